@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ProgressSink.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace corvella::cli {
+
+// A percentage on one line of a terminal, redrawn a few times a second and wiped when the work ends.
+class TerminalProgress final : public ProgressSink
+{
+public:
+    explicit TerminalProgress(std::FILE* terminal) : m_terminal(terminal) {}
+    ~TerminalProgress() override;
+
+    void start(std::uint64_t totalBytes) override;
+    bool advance(std::uint64_t bytes) override;
+
+private:
+    std::FILE* m_terminal;
+    std::uint64_t m_total = 0;
+    std::uint64_t m_done = 0;
+    bool m_shown = false;
+    std::chrono::steady_clock::time_point m_nextDraw;
+};
+
+} // namespace corvella::cli

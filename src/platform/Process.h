@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdio>
+
+namespace corvella::platform {
+
+// A write past the process's file-size limit then fails with an error the program reports, instead of the
+// platform ending the program and leaving a half-written file behind.
+void ReportFileSizeLimitAsWriteError();
+
+bool IsTerminal(std::FILE* stream);
+
+} // namespace corvella::platform

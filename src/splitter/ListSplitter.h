@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ListFileWriter.h"
+#include "ProgressSink.h"
+#include "SourceLines.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+struct SplitSettings
+{
+    std::string destination;
+    std::string prefix;
+    std::int32_t count;
+};
+
+// Writes the lines of source files, read by the source-line rules, into numbered list files of at most |count|
+// lines each, every line followed by CR LF. List numbers run on from one source file to the next; a list file
+// never mixes two source files. The work streams: memory does not grow with the count or with the length of a
+// line, and each list file is written under a hidden name and renamed once complete.
+class ListSplitter
+{
+public:
+    explicit ListSplitter(SplitSettings settings, std::size_t blockSize = sourcelines::kBlockSize);
+
+    // Raises InOutError (source), CreateFileError or WriteError (list file), DivByZeroError (count 0 and a line
+    // to split), SplitRefusedError (list number past the 32-bit range), OperationCancelled. List files finished
+    // before the error stay; the one being filled is dropped.
+    void splitFile(const std::string& path, ProgressSink& progress);
+
+private:
+    bool splitBlock(const char* data, std::size_t size);
+    void beginLine();
+    void endLine();
+    void startList();
+    void commitList();
+    void reserveOutput();
+    void copyToOutput(const char* from, const char* to);
+
+    const SplitSettings m_settings;
+    const std::int64_t m_linesPerList;
+    const std::size_t m_blockSize;
+    std::vector<char> m_block;
+    std::vector<char> m_output;
+    std::size_t m_outputSize = 0;
+    std::optional<platform::ListFileWriter> m_list;
+    std::int32_t m_listNumber = 0;
+    std::int64_t m_linesLeftInList = 0;
+    bool m_atLineStart = true;
+};
+
+} // namespace corvella

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ProgressSink.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+struct SplitRequest
+{
+    std::string destination;
+    std::string prefix;
+    std::string countText;
+    std::vector<std::string> sources;
+};
+
+// The destination must name an existing folder; an empty text does not.
+bool IsAvailableDestination(const std::string& destination);
+
+// Total size of the files that can be looked at, for progress.
+std::uint64_t SourceBytes(const std::vector<std::string>& sources);
+
+// The Split command after its destination check: converts the count (ConvertError), refuses when a list file would
+// replace one of the sources (SplitRefusedError, nothing written), then splits every source in order. Errors of
+// ListSplitter::splitFile end it; list files finished before stay.
+void SplitLists(const SplitRequest& request, ProgressSink& progress);
+
+} // namespace corvella
