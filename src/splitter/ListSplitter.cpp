@@ -28,7 +28,7 @@ constexpr std::size_t kOutputPerStep = 4 * kStep;
 
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
     : m_settings(std::move(settings)), m_linesPerList(std::llabs(static_cast<std::int64_t>(m_settings.count))),
-      m_blockSize(blockSize), m_block(blockSize + kStep), m_output(kOutputCapacity + kOutputPerStep)
+      m_blockSize(blockSize), m_block(blockSize + kStep), m_output(kOutputCapacity + kOutputPerStep), m_listNumber(m_settings.numberBefore)
 {
 }
 
@@ -118,8 +118,8 @@ void ListSplitter::endLine()
 void ListSplitter::startList()
 {
     if (m_listNumber == std::numeric_limits<std::int32_t>::max())
-        throw SplitRefusedError("The split stops: list number " + std::to_string(m_listNumber) +
-                                " is the highest there can be.");
+        throw SplitRefusedError("The split stops: list file number " + std::to_string(m_listNumber) +
+                                " is the last there can be.");
     ++m_listNumber;
     m_list.emplace(ListFilePath(m_settings.destination, m_settings.prefix, m_listNumber));
 }

@@ -16,6 +16,8 @@ struct SplitSettings
     std::string destination;
     std::string prefix;
     std::int32_t count;
+    // The first list file gets the number after this one.
+    std::int32_t numberBefore = 0;
 };
 
 // Writes the lines of source files, read by the source-line rules, into numbered list files of at most |count|
@@ -48,7 +50,7 @@ private:
     std::vector<char> m_output;
     std::size_t m_outputSize = 0;
     std::optional<platform::ListFileWriter> m_list;
-    std::int32_t m_listNumber = 0;
+    std::int32_t m_listNumber;
     std::int64_t m_linesLeftInList = 0;
     bool m_atLineStart = true;
 };
