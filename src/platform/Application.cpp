@@ -1,0 +1,19 @@
+#include "Application.h"
+
+#include "ExceptionHandling.h"
+
+namespace corvella::platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace corvella::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+namespace corvella::platform {
+
+// The program's application object. Handlers are connected through ConnectGuarded; whatever still escapes an event
+// handler is caught here and reported, so the program goes on.
+class Application : public QApplication
+{
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace corvella::platform

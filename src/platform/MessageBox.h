@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+namespace corvella::platform {
+
+// The platform's simple message box: modal, captioned with the application title.
+class MessageBox
+{
+public:
+    enum Button {
+        NoButton = QMessageBox::NoButton,
+        Ok = QMessageBox::Ok,
+        Cancel = QMessageBox::Cancel,
+        Yes = QMessageBox::Yes,
+        No = QMessageBox::No,
+    };
+    Q_DECLARE_FLAGS(Buttons, Button)
+
+    // Returns the button chosen. Closing the box counts as its No or Cancel button, or as OK when it has only that.
+    static Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok);
+
+    // Test seam: in test mode nothing is shown; each message is recorded and answered with the next queued answer,
+    // or with its default button when none is queued.
+    struct Shown
+    {
+        QString caption;
+        QString text;
+        bool operator==(const Shown&) const = default;
+    };
+    static void setTestMode(bool on);
+    static void setNextAnswer(Button answer);
+    static QList<Shown> takeShown();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(MessageBox::Buttons)
+
+} // namespace corvella::platform

@@ -1,0 +1,156 @@
+#include "Application.h"
+#include "ApplicationTitle.h"
+#include "Errors.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace corvella;
+using platform::MessageBox;
+
+namespace {
+
+// Runs `answer` on the first modal dialog that opens, from inside its event loop.
+void answerNextDialog(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+// Throws from its event handler, as a handler not connected through ConnectGuarded could.
+class ThrowingObject : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw InOutError(5, "File access denied");
+        ++m_handled;
+        return QObject::event(event);
+    }
+    int handled() const { return m_handled; }
+
+private:
+    int m_handled = 0;
+};
+
+} // namespace
+
+class TestPlatformServices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageBoxAnswers_data();
+    void messageBoxAnswers();
+    void openFilesDialogTakesTypedNamesThatDoNotExist();
+    void errorEscapingAnEventHandlerIsShown();
+};
+
+void TestPlatformServices::messageBoxAnswers_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("OK by Enter") << int(MessageBox::Ok) << int(MessageBox::Ok) << int(Qt::Key_Return)
+                                 << int(MessageBox::Ok);
+    QTest::newRow("OK by Escape") << int(MessageBox::Ok) << int(MessageBox::Ok) << int(Qt::Key_Escape)
+                                  << int(MessageBox::Ok);
+    QTest::newRow("Yes by Enter") << int(MessageBox::Yes | MessageBox::No) << int(MessageBox::Yes)
+                                  << int(Qt::Key_Return) << int(MessageBox::Yes);
+    QTest::newRow("No by Enter") << int(MessageBox::Yes | MessageBox::No) << int(MessageBox::No) << int(Qt::Key_Return)
+                                 << int(MessageBox::No);
+    QTest::newRow("No by Escape") << int(MessageBox::Yes | MessageBox::No) << int(MessageBox::Yes)
+                                  << int(Qt::Key_Escape) << int(MessageBox::No);
+}
+
+void TestPlatformServices::messageBoxAnswers()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+
+    platform::SetApplicationTitle(QStringLiteral("Brand title"));
+    QString caption;
+    QString text;
+    answerNextDialog([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        text = static_cast<QMessageBox*>(dialog)->text();
+        QTest::keyClick(dialog, static_cast<Qt::Key>(key));
+    });
+    QCOMPARE(MessageBox::show(QStringLiteral("Question?"), MessageBox::Buttons::fromInt(buttons),
+                              static_cast<MessageBox::Button>(defaultButton)),
+             static_cast<MessageBox::Button>(answer));
+    QCOMPARE(caption, QStringLiteral("Brand title"));
+    QCOMPARE(text, QStringLiteral("Question?"));
+}
+
+void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
+{
+    const QTemporaryDir folder;
+    QStringList filters;
+    answerNextDialog([&](QWidget* widget) {
+        auto* dialog = static_cast<QFileDialog*>(widget);
+        dialog->setDirectory(folder.path());
+        const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int index = 0; types && index < types->count(); ++index)
+            filters.append(types->itemText(index) + (index == types->currentIndex() ? "*" : ""));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(R"("one.txt" "two.txt")");
+        // Should the dialog refuse the names, the test ends instead of waiting: it warns in a box of its own.
+        QTimer::singleShot(200, dialog, [dialog] {
+            if (QWidget* warning = QApplication::activeModalWidget(); warning && warning != dialog)
+                warning->close();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible())
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    const QStringList chosen = platform::FileDialog::getOpenFileNames(
+        nullptr, QStringLiteral("Select"), {QStringLiteral("*.txt (*.txt)"), QStringLiteral("All Files (*)")});
+    QCOMPARE(chosen, (QStringList{folder.filePath("one.txt"), folder.filePath("two.txt")}));
+    QCOMPARE(filters, (QStringList{"*.txt*", "All Files"}));
+}
+
+// The backstop behind ConnectGuarded: the error is shown with the application title, and the next event is handled.
+void TestPlatformServices::errorEscapingAnEventHandlerIsShown()
+{
+    MessageBox::setTestMode(true);
+    platform::SetApplicationTitle(QStringLiteral("Brand title"));
+    ThrowingObject receiver;
+    QEvent failing(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &failing);
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(QEvent::User + 1)));
+    QCoreApplication::processEvents();
+    QCOMPARE(receiver.handled(), 1);
+    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File access denied"}}));
+    MessageBox::setTestMode(false);
+}
+
+int main(int argc, char* argv[])
+{
+    platform::Application application(argc, argv);
+    TestPlatformServices test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestPlatformServices.moc"
