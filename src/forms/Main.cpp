@@ -1,0 +1,161 @@
+#include "Main.h"
+
+#include "ui_Main.h"
+
+#include "ApplicationTitle.h"
+#include "Beep.h"
+#include "BusyCursor.h"
+#include "CountLines.h"
+#include "ExceptionHandling.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "ProgressDialogSink.h"
+#include "SplitErrors.h"
+#include "SplitLists.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
+
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+namespace {
+
+std::string splitterPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::vector<std::string> splitterPaths(const QStringList& paths)
+{
+    std::vector<std::string> converted;
+    converted.reserve(paths.size());
+    for (const QString& path : paths)
+        converted.push_back(splitterPath(path));
+    return converted;
+}
+
+// The form was drawn with a narrow font whose labels size themselves to their text; the fonts found elsewhere are
+// wider. Each label takes the size of its text, and what follows it on its line moves along, so that "Split list
+// into" [count] "addresses per list." still reads as one sentence.
+void fitLabelsToText(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QRect drawn = label->geometry();
+        label->resize(label->sizeHint().expandedTo(drawn.size()));
+        const int grown = label->width() - drawn.width();
+        for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect at = sibling->geometry();
+            if (sibling != label && at.left() > drawn.right() && at.top() <= drawn.bottom() &&
+                at.bottom() >= drawn.top())
+                sibling->move(at.left() + grown, at.top());
+        }
+    }
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
+{
+    m_ui->setupUi(this);
+    setWindowTitle(platform::ApplicationTitle());
+    // The controls are placed in pixels, so the font is sized in pixels too; a form file holds only point sizes.
+    QFont formFont = font();
+    formFont.setPixelSize(12);
+    setFont(formFont);
+    fitLabelsToText(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    m_ui->ListSource->setColumnWidth(SourceListView::FileNameColumn, 350);
+    m_ui->ListSource->setColumnWidth(SourceListView::EmailsColumn, 87);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+
+    platform::ConnectGuarded(m_ui->btnAdd, &QPushButton::clicked, this, &TfrmMain::btnAddClick);
+    platform::ConnectGuarded(m_ui->btnRemove, &QPushButton::clicked, this, &TfrmMain::btnRemoveClick);
+    platform::ConnectGuarded(m_ui->btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
+    platform::ConnectGuarded(m_ui->SplitNormal, &QPushButton::clicked, this, &TfrmMain::SplitNormalClick);
+    platform::ConnectGuarded(m_ui->ListSource, &SourceListView::filesDropped, this, &TfrmMain::addSourceFiles);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::btnAddClick()
+{
+    addSourceFiles(platform::FileDialog::getOpenFileNames(this, tr("Select File(s) contains Email Addresses"),
+                                                          {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}));
+}
+
+void TfrmMain::btnRemoveClick()
+{
+    qDeleteAll(m_ui->ListSource->selectedItems());
+}
+
+void TfrmMain::btnClearClick()
+{
+    m_ui->ListSource->clear();
+}
+
+void TfrmMain::SplitNormalClick()
+{
+    const std::string destination = splitterPath(m_ui->DestDirectory->text());
+    if (!IsAvailableDestination(destination)) {
+        platform::MessageBox::show(tr("Please choose a available destination directory!"));
+        m_ui->DestDirectory->setFocus();
+        return;
+    }
+    const SplitRequest request{destination, splitterPath(m_ui->txtPrefix->text()),
+                               m_ui->txtLength->text().toLocal8Bit().toStdString(),
+                               splitterPaths(m_ui->ListSource->files())};
+    if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."),
+                        [&](ProgressSink& progress) { SplitLists(request, progress); })) {
+        platform::Beep::play();
+        platform::MessageBox::show(tr("Done"));
+    }
+}
+
+void TfrmMain::addSourceFiles(const QStringList& paths)
+{
+    m_ui->ListSource->appendFiles(paths);
+    countUncountedRows();
+}
+
+// Rows counted before keep their count: reading a large file again would only give the same number.
+void TfrmMain::countUncountedRows()
+{
+    const QList<QTreeWidgetItem*> rows = m_ui->ListSource->uncountedRows();
+    QStringList captions;
+    for (const QTreeWidgetItem* row : rows)
+        captions.append(row->text(SourceListView::FileNameColumn));
+    const std::vector<std::string> paths = splitterPaths(captions);
+    runWithProgress(tr("Counting email addresses..."), tr("Counting cancelled."), [&](ProgressSink& progress) {
+        progress.start(SourceBytes(paths));
+        for (std::size_t index = 0; index < paths.size(); ++index)
+            rows[index]->setText(SourceListView::EmailsColumn,
+                                 QString::number(CountLinesInFile(paths[index], progress)));
+    });
+}
+
+bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelledMessage,
+                               const std::function<void(ProgressSink&)>& work)
+{
+    // The cursor and the dialog go before any message: nothing the user is told appears under the hourglass.
+    try {
+        const platform::BusyCursor busy;
+        ProgressDialogSink progress(this, activity);
+        work(progress);
+        return true;
+    } catch (const OperationCancelled&) {
+    }
+    platform::MessageBox::show(cancelledMessage);
+    return false;
+}
+
+} // namespace corvella

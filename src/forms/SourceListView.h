@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QTreeWidget>
+
+namespace corvella {
+
+// The source list: one row per listed file, its path as the row's caption and its line count beside it. The list
+// itself is the only store of the rows. Files dropped on it are handed on through filesDropped().
+class SourceListView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column { FileNameColumn, EmailsColumn };
+
+    explicit SourceListView(QWidget* parent = nullptr);
+
+    void appendFiles(const QStringList& paths);
+    // The captions in display order.
+    QStringList files() const;
+    // Rows without a count: new, failed before, cancelled, or with an edited caption.
+    QList<QTreeWidgetItem*> uncountedRows() const;
+
+Q_SIGNALS:
+    void filesDropped(const QStringList& paths);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+} // namespace corvella

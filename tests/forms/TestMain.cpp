@@ -1,0 +1,529 @@
+#include "ApplicationTitle.h"
+#include "Beep.h"
+#include "DirectoryEdit.h"
+#include "FileDialog.h"
+#include "Main.h"
+#include "MessageBox.h"
+#include "SourceListView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace corvella;
+using platform::MessageBox;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString writeLines(const QTemporaryDir& folder, const QString& name, int lines)
+{
+    QByteArray bytes;
+    for (int line = 1; line <= lines; ++line)
+        bytes += QByteArray::number(line) + "@example.org\n";
+    const QString path = folder.filePath(name);
+    writeFile(path, bytes);
+    return path;
+}
+
+QStringList takeMessages()
+{
+    QStringList texts;
+    for (const MessageBox::Shown& shown : MessageBox::takeShown())
+        texts.append(shown.text);
+    return texts;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Notes when the progress dialog appears and, if asked to, presses its Cancel button right then.
+class ProgressDialogWatcher : public QObject
+{
+public:
+    explicit ProgressDialogWatcher(bool cancel) : m_cancel(cancel)
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+
+    QList<qint64> appearances() const { return m_appearances; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("dlgProgress")) {
+            m_appearances.append(m_clock.elapsed());
+            if (m_cancel)
+                QTimer::singleShot(0, watched->findChild<QPushButton*>(), &QPushButton::click);
+        }
+        return false;
+    }
+
+private:
+    bool m_cancel;
+    QElapsedTimer m_clock;
+    QList<qint64> m_appearances;
+};
+
+// A source that does not end: a pipe fed by a thread of its own, so that counting or splitting it lasts until it is
+// cancelled. Each reader that opens it gets a fresh stream of lines.
+class EndlessSource
+{
+public:
+    static constexpr QByteArrayView kLine = "someone@example.com\n";
+
+    explicit EndlessSource(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        if (::mkfifo(m_path.constData(), 0600) == 0)
+            m_writer = std::thread([this] { feed(); });
+    }
+
+    ~EndlessSource()
+    {
+        if (!m_writer.joinable())
+            return;
+        m_stop = true;
+        // A writer still waiting for a reader gets one that leaves at once.
+        while (!m_finished) {
+            const int reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+            if (reader >= 0)
+                ::close(reader);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        m_writer.join();
+    }
+
+    bool isReady() const { return m_writer.joinable(); }
+
+private:
+    void feed()
+    {
+        const QByteArray lines = kLine.toByteArray().repeated(1000);
+        while (!m_stop) {
+            const int writer = ::open(m_path.constData(), O_WRONLY);
+            // Paced, so that the work done before the cancel stays small.
+            while (!m_stop && ::write(writer, lines.constData(), lines.size()) > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ::close(writer);
+        }
+        m_finished = true;
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_finished = false;
+    std::thread m_writer;
+};
+
+} // namespace
+
+class TestMain : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startingState();
+    void layout_data();
+    void layout();
+    void labelsShowTheirTextWithoutCoveringControls();
+    void tabOrder();
+    void addCountsEachRowOnce();
+    void addStopsAtAFileThatCannotBeRead();
+    void removeAndClear();
+    void splitWritesListsThenBeepsAndSaysDone();
+    void splitRefused_data();
+    void splitRefused();
+    void cancelKeepsOnlyCompleteLists();
+    void droppedFilesAreAddedLikeAdd();
+
+private:
+    template <typename Widget = QWidget> Widget* find(const QString& name) const
+    {
+        return m_window->findChild<Widget*>(name);
+    }
+    SourceListView* sourceList() const { return find<SourceListView>(QStringLiteral("ListSource")); }
+    QList<QStringList> rows() const;
+    void add(const QStringList& paths);
+    void click(const QString& button);
+
+    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestMain::initTestCase()
+{
+    platform::SetApplicationTitle(QStringLiteral("Corvella"));
+    MessageBox::setTestMode(true);
+    platform::FileDialog::setTestMode(true);
+    platform::Beep::setTestMode(true);
+    // A pipe whose reader has gone must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void TestMain::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_window = std::make_unique<TfrmMain>();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMain::cleanup()
+{
+    m_window.reset();
+    m_folder.reset();
+    platform::SetApplicationTitle(QStringLiteral("Corvella"));
+    MessageBox::takeShown();
+    platform::Beep::takeCount();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+QList<QStringList> TestMain::rows() const
+{
+    QList<QStringList> shown;
+    for (int index = 0; index < sourceList()->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem* row = sourceList()->topLevelItem(index);
+        shown.append({row->text(SourceListView::FileNameColumn), row->text(SourceListView::EmailsColumn)});
+    }
+    return shown;
+}
+
+void TestMain::add(const QStringList& paths)
+{
+    platform::FileDialog::setNextFileNames(paths);
+    click(QStringLiteral("btnAdd"));
+}
+
+void TestMain::click(const QString& button)
+{
+    QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+}
+
+void TestMain::startingState()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Corvella"));
+    QCOMPARE(sourceList()->topLevelItemCount(), 0);
+    QCOMPARE(sourceList()->headerItem()->text(SourceListView::FileNameColumn), QStringLiteral("File Name"));
+    QCOMPARE(sourceList()->headerItem()->text(SourceListView::EmailsColumn), QStringLiteral("Emails"));
+    QCOMPARE(sourceList()->columnWidth(SourceListView::FileNameColumn), 350);
+    QCOMPARE(sourceList()->columnWidth(SourceListView::EmailsColumn), 87);
+    QCOMPARE(sourceList()->selectionMode(), QAbstractItemView::SingleSelection);
+
+    QCOMPARE(m_window->centralWidget()->size(), QSize(472, 465));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->size(), m_window->minimumSize());
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QCOMPARE(m_window->geometry().center(), m_window->screen()->availableGeometry().center());
+    QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(m_window->font().pixelSize(), 12);
+
+    const auto* menu = find<QMenuBar>(QStringLiteral("MainMenu1"));
+    auto* about = m_window->findChild<QAction*>(QStringLiteral("About1"));
+    QVERIFY(menu && about);
+    QCOMPARE(menu->actions(), QList<QAction*>{about});
+    QCOMPARE(about->text(), QStringLiteral("About"));
+    QCOMPARE(about->menu(), nullptr);
+}
+
+void TestMain::layout_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    const QString window = QStringLiteral("centralWidget");
+    QTest::newRow("GroupBox1") << window << QRect(8, 8, 457, 185) << "Source File(s)";
+    QTest::newRow("ListSource") << "GroupBox1" << QRect(8, 24, 441, 121) << "";
+    QTest::newRow("btnAdd") << "GroupBox1" << QRect(24, 152, 75, 25) << "Add";
+    QTest::newRow("btnRemove") << "GroupBox1" << QRect(104, 152, 75, 25) << "Remove";
+    QTest::newRow("btnClear") << "GroupBox1" << QRect(184, 152, 75, 25) << "Clear";
+    QTest::newRow("GroupBox2") << window << QRect(8, 200, 457, 161) << "Destination Directory";
+    QTest::newRow("Label2") << "GroupBox2" << QRect(8, 24, 226, 13)
+                            << "The splited list will be saved under this directory.";
+    QTest::newRow("DestDirectory") << "GroupBox2" << QRect(8, 56, 441, 21) << "";
+    QTest::newRow("Label1") << "GroupBox2" << QRect(8, 88, 230, 13)
+                            << "Filename prefix (used to iidentify each splited list).";
+    QTest::newRow("txtPrefix") << "GroupBox2" << QRect(8, 112, 121, 21) << "email1-";
+    QTest::newRow("GroupBox3") << window << QRect(8, 368, 457, 73) << "Split";
+    QTest::newRow("Label3") << "GroupBox3" << QRect(8, 24, 58, 13) << "Split list into ";
+    QTest::newRow("txtLength") << "GroupBox3" << QRect(72, 20, 73, 21) << "10000";
+    QTest::newRow("Label4") << "GroupBox3" << QRect(153, 23, 84, 13) << "addresses per list.";
+    QTest::newRow("SplitNormal") << "GroupBox3" << QRect(263, 20, 72, 24) << "Split";
+}
+
+// Labels grow to their text, and what follows a label on its line moves with it; everything else is where the form
+// puts it.
+void TestMain::layout()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    const QWidget* widget = find(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->property(qobject_cast<const QGroupBox*>(widget) ? "title" : "text").toString(), text);
+    const bool isLabel = qobject_cast<const QLabel*>(widget);
+    const bool followsALabel = parent == QLatin1String("GroupBox3") && geometry.left() > 8;
+    QCOMPARE(widget->y(), geometry.y());
+    if (!followsALabel)
+        QCOMPARE(widget->x(), geometry.x());
+    else
+        QVERIFY(widget->x() >= geometry.x());
+    if (isLabel) {
+        QVERIFY(widget->width() >= geometry.width());
+        QVERIFY(widget->height() >= geometry.height());
+    } else {
+        QCOMPARE(widget->size(), geometry.size());
+    }
+}
+
+void TestMain::labelsShowTheirTextWithoutCoveringControls()
+{
+    for (const QGroupBox* box : m_window->findChildren<QGroupBox*>()) {
+        const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* control : controls) {
+            if (const auto* label = qobject_cast<const QLabel*>(control))
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+            for (const QWidget* other : controls)
+                QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                         qPrintable(control->objectName() + " covers " + other->objectName()));
+            QVERIFY(box->contentsRect().contains(control->geometry()));
+        }
+    }
+}
+
+void TestMain::tabOrder()
+{
+    QWidget* const list = sourceList();
+    list->setFocus();
+    for (const char* next :
+         {"btnAdd", "btnRemove", "btnClear", "DestDirectory", "txtPrefix", "txtLength", "SplitNormal", "ListSource"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* expected = find(QString::fromLatin1(next));
+        QCOMPARE(QApplication::focusWidget(), expected->focusProxy() ? expected->focusProxy() : expected);
+    }
+}
+
+// Rows counted before are not read again, whether or not files were chosen; a row whose caption was edited is.
+void TestMain::addCountsEachRowOnce()
+{
+    const QString first = writeLines(*m_folder, QStringLiteral("first.txt"), 3);
+    const QString second = m_folder->filePath(QStringLiteral("second.txt"));
+    writeFile(second, "a\r\nb");
+    add({first, second, first});
+    QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}, {first, "3"}}));
+
+    writeLines(*m_folder, QStringLiteral("first.txt"), 5);
+    const QString third = writeLines(*m_folder, QStringLiteral("third.txt"), 4);
+    sourceList()->editItem(sourceList()->topLevelItem(1), SourceListView::EmailsColumn);
+    auto* editor = sourceList()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), second);
+    editor->setText(third);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(rows().at(1), (QStringList{third, ""}));
+
+    add({});
+    QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {third, "4"}, {first, "3"}}));
+    QCOMPARE(takeMessages(), QStringList());
+}
+
+void TestMain::addStopsAtAFileThatCannotBeRead()
+{
+    const QString typed = m_folder->filePath(QStringLiteral("typed.txt"));
+    const QString existing = writeLines(*m_folder, QStringLiteral("existing.txt"), 2);
+    // The caption is whatever the application title is when the message shows.
+    platform::SetApplicationTitle(QStringLiteral("Brand title"));
+    add({typed, existing});
+    QCOMPARE(rows(), (QList<QStringList>{{typed, ""}, {existing, ""}}));
+    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File not found"}}));
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMain::removeAndClear()
+{
+    const QString path = writeLines(*m_folder, QStringLiteral("list.txt"), 1);
+    click(QStringLiteral("btnRemove"));
+    click(QStringLiteral("btnClear"));
+    QCOMPARE(rows(), QList<QStringList>());
+
+    add({path + "1", path + "2", path + "3"});
+    takeMessages();
+    click(QStringLiteral("btnRemove"));
+    QCOMPARE(rows().size(), 3);
+    sourceList()->setCurrentItem(sourceList()->topLevelItem(1));
+    click(QStringLiteral("btnRemove"));
+    QCOMPARE(rows(), (QList<QStringList>{{path + "1", ""}, {path + "3", ""}}));
+    click(QStringLiteral("btnRemove"));
+    QCOMPARE(rows().size(), 1);
+    click(QStringLiteral("btnClear"));
+    QCOMPARE(rows(), QList<QStringList>());
+}
+
+void TestMain::splitWritesListsThenBeepsAndSaysDone()
+{
+    const QString destination = m_folder->filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(destination));
+    add({writeLines(*m_folder, QStringLiteral("a.txt"), 25), writeLines(*m_folder, QStringLiteral("b.txt"), 7)});
+    platform::FileDialog::setNextDirectory(destination);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("browse")), Qt::LeftButton);
+    QCOMPARE(find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->text(), destination);
+    find<QLineEdit>(QStringLiteral("txtLength"))->setText(QStringLiteral("10"));
+
+    const ProgressDialogWatcher watcher(false);
+    click(QStringLiteral("SplitNormal"));
+    QCOMPARE(takeMessages(), QStringList{"Done"});
+    QCOMPARE(platform::Beep::takeCount(), 1);
+    QCOMPARE(watcher.appearances(), QList<qint64>());
+    const QStringList lists = filesIn(destination);
+    QCOMPARE(lists,
+             (QStringList{"email1-0000001.txt", "email1-0000002.txt", "email1-0000003.txt", "email1-0000004.txt"}));
+    QList<qsizetype> lines;
+    for (const QString& list : lists)
+        lines.append(readAll(destination + '/' + list).count("\r\n"));
+    QCOMPARE(lines, (QList<qsizetype>{10, 10, 5, 7}));
+}
+
+void TestMain::splitRefused_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("focusOnDestination");
+
+    const QString choose = QStringLiteral("Please choose a available destination directory!");
+    QTest::newRow("no destination") << ""
+                                    << "10000" << choose << true;
+    QTest::newRow("missing folder") << "missing"
+                                    << "10000" << choose << true;
+    QTest::newRow("a file, not a folder") << "source.txt"
+                                          << "10000" << choose << true;
+    QTest::newRow("count not an integer") << "."
+                                          << "abc"
+                                          << "'abc' is not a valid integer value" << false;
+}
+
+void TestMain::splitRefused()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    QFETCH(bool, focusOnDestination);
+
+    add({writeLines(*m_folder, QStringLiteral("source.txt"), 3)});
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))
+        ->setText(destination.isEmpty() ? destination : m_folder->filePath(destination));
+    auto* countEdit = find<QLineEdit>(QStringLiteral("txtLength"));
+    countEdit->setText(count);
+    countEdit->setFocus();
+
+    click(QStringLiteral("SplitNormal"));
+    QCOMPARE(takeMessages(), QStringList{message});
+    QCOMPARE(platform::Beep::takeCount(), 0);
+    QCOMPARE(filesIn(m_folder->path()), QStringList{"source.txt"});
+    QWidget* destinationEdit = find(QStringLiteral("DestDirectory"))->focusProxy();
+    QCOMPARE(QApplication::focusWidget() == destinationEdit, focusOnDestination);
+}
+
+// A cancel leaves the list files finished before it, never a partial one, and no count for the row cancelled.
+void TestMain::cancelKeepsOnlyCompleteLists()
+{
+    const EndlessSource source(m_folder->filePath(QStringLiteral("endless.txt")));
+    QVERIFY(source.isReady());
+    const QString destination = m_folder->filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(destination));
+    constexpr int kCount = 1000;
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(destination);
+    find<QLineEdit>(QStringLiteral("txtLength"))->setText(QString::number(kCount));
+
+    const ProgressDialogWatcher watcher(true);
+    add({m_folder->filePath(QStringLiteral("endless.txt"))});
+    QCOMPARE(takeMessages(), QStringList{"Counting cancelled."});
+    QCOMPARE(rows().at(0).at(1), QString());
+
+    click(QStringLiteral("SplitNormal"));
+    QCOMPARE(takeMessages(), QStringList{"Split cancelled."});
+    QCOMPARE(platform::Beep::takeCount(), 0);
+
+    QCOMPARE(watcher.appearances().size(), 2);
+    for (const qint64 shownAfter : watcher.appearances())
+        QVERIFY2(shownAfter >= 500, qPrintable(QString::number(shownAfter)));
+    const QStringList lists = filesIn(destination);
+    QVERIFY(!lists.isEmpty());
+    const QByteArray complete = EndlessSource::kLine.toByteArray().replace("\n", "\r\n").repeated(kCount);
+    for (qsizetype index = 0; index < lists.size(); ++index) {
+        QCOMPARE(lists.at(index), QStringLiteral("email1-%1.txt").arg(index + 1, 7, 10, QLatin1Char('0')));
+        QVERIFY(readAll(destination + '/' + lists.at(index)) == complete);
+    }
+}
+
+void TestMain::droppedFilesAreAddedLikeAdd()
+{
+    const QString first = writeLines(*m_folder, QStringLiteral("first.txt"), 3);
+    const QString second = writeLines(*m_folder, QStringLiteral("second.txt"), 2);
+    QWidget* target = sourceList()->viewport();
+    const QPointF at = target->rect().center();
+
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("https://example.org/list.txt"))});
+    QDragEnterEvent refused(at.toPoint(), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), remote.urls().at(0)});
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QTRY_COMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}}));
+}
+
+QTEST_MAIN(TestMain)
+#include "TestMain.moc"
