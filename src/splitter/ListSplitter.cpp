@@ -28,13 +28,15 @@ constexpr std::size_t kOutputPerStep = 4 * kStep;
 
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
     : m_settings(std::move(settings)), m_linesPerList(std::llabs(static_cast<std::int64_t>(m_settings.count))),
-      m_blockSize(blockSize), m_block(blockSize + kStep), m_output(kOutputCapacity + kOutputPerStep), m_listNumber(m_settings.numberBefore)
+      m_blockSize(blockSize), m_block(blockSize + kStep), m_output(kOutputCapacity + kOutputPerStep),
+      m_listNumber(m_settings.numberBefore)
 {
 }
 
 void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
 {
     platform::SourceFile file(path);
+    m_progress = &progress;
     m_atLineStart = true;
     m_linesLeftInList = m_linesPerList;
     try {
@@ -130,6 +132,9 @@ void ListSplitter::commitList()
     m_outputSize = 0;
     m_list->commit();
     m_list.reset();
+    // With small counts one block makes thousands of list files; the user's Cancel must not wait for all of them.
+    if (!m_progress->advance(0))
+        throw OperationCancelled();
 }
 
 void ListSplitter::reserveOutput()

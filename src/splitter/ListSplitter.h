@@ -50,6 +50,7 @@ private:
     std::vector<char> m_output;
     std::size_t m_outputSize = 0;
     std::optional<platform::ListFileWriter> m_list;
+    ProgressSink* m_progress = nullptr;
     std::int32_t m_listNumber;
     std::int64_t m_linesLeftInList = 0;
     bool m_atLineStart = true;

@@ -10,7 +10,8 @@ class ProgressSink
 public:
     virtual ~ProgressSink() = default;
     virtual void start(std::uint64_t totalBytes) = 0;
-    // `bytes` more have been read; returning false cancels the work (it then raises OperationCancelled).
+    // `bytes` more have been read (0 when only a list file was finished); returning false cancels the work (it
+    // then raises OperationCancelled).
     virtual bool advance(std::uint64_t bytes) = 0;
 };
 
