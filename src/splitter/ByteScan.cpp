@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace corvella::bytescan {
 
 #if defined(__SSE2__)
@@ -31,20 +27,6 @@ std::size_t Count(const char* data, std::size_t size, char byte)
         total += data[at] == byte;
     return total;
 }
-
-std::uint64_t Mask64(const char* data, char first, char second)
-{
-    const __m128i a = _mm_set1_epi8(first);
-    const __m128i b = _mm_set1_epi8(second);
-    std::uint64_t mask = 0;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, a), _mm_cmpeq_epi8(block, b));
-        mask |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits))) << (16 * part);
-    }
-    return mask;
-}
-
 #else
 
 std::size_t Count(const char* data, std::size_t size, char byte)
@@ -54,16 +36,6 @@ std::size_t Count(const char* data, std::size_t size, char byte)
         total += data[at] == byte;
     return total;
 }
-
-std::uint64_t Mask64(const char* data, char first, char second)
-{
-    std::uint64_t mask = 0;
-    for (int at = 0; at < 64; ++at)
-        if (data[at] == first || data[at] == second)
-            mask |= std::uint64_t{1} << at;
-    return mask;
-}
-
 #endif
 
 } // namespace corvella::bytescan

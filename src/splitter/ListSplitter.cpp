@@ -24,6 +24,12 @@ constexpr std::size_t kOutputCapacity = 1024 * 1024;
 // One step writes at most its 64 bytes, a CR LF for each of them, and one move's overrun.
 constexpr std::size_t kOutputPerStep = 4 * kStep;
 
+// Most lists hold neither CR nor byte 26; their blocks take a shorter path.
+bool isPlainBlock(const char* data, std::size_t size)
+{
+    return !std::memchr(data, kCarriageReturn, size) && !std::memchr(data, kEndOfText, size);
+}
+
 } // namespace
 
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
@@ -41,7 +47,9 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
     m_linesLeftInList = m_linesPerList;
     try {
         while (const std::size_t size = file.read(m_block.data(), m_blockSize)) {
-            if (!splitBlock(m_block.data(), size))
+            const bool more = isPlainBlock(m_block.data(), size) ? splitBlock<true>(m_block.data(), size)
+                                                                 : splitBlock<false>(m_block.data(), size);
+            if (!more)
                 break;
             if (!progress.advance(size))
                 throw OperationCancelled();
@@ -50,7 +58,8 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
         if (!m_atLineStart) {
             m_output[m_outputSize++] = kCarriageReturn;
             m_output[m_outputSize++] = kLineFeed;
-            endLine();
+            if (--m_linesLeftInList == 0)
+                commitList();
         }
         if (m_list)
             commitList();
@@ -61,42 +70,75 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
     }
 }
 
-// Returns false where a byte 26 begins a line: the rest of the file is not read.
-bool ListSplitter::splitBlock(const char* data, std::size_t size)
+// Returns false where a byte 26 begins a line: the rest of the file is not read. The output position and the
+// line countdown live in locals here: the compiler must otherwise assume that every byte stored into the output
+// may change them.
+template <bool kPlain> bool ListSplitter::splitBlock(const char* data, std::size_t size)
 {
     if (m_atLineStart) {
         if (data[0] == kEndOfText)
             return false;
         beginLine();
     }
+    char* const output = m_output.data();
+    char* out = output + m_outputSize;
+    std::int64_t linesLeft = m_linesLeftInList;
+    const auto keepState = [&] {
+        m_outputSize = static_cast<std::size_t>(out - output);
+        m_linesLeftInList = linesLeft;
+    };
+
     std::size_t copied = 0;
+    bool endOfText = false;
     for (std::size_t step = 0; step < size; step += kStep) {
         const std::size_t stepEnd = std::min(step + kStep, size);
-        std::uint64_t marks = bytescan::Mask64(data + step, kLineFeed, kCarriageReturn);
+        std::uint64_t marks = kPlain ? bytescan::Mask64<kLineFeed>(data + step)
+                                     : bytescan::Mask64<kLineFeed, kCarriageReturn>(data + step);
         if (stepEnd - step < kStep)
             marks &= (std::uint64_t{1} << (stepEnd - step)) - 1;
-        reserveOutput();
+        if (out > output + kOutputCapacity) {
+            keepState();
+            m_list->write(output, m_outputSize);
+            out = output;
+        }
         while (marks) {
             const std::size_t at = step + static_cast<std::size_t>(std::countr_zero(marks));
             marks &= marks - 1;
-            copyToOutput(data + copied, data + at);
+            std::memcpy(out, data + copied, kStep);
+            out += at - copied;
             copied = at + 1;
             // A CR is either part of a CR LF line end or dropped: it is never copied.
-            if (data[at] == kCarriageReturn)
+            if (!kPlain && data[at] == kCarriageReturn)
                 continue;
-            m_output[m_outputSize++] = kCarriageReturn;
-            m_output[m_outputSize++] = kLineFeed;
-            endLine();
-            m_atLineStart = true;
-            if (at + 1 < size) {
-                if (data[at + 1] == kEndOfText)
-                    return false;
-                beginLine();
+            out[0] = kCarriageReturn;
+            out[1] = kLineFeed;
+            out += 2;
+            const bool lineBeginsHere = at + 1 < size;
+            if (--linesLeft == 0) {
+                keepState();
+                commitList();
+                out = output;
+                linesLeft = m_linesPerList;
+                endOfText = lineBeginsHere && data[at + 1] == kEndOfText;
+                if (lineBeginsHere && !endOfText)
+                    startList();
+            } else if (!kPlain) {
+                endOfText = lineBeginsHere && data[at + 1] == kEndOfText;
             }
+            if (endOfText)
+                break;
         }
-        copyToOutput(data + copied, data + stepEnd);
+        if (endOfText) {
+            keepState();
+            m_atLineStart = true;
+            return false;
+        }
+        std::memcpy(out, data + copied, kStep);
+        out += stepEnd - copied;
         copied = stepEnd;
     }
+    keepState();
+    m_atLineStart = data[size - 1] == kLineFeed;
     return true;
 }
 
@@ -107,14 +149,6 @@ void ListSplitter::beginLine()
         throw DivByZeroError();
     if (!m_list)
         startList();
-}
-
-void ListSplitter::endLine()
-{
-    if (--m_linesLeftInList == 0) {
-        commitList();
-        m_linesLeftInList = m_linesPerList;
-    }
 }
 
 void ListSplitter::startList()
@@ -135,20 +169,7 @@ void ListSplitter::commitList()
     // With small counts one block makes thousands of list files; the user's Cancel must not wait for all of them.
     if (!m_progress->advance(0))
         throw OperationCancelled();
-}
-
-void ListSplitter::reserveOutput()
-{
-    if (m_outputSize + kOutputPerStep <= m_output.size())
-        return;
-    m_list->write(m_output.data(), m_outputSize);
-    m_outputSize = 0;
-}
-
-void ListSplitter::copyToOutput(const char* from, const char* to)
-{
-    std::memcpy(m_output.data() + m_outputSize, from, kStep);
-    m_outputSize += static_cast<std::size_t>(to - from);
+    m_linesLeftInList = m_linesPerList;
 }
 
 } // namespace corvella

@@ -35,13 +35,10 @@ public:
     void splitFile(const std::string& path, ProgressSink& progress);
 
 private:
-    bool splitBlock(const char* data, std::size_t size);
+    template <bool kPlain> bool splitBlock(const char* data, std::size_t size);
     void beginLine();
-    void endLine();
     void startList();
     void commitList();
-    void reserveOutput();
-    void copyToOutput(const char* from, const char* to);
 
     const SplitSettings m_settings;
     const std::int64_t m_linesPerList;
