@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace corvella {
+
+// A protected text is the Base64 of the Blowfish CFB-8 encryption of a plain value. The cipher key is the SHA-1
+// digest of the key string, the IV the encryption of eight 0xFF bytes under that key, so one plain value always
+// gives the same protected text and no IV, length or checksum travels with it.
+
+// The plain value, exactly as many bytes as the text decodes to (0 bytes included). Never throws: a text that
+// cannot be decrypted gives the empty string. Keeps no state, so any thread may call it at any time.
+std::string DecryptString(const std::string& protectedText);
+
+// The protected text of `plain`: standard Base64 with padding, which DecryptString reads back.
+std::string ProtectString(const std::string& plain);
+
+} // namespace corvella
