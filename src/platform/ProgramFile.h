@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace corvella::platform {
+
+// Full path of the program's own executable; empty when the system cannot tell.
+std::string ProgramFilePath();
+
+// The folder of the program's own executable, ending in the path separator; empty when the path is.
+std::string ProgramFolder();
+
+// Test seam: from now on the program's own executable is `path`, and its folder the program's folder. An empty path
+// goes back to the real executable.
+void SetProgramFileForTest(const std::string& path);
+
+} // namespace corvella::platform
