@@ -1,0 +1,5 @@
+// A program the version tests read and never run.
+int main()
+{
+    return 0;
+}
