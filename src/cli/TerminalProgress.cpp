@@ -8,8 +8,14 @@ constexpr auto kRedrawInterval = std::chrono::milliseconds(200);
 
 TerminalProgress::~TerminalProgress()
 {
+    wipe();
+}
+
+void TerminalProgress::wipe()
+{
     if (m_shown)
         std::fputs("\r\033[K", m_terminal);
+    m_shown = false;
 }
 
 void TerminalProgress::start(std::uint64_t totalBytes)

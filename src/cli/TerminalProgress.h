@@ -16,6 +16,8 @@ public:
 
     void start(std::uint64_t totalBytes) override;
     bool advance(std::uint64_t bytes) override;
+    // Clears the progress line so that other output can take the line.
+    void wipe();
 
 private:
     std::FILE* m_terminal;

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CountLines.h"
+#include "Errors.h"
 #include "Process.h"
 #include "SplitLists.h"
 #include "TerminalProgress.h"
@@ -7,18 +8,30 @@
 #include <cinttypes>
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <optional>
 
 using namespace corvella;
 
 namespace {
 
-int run(const cli::CommandLine& line, ProgressSink& progress)
+void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgress* terminal)
+{
+    progress.start(SourceBytes(line.files));
+    for (const std::string& file : line.files) {
+        const std::int64_t count = CountLinesInFile(file, progress);
+        // The progress line and the results may share a terminal.
+        if (terminal)
+            terminal->wipe();
+        std::printf("%" PRId64 "\t%s\n", count, file.c_str());
+    }
+    if (std::fflush(stdout) != 0)
+        throw WriteError();
+}
+
+int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgress* terminal)
 {
     if (line.mode == cli::CommandLine::Mode::CountLines) {
-        progress.start(SourceBytes(line.files));
-        for (const std::string& file : line.files)
-            std::printf("%" PRId64 "\t%s\n", CountLinesInFile(file, progress), file.c_str());
+        countLines(line, progress, terminal);
         return 0;
     }
     if (!IsAvailableDestination(line.destination)) {
@@ -45,12 +58,11 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
-        std::unique_ptr<ProgressSink> progress;
+        std::optional<cli::TerminalProgress> terminal;
         if (platform::IsTerminal(stderr))
-            progress = std::make_unique<cli::TerminalProgress>(stderr);
-        else
-            progress = std::make_unique<NoProgress>();
-        return run(*line, *progress);
+            terminal.emplace(stderr);
+        NoProgress silent;
+        return run(*line, terminal ? static_cast<ProgressSink&>(*terminal) : silent, terminal ? &*terminal : nullptr);
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", error.what());

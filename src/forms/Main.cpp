@@ -26,17 +26,18 @@ namespace corvella {
 
 namespace {
 
-std::string splitterPath(const QString& path)
+// The splitter takes bytes as the file system names them; its error texts come back the same way.
+std::string splitterText(const QString& text)
 {
-    return QFile::encodeName(path).toStdString();
+    return QFile::encodeName(text).toStdString();
 }
 
-std::vector<std::string> splitterPaths(const QStringList& paths)
+std::vector<std::string> splitterTexts(const QStringList& paths)
 {
     std::vector<std::string> converted;
     converted.reserve(paths.size());
     for (const QString& path : paths)
-        converted.push_back(splitterPath(path));
+        converted.push_back(splitterText(path));
     return converted;
 }
 
@@ -96,6 +97,8 @@ void TfrmMain::btnAddClick()
 void TfrmMain::btnRemoveClick()
 {
     qDeleteAll(m_ui->ListSource->selectedItems());
+    // The list would select the next row by itself; a second Remove must not delete a row nobody chose.
+    m_ui->ListSource->setCurrentItem(nullptr);
 }
 
 void TfrmMain::btnClearClick()
@@ -105,15 +108,14 @@ void TfrmMain::btnClearClick()
 
 void TfrmMain::SplitNormalClick()
 {
-    const std::string destination = splitterPath(m_ui->DestDirectory->text());
+    const std::string destination = splitterText(m_ui->DestDirectory->text());
     if (!IsAvailableDestination(destination)) {
         platform::MessageBox::show(tr("Please choose a available destination directory!"));
         m_ui->DestDirectory->setFocus();
         return;
     }
-    const SplitRequest request{destination, splitterPath(m_ui->txtPrefix->text()),
-                               m_ui->txtLength->text().toLocal8Bit().toStdString(),
-                               splitterPaths(m_ui->ListSource->files())};
+    const SplitRequest request{destination, splitterText(m_ui->txtPrefix->text()),
+                               splitterText(m_ui->txtLength->text()), splitterTexts(m_ui->ListSource->files())};
     if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."),
                         [&](ProgressSink& progress) { SplitLists(request, progress); })) {
         platform::Beep::play();
@@ -134,7 +136,7 @@ void TfrmMain::countUncountedRows()
     QStringList captions;
     for (const QTreeWidgetItem* row : rows)
         captions.append(row->text(SourceListView::FileNameColumn));
-    const std::vector<std::string> paths = splitterPaths(captions);
+    const std::vector<std::string> paths = splitterTexts(captions);
     runWithProgress(tr("Counting email addresses..."), tr("Counting cancelled."), [&](ProgressSink& progress) {
         progress.start(SourceBytes(paths));
         for (std::size_t index = 0; index < paths.size(); ++index)

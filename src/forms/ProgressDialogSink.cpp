@@ -54,6 +54,9 @@ bool ProgressDialogSink::advance(std::uint64_t bytes)
 
 void ProgressDialogSink::update()
 {
+    // Cancel hides the dialog; it must not come back for the moments until the work has stopped.
+    if (m_dialog.wasCanceled())
+        return;
     const QLocale locale;
     if (m_total > 0) {
         m_dialog.setValue(static_cast<int>(std::min(m_done, m_total) * kScale / m_total));

@@ -24,11 +24,7 @@ private:
 class InOutError : public OperationError
 {
 public:
-    InOutError(int code, const std::string& message) : OperationError("EInOutError", message), m_code(code) {}
-    int code() const noexcept { return m_code; }
-
-private:
-    int m_code;
+    explicit InOutError(const std::string& message) : OperationError("EInOutError", message) {}
 };
 
 class CreateFileError : public OperationError

@@ -10,6 +10,7 @@ namespace corvella::platform {
 namespace {
 
 bool testMode = false;
+QList<FileDialog::Shown> shown;
 QList<QStringList> nextFileNames;
 QStringList nextDirectories;
 
@@ -34,8 +35,10 @@ public:
 
 QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& title, const QStringList& nameFilters)
 {
-    if (testMode)
+    if (testMode) {
+        shown.append({title, nameFilters});
         return nextFileNames.isEmpty() ? QStringList() : nextFileNames.takeFirst();
+    }
     OpenFilesDialog dialog(parent, title);
     // The platform's own dialogs cannot take names of files that do not exist.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
@@ -48,16 +51,24 @@ QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& title, 
 
 QString FileDialog::getExistingDirectory(QWidget* parent, const QString& title, const QString& startDirectory)
 {
-    if (testMode)
+    if (testMode) {
+        shown.append({title, {}});
         return nextDirectories.isEmpty() ? QString() : nextDirectories.takeFirst();
+    }
     return QFileDialog::getExistingDirectory(parent, title, startDirectory);
 }
 
 void FileDialog::setTestMode(bool on)
 {
     testMode = on;
+    shown.clear();
     nextFileNames.clear();
     nextDirectories.clear();
+}
+
+QList<FileDialog::Shown> FileDialog::takeShown()
+{
+    return std::exchange(shown, {});
 }
 
 void FileDialog::setNextFileNames(const QStringList& fileNames)

@@ -17,9 +17,16 @@ public:
     // A folder chosen by the user, or an empty text when cancelled.
     static QString getExistingDirectory(QWidget* parent, const QString& title, const QString& startDirectory);
 
-    // Test seam: in test mode nothing is shown; each call takes the next answer queued for its kind of dialog, or
-    // the cancelled answer when none is queued.
+    // Test seam: in test mode nothing is shown; each call records what it would have shown and takes the next answer
+    // queued for its kind of dialog, or the cancelled answer when none is queued.
+    struct Shown
+    {
+        QString title;
+        QStringList nameFilters;
+        bool operator==(const Shown&) const = default;
+    };
     static void setTestMode(bool on);
+    static QList<Shown> takeShown();
     static void setNextFileNames(const QStringList& fileNames);
     static void setNextDirectory(const QString& directory);
 };

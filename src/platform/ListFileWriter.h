@@ -23,8 +23,6 @@ public:
     void write(const char* data, std::size_t size);
     void commit();
 
-    const std::string& finalPath() const { return m_finalPath; }
-
 private:
     void create();
 

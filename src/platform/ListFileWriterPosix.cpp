@@ -25,15 +25,15 @@ bool isReadOnlyFile(const std::string& path)
            ::access(path.c_str(), W_OK) != 0;
 }
 
+// The hidden name is short whatever the final one: a final name near the file system's limit must still work.
 std::string hiddenPathBeside(const std::string& finalPath)
 {
     static std::atomic<unsigned> serial{0};
     static const unsigned seed = std::random_device{}();
     const auto slash = finalPath.find_last_of(kPathSeparator);
     const std::string folder = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
     return folder + ".corvella-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
-           std::to_string(serial++) + "-" + name;
+           std::to_string(serial++) + ".tmp";
 }
 
 } // namespace

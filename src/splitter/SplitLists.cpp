@@ -1,5 +1,6 @@
 #include "SplitLists.h"
 
+#include "CountLines.h"
 #include "CountText.h"
 #include "FileSystem.h"
 #include "ListFileName.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace corvella {
 
@@ -20,6 +22,18 @@ std::uint64_t mostListFiles(const std::vector<std::string>& sources, std::uint64
     for (const std::string& source : sources)
         most += (platform::FileSize(source).value_or(0) + linesPerList - 1) / linesPerList;
     return most;
+}
+
+// How many list files the split will write: it stops at a source it cannot read.
+std::uint64_t listFilesToWrite(const std::vector<std::string>& sources, std::uint64_t linesPerList)
+{
+    std::uint64_t lists = 0;
+    try {
+        for (const std::string& source : sources)
+            lists += (static_cast<std::uint64_t>(CountLinesInFile(source)) + linesPerList - 1) / linesPerList;
+    } catch (const InOutError&) {
+    }
+    return lists;
 }
 
 // The number in a folder entry that the split could write, or 0: the name must be the prefix's last part, the
@@ -57,7 +71,9 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
     const std::string folder = platform::DirectoryPart(firstList);
     const std::string listStem = request.destination + platform::kPathSeparator + request.prefix;
     const std::string namePrefix = listStem.substr(listStem.find_last_of(platform::kPathSeparator) + 1);
+    // The sizes bound the numbers cheaply; only a source found among the list files makes it worth counting lines.
     const std::uint64_t most = mostListFiles(request.sources, linesPerList);
+    std::optional<std::uint64_t> toWrite;
     for (const std::string& entry : platform::DirectoryEntries(folder)) {
         const std::int64_t number = listNumberOfEntry(entry, namePrefix);
         if (number == 0 || static_cast<std::uint64_t>(number) > most)
@@ -65,10 +81,15 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
         const std::string listFile =
             ListFilePath(request.destination, request.prefix, static_cast<std::int32_t>(number));
         const auto identity = platform::IdentityOf(listFile);
-        for (const auto& [sourceIdentity, source] : sources)
-            if (identity == sourceIdentity)
+        for (const auto& [sourceIdentity, source] : sources) {
+            if (identity != sourceIdentity)
+                continue;
+            if (!toWrite)
+                toWrite = listFilesToWrite(request.sources, linesPerList);
+            if (static_cast<std::uint64_t>(number) <= *toWrite)
                 throw SplitRefusedError("The list file " + listFile + " would replace the source file " + *source +
                                         ". Choose another destination directory or prefix.");
+        }
     }
 }
 

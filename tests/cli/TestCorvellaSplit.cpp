@@ -57,6 +57,7 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void writeFailureLeavesNoPartialList();
+    void countsThatCannotBeWrittenFail();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -81,8 +82,8 @@ void TestCorvellaSplit::splits_data()
         << QStringList{"x-0000001.txt", "x-0000002.txt", "x-0000003.txt", "x-0000004.txt"};
     QTest::newRow("long forms with =") << QStringList{"--dest=out", "--prefix=", "--count=3", "b.txt"}
                                        << QStringList{"0000001.txt", "0000002.txt"};
-    QTest::newRow("file named like an option") << QStringList{"-d", "out", "--", "b.txt"}
-                                               << QStringList{"email1-0000001.txt"};
+    QTest::newRow("file named like an option")
+        << QStringList{"-d", "out", "--", "b.txt"} << QStringList{"email1-0000001.txt"};
 }
 
 void TestCorvellaSplit::splits()
@@ -112,8 +113,8 @@ void TestCorvellaSplit::errors_data()
                                << QByteArray("'10 ' is not a valid integer value\n");
     QTest::newRow("missing source") << QStringList{"-d", "out", "b.txt", "missing.txt"}
                                     << QByteArray("File not found\n");
-    QTest::newRow("count of a missing file") << QStringList{"--count-lines", "missing.txt"}
-                                             << QByteArray("File not found\n");
+    QTest::newRow("count of a missing file")
+        << QStringList{"--count-lines", "missing.txt"} << QByteArray("File not found\n");
 }
 
 void TestCorvellaSplit::errors()
@@ -148,20 +149,28 @@ void TestCorvellaSplit::usage()
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{});
 }
 
-// With a file-size limit of 20 KiB the short lines of b.txt fit their list files and the long ones of c.txt
-// do not: the write fails, and no list file is left half-written, under any name.
+// With a file-size limit of 20 blocks (10 or 20 KiB, as the shell counts them) the short lines of b.txt fit their list
+// files and the long ones of c.txt do not: the write fails, and no list file is left half-written, under any name.
 void TestCorvellaSplit::writeFailureLeavesNoPartialList()
 {
     writeLines(m_folder->filePath("c.txt"), 300, 400);
-    const Run run = runCommand("/bin/sh",
-                               {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(CORVELLA_SPLIT)},
-                               m_folder->path());
+    const Run run = runCommand(
+        "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(CORVELLA_SPLIT)},
+        m_folder->path());
     QCOMPARE(run.err, QByteArray("Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{"email1-0000001.txt"});
     QFile list(m_folder->filePath("out/email1-0000001.txt"));
     QVERIFY(list.open(QIODevice::ReadOnly));
     QCOMPARE(list.readAll().count("\r\n"), 5);
+}
+
+void TestCorvellaSplit::countsThatCannotBeWrittenFail()
+{
+    const Run run = runCommand(
+        "/bin/sh", {"-c", QString("exec '%1' --count-lines b.txt >/dev/full").arg(CORVELLA_SPLIT)}, m_folder->path());
+    QCOMPARE(run.err, QByteArray("Stream write error\n"));
+    QCOMPARE(run.exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCorvellaSplit)

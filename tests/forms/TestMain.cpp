@@ -355,6 +355,9 @@ void TestMain::addCountsEachRowOnce()
     writeFile(second, "a\r\nb");
     add({first, second, first});
     QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}, {first, "3"}}));
+    QCOMPARE(platform::FileDialog::takeShown(),
+             (QList<platform::FileDialog::Shown>{
+                 {"Select File(s) contains Email Addresses", {"*.txt (*.txt)", "All Files (*)"}}}));
 
     writeLines(*m_folder, QStringLiteral("first.txt"), 5);
     const QString third = writeLines(*m_folder, QStringLiteral("third.txt"), 4);
@@ -398,7 +401,7 @@ void TestMain::removeAndClear()
     click(QStringLiteral("btnRemove"));
     QCOMPARE(rows(), (QList<QStringList>{{path + "1", ""}, {path + "3", ""}}));
     click(QStringLiteral("btnRemove"));
-    QCOMPARE(rows().size(), 1);
+    QCOMPARE(rows().size(), 2);
     click(QStringLiteral("btnClear"));
     QCOMPARE(rows(), QList<QStringList>());
 }

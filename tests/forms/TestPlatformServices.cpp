@@ -40,7 +40,7 @@ public:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::User)
-            throw InOutError(5, "File access denied");
+            throw InOutError("File access denied");
         ++m_handled;
         return QObject::event(event);
     }

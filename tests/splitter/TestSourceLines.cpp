@@ -35,13 +35,19 @@ void TestSourceLines::linesOfFile_data()
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\n") << QByteArrayList{"a"};
     QTest::newRow("empty lines count") << QByteArray("\n\n\r\n") << QByteArrayList{"", "", ""};
     QTest::newRow("lone CR after last end") << QByteArray("a\n\r") << QByteArrayList{"a", ""};
-    QTest::newRow("26 first") << QByteArray("\x1a" "a\r\n") << QByteArrayList{};
-    QTest::newRow("26 at a line start") << QByteArray("a\r\n\x1a" "b\r\n") << QByteArrayList{"a"};
-    QTest::newRow("26 inside a line") << QByteArray("a\x1a" "b\n") << QByteArrayList{"a\x1a" "b"};
+    QTest::newRow("26 first") << QByteArray("\x1a"
+                                            "a\r\n")
+                              << QByteArrayList{};
+    QTest::newRow("26 at a line start") << QByteArray("a\r\n\x1a"
+                                                      "b\r\n")
+                                        << QByteArrayList{"a"};
+    QTest::newRow("26 inside a line") << QByteArray("a\x1a"
+                                                    "b\n")
+                                      << QByteArrayList{"a\x1a"
+                                                        "b"};
     QTest::newRow("26 after a line's CR") << QByteArray("a\n\r\x1a") << QByteArrayList{"a", "\x1a"};
     QTest::newRow("26 after the last end") << QByteArray("a\n\x1a") << QByteArrayList{"a"};
-    QTest::newRow("duplicates and blanks stay")
-        << QByteArray(" x \nx\nx\n") << QByteArrayList{" x ", "x", "x"};
+    QTest::newRow("duplicates and blanks stay") << QByteArray(" x \nx\nx\n") << QByteArrayList{" x ", "x", "x"};
     const QByteArray longLineRead = QByteArray(150, 'x') + QByteArray(70, 'y');
     QTest::newRow("long line across steps") << longLine + "\n" + longLine << QByteArrayList{longLineRead, longLineRead};
 }

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void listFileErrors();
     void refusesToReplaceASource_data();
     void refusesToReplaceASource();
+    void listFileBeyondTheSplitIsNoClash();
+    void longLinesAndListsGoOutInPieces();
     void countOfZero();
     void cancelKeepsFinishedListsOnly();
     void stopsAtTheLastListNumber();
@@ -174,9 +176,12 @@ void TestSplit::sourceErrors_data()
 {
     QTest::addColumn<QString>("badSource");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << "missing.txt" << "File not found";
-    QTest::newRow("missing folder") << "no-folder/missing.txt" << "Invalid filename";
-    QTest::newRow("a folder") << "lists" << "File access denied";
+    QTest::newRow("missing file") << "missing.txt"
+                                  << "File not found";
+    QTest::newRow("missing folder") << "no-folder/missing.txt"
+                                    << "Invalid filename";
+    QTest::newRow("a folder") << "lists"
+                              << "File access denied";
 }
 
 // The split stops at the bad source: lists of the sources before it stay, lines of it are not written.
@@ -188,8 +193,9 @@ void TestSplit::sourceErrors()
     const QString good = writeSource(*m_folder, "good", 3);
     NoProgress progress;
     try {
-        SplitLists({native(m_destination), "L", "2", {native(good), native(m_folder->filePath(badSource)), native(good)}},
-                   progress);
+        SplitLists(
+            {native(m_destination), "L", "2", {native(good), native(m_folder->filePath(badSource)), native(good)}},
+            progress);
         QFAIL("no error");
     } catch (const InOutError& error) {
         QCOMPARE(QString(error.what()), message);
@@ -258,6 +264,42 @@ void TestSplit::refusesToReplaceASource()
     }
     QCOMPARE(namesIn(m_destination), QStringList{"email1-0000002.txt"});
     QCOMPARE(readAll(source), before);
+}
+
+// A source named like list file 5 is safe when the split writes only list file 1.
+void TestSplit::listFileBeyondTheSplitIsNoClash()
+{
+    const QString source = writeSource(*m_folder, "s", 10);
+    const QString fifthList = m_destination + "/email1-0000005.txt";
+    QVERIFY(QFile::copy(source, fifthList));
+    NoProgress progress;
+    SplitLists({native(m_destination), "email1-", "10", {native(fifthList)}}, progress);
+    QCOMPARE(namesIn(m_destination), (QStringList{"email1-0000001.txt", "email1-0000005.txt"}));
+    QCOMPARE(readAll(fifthList), readAll(source));
+}
+
+// Lines and lists larger than the output buffer are written in several pieces, whole and in order.
+void TestSplit::longLinesAndListsGoOutInPieces()
+{
+    QByteArray source;
+    for (int line = 0; line < 3; ++line)
+        source += QByteArray(3 * 1024 * 1024 + line, char('a' + line)) + "\n";
+    for (int line = 0; line < 200000; ++line)
+        source += "short" + QByteArray::number(line) + "\n";
+    const QString path = m_folder->filePath("long.txt");
+    writeFile(path, source);
+    source.replace("\n", "\r\n");
+
+    for (const std::size_t blockSize : {std::size_t(4096), sourcelines::kBlockSize}) {
+        QVERIFY(QDir(m_destination).removeRecursively() && QDir().mkpath(m_destination));
+        ListSplitter splitter({native(m_destination), "L", 100000}, blockSize);
+        NoProgress progress;
+        splitter.splitFile(native(path), progress);
+        QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt"}));
+        QCOMPARE(readAll(m_destination + "/L0000001.txt") + readAll(m_destination + "/L0000002.txt") +
+                     readAll(m_destination + "/L0000003.txt"),
+                 source);
+    }
 }
 
 void TestSplit::countOfZero()
