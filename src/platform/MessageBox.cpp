@@ -12,15 +12,16 @@ QList<MessageBox::Button> nextAnswers;
 QList<MessageBox::Shown> shown;
 } // namespace
 
-MessageBox::Button MessageBox::show(const QString& text, Buttons buttons, Button defaultButton)
+MessageBox::Button MessageBox::show(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
+                                    const QString& caption)
 {
-    const QString caption = ApplicationTitle();
+    const QString shownCaption = caption.isEmpty() ? ApplicationTitle() : caption;
     if (testMode) {
-        shown.append({caption, text});
+        shown.append({shownCaption, text, icon});
         return nextAnswers.isEmpty() ? defaultButton : nextAnswers.takeFirst();
     }
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::StandardButtons(buttons.toInt()),
-                    QApplication::activeWindow());
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), shownCaption, text,
+                    QMessageBox::StandardButtons(buttons.toInt()), QApplication::activeWindow());
     box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     return static_cast<Button>(box.exec());
 }

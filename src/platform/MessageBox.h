@@ -18,9 +18,17 @@ public:
         No = QMessageBox::No,
     };
     Q_DECLARE_FLAGS(Buttons, Button)
+    enum Icon {
+        NoIcon = QMessageBox::NoIcon,
+        Information = QMessageBox::Information,
+        Question = QMessageBox::Question,
+        Critical = QMessageBox::Critical,
+    };
 
     // Returns the button chosen. Closing the box counts as its No or Cancel button, or as OK when it has only that.
-    static Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok);
+    // An empty caption stands for the application title.
+    static Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok, Icon icon = NoIcon,
+                       const QString& caption = QString());
 
     // Test seam: in test mode nothing is shown; each message is recorded and answered with the next queued answer,
     // or with its default button when none is queued.
@@ -28,6 +36,7 @@ public:
     {
         QString caption;
         QString text;
+        Icon icon = NoIcon;
         bool operator==(const Shown&) const = default;
     };
     static void setTestMode(bool on);

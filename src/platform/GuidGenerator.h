@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QUuid>
+
+#include <functional>
+
+namespace corvella::platform {
+
+// A new GUID from the system's generator. Raises std::runtime_error when the generator fails.
+QUuid NewGuid();
+
+// Test seam: another generator, or an empty function for the system's.
+void SetGuidGeneratorForTesting(std::function<QUuid()> generator);
+
+} // namespace corvella::platform

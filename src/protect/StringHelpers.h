@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// Small text helpers shared across the program. Texts are 8-bit strings; positions count from 1.
+namespace corvella {
+
+// Every occurrence of `oldPart`, left to right and without rescanning what was put in, becomes `newPart`.
+std::string ReplaceInText(const std::string& text, const std::string& oldPart, const std::string& newPart,
+                          bool ignoreCase);
+
+// The last - first + 1 characters from position `first`; a first position below 1 counts as 1, a range past
+// the end is cut there, and a count of zero or less gives the empty text.
+std::string CopyRange(const std::string& text, int first, int last);
+
+// Position of the first occurrence of `part` in `text`, letters A to Z compared without case; 0 when there is
+// none or `part` is empty.
+int PosNoCase(const std::string& part, const std::string& text);
+
+// Runs of `separator` become one.
+void CollapseRepeats(std::string& text, const std::string& separator);
+
+// Cuts `text` at every `separator` into `list` (cleared first). With `skipBlank`, pieces that are empty once blanks
+// and control characters are trimmed are left out; the others are added untrimmed. True when the list holds a line.
+bool SplitToList(const std::string& text, const std::string& separator, bool skipBlank, std::vector<std::string>& list);
+
+// For each character, the decimal digits of its byte value times 3 ("A" gives "195").
+std::string CharCodeHash(const std::string& text);
+
+// Today's local date as "yyyymmdd".
+std::string GetDateStamp();
+
+// A new GUID in upper-case hexadecimal groups 8-4-4-4-12, with braces (38 characters) or without (36).
+std::string NewGuidString(bool withBraces);
+
+// A modal message box with OK; captioned with `caption`, or the application title when it is empty; the error icon
+// when `error`, the information icon otherwise.
+void ShowAppMessage(const QString& text, bool error, const QString& caption);
+
+} // namespace corvella
