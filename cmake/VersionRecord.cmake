@@ -1,6 +1,6 @@
 # corvella_add_version_record(target FILE_VERSION a.b.c.d PRODUCT_VERSION a.b.c.d)
 # Gives an executable its version record. Windows keeps it as a version resource; elsewhere the same fixed file
-# information goes into a section of its own in the program file, where platform::ReadVersionRecord finds it.
+# information goes into a section of its own in the program file, where platform::readVersionRecord finds it.
 function(corvella_add_version_record target)
     cmake_parse_arguments(RECORD "" "FILE_VERSION;PRODUCT_VERSION" "" ${ARGN})
     foreach(kind FILE_VERSION PRODUCT_VERSION)
@@ -48,7 +48,7 @@ END
 namespace {
 using namespace corvella::platform;
 [[gnu::section(CORVELLA_VERSION_RECORD_SECTION), gnu::used]] constexpr FixedFileInfoBytes kVersionRecord =
-    EncodeFixedFileInfo(MakeFixedFileInfo({@FILE_VERSION@}, {@PRODUCT_VERSION@}));
+    encodeFixedFileInfo(makeFixedFileInfo({@FILE_VERSION@}, {@PRODUCT_VERSION@}));
 } // namespace
 ]=])
         target_link_libraries(${target} PRIVATE corvella_platform_files)

@@ -5,9 +5,9 @@
 
 int main(int argc, char* argv[])
 {
-    corvella::platform::ReportFileSizeLimitAsWriteError();
+    corvella::platform::reportFileSizeLimitAsWriteError();
     corvella::platform::Application application(argc, argv);
-    corvella::platform::SetApplicationTitle(QStringLiteral("Corvella"));
+    corvella::platform::setApplicationTitle(QStringLiteral("Corvella"));
     corvella::TfrmMain frmMain;
     frmMain.show();
     return application.exec();

@@ -35,7 +35,7 @@ const ValueOption kValueOptions[] = {
 
 } // namespace
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& problem)
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& problem)
 {
     CommandLine line;
     bool hasDestination = false;

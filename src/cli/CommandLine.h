@@ -19,6 +19,6 @@ struct CommandLine
 extern const char* const kUsage;
 
 // The parsed arguments (without the program name), or nothing for a usage error, with the reason in `problem`.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& problem);
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& problem);
 
 } // namespace corvella::cli

@@ -16,7 +16,7 @@ namespace {
 
 void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgress* terminal)
 {
-    progress.start(SourceBytes(line.files));
+    progress.start(sourceBytes(line.files));
     for (const std::string& file : line.files) {
         const std::int64_t count = CountLinesInFile(file, progress);
         // The progress line and the results may share a terminal.
@@ -34,11 +34,11 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
         countLines(line, progress, terminal);
         return 0;
     }
-    if (!IsAvailableDestination(line.destination)) {
+    if (!isAvailableDestination(line.destination)) {
         std::fputs("Please choose a available destination directory!\n", stderr);
         return 1;
     }
-    SplitLists({line.destination, line.prefix, line.countText, line.files}, progress);
+    splitLists({line.destination, line.prefix, line.countText, line.files}, progress);
     return 0;
 }
 
@@ -46,9 +46,9 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
 
 int main(int argc, char** argv)
 {
-    platform::ReportFileSizeLimitAsWriteError();
+    platform::reportFileSizeLimitAsWriteError();
     std::string problem;
-    const auto line = cli::ParseCommandLine({argv + 1, argv + argc}, problem);
+    const auto line = cli::parseCommandLine({argv + 1, argv + argc}, problem);
     if (!line) {
         std::fprintf(stderr, "corvella-split: %s\n\n%s", problem.c_str(), cli::kUsage);
         return 2;
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     }
     try {
         std::optional<cli::TerminalProgress> terminal;
-        if (platform::IsTerminal(stderr))
+        if (platform::isTerminal(stderr))
             terminal.emplace(stderr);
         NoProgress silent;
         return run(*line, terminal ? static_cast<ProgressSink&>(*terminal) : silent, terminal ? &*terminal : nullptr);

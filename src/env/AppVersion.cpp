@@ -57,10 +57,10 @@ std::optional<std::string> ReadBuildFile(const std::string& path)
 bool GetFileVersionNumbers(const std::string& fileName, int& major, int& minor, int& release, int& build)
 {
     major = minor = release = build = 0;
-    const std::string path = fileName.empty() ? platform::ProgramFilePath() : fileName;
+    const std::string path = fileName.empty() ? platform::programFilePath() : fileName;
     for (int attempt = 0; attempt < kVersionReadAttempts && major == 0; ++attempt) {
         try {
-            if (const auto record = platform::ReadVersionRecord(path)) {
+            if (const auto record = platform::readVersionRecord(path)) {
                 major = static_cast<int>(record->fileVersionMS >> 16);
                 minor = static_cast<int>(record->fileVersionMS & 0xFFFF);
                 release = static_cast<int>(record->fileVersionLS >> 16);
@@ -97,7 +97,7 @@ bool GetAppBuild(std::string& text)
     text.clear();
     try {
         const std::string separator(1, platform::kPathSeparator);
-        std::string path = platform::ProgramFolder() + separator + "v.dat";
+        std::string path = platform::programFolder() + separator + "v.dat";
         CollapseRepeats(path, separator);
         if (const auto content = ReadBuildFile(path))
             text = BuildEntry(*content).value_or("");

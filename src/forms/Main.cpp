@@ -64,7 +64,7 @@ void fitLabelsToText(QWidget* form)
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
 {
     m_ui->setupUi(this);
-    setWindowTitle(platform::ApplicationTitle());
+    setWindowTitle(platform::applicationTitle());
     // The controls are placed in pixels, so the font is sized in pixels too; a form file holds only point sizes.
     QFont formFont = font();
     formFont.setPixelSize(12);
@@ -79,11 +79,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique
     layout()->activate();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
-    platform::ConnectGuarded(m_ui->btnAdd, &QPushButton::clicked, this, &TfrmMain::btnAddClick);
-    platform::ConnectGuarded(m_ui->btnRemove, &QPushButton::clicked, this, &TfrmMain::btnRemoveClick);
-    platform::ConnectGuarded(m_ui->btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
-    platform::ConnectGuarded(m_ui->SplitNormal, &QPushButton::clicked, this, &TfrmMain::SplitNormalClick);
-    platform::ConnectGuarded(m_ui->ListSource, &SourceListView::filesDropped, this, &TfrmMain::addSourceFiles);
+    platform::connectGuarded(m_ui->btnAdd, &QPushButton::clicked, this, &TfrmMain::btnAddClick);
+    platform::connectGuarded(m_ui->btnRemove, &QPushButton::clicked, this, &TfrmMain::btnRemoveClick);
+    platform::connectGuarded(m_ui->btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
+    platform::connectGuarded(m_ui->SplitNormal, &QPushButton::clicked, this, &TfrmMain::SplitNormalClick);
+    platform::connectGuarded(m_ui->ListSource, &SourceListView::filesDropped, this, &TfrmMain::addSourceFiles);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -109,7 +109,7 @@ void TfrmMain::btnClearClick()
 void TfrmMain::SplitNormalClick()
 {
     const std::string destination = splitterText(m_ui->DestDirectory->text());
-    if (!IsAvailableDestination(destination)) {
+    if (!isAvailableDestination(destination)) {
         platform::MessageBox::show(tr("Please choose a available destination directory!"));
         m_ui->DestDirectory->setFocus();
         return;
@@ -117,7 +117,7 @@ void TfrmMain::SplitNormalClick()
     const SplitRequest request{destination, splitterText(m_ui->txtPrefix->text()),
                                splitterText(m_ui->txtLength->text()), splitterTexts(m_ui->ListSource->files())};
     if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."),
-                        [&](ProgressSink& progress) { SplitLists(request, progress); })) {
+                        [&](ProgressSink& progress) { splitLists(request, progress); })) {
         platform::Beep::play();
         platform::MessageBox::show(tr("Done"));
     }
@@ -138,7 +138,7 @@ void TfrmMain::countUncountedRows()
         captions.append(row->text(SourceListView::FileNameColumn));
     const std::vector<std::string> paths = splitterTexts(captions);
     runWithProgress(tr("Counting email addresses..."), tr("Counting cancelled."), [&](ProgressSink& progress) {
-        progress.start(SourceBytes(paths));
+        progress.start(sourceBytes(paths));
         for (std::size_t index = 0; index < paths.size(); ++index)
             rows[index]->setText(SourceListView::EmailsColumn,
                                  QString::number(CountLinesInFile(paths[index], progress)));

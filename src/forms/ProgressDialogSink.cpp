@@ -24,7 +24,7 @@ ProgressDialogSink::ProgressDialogSink(QWidget* parent, const QString& activity)
       m_activity(activity)
 {
     m_dialog.setObjectName(QStringLiteral("dlgProgress"));
-    m_dialog.setWindowTitle(platform::ApplicationTitle());
+    m_dialog.setWindowTitle(platform::applicationTitle());
     m_dialog.setWindowModality(Qt::WindowModal);
     m_dialog.setMinimumDuration(kShowAfterMilliseconds);
     m_dialog.setAutoReset(false);

@@ -11,7 +11,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ReportException(std::current_exception());
+        reportException(std::current_exception());
         return false;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace corvella::platform {
 
-// The program's application object. Handlers are connected through ConnectGuarded; whatever still escapes an event
+// The program's application object. Handlers are connected through connectGuarded; whatever still escapes an event
 // handler is caught here and reported, so the program goes on.
 class Application : public QApplication
 {

@@ -7,12 +7,12 @@ namespace corvella::platform {
 
 // The product's name wherever the program shows or sends it. Start-up replaces it with the brand title, so read it
 // when it is needed instead of keeping a copy.
-inline QString ApplicationTitle()
+inline QString applicationTitle()
 {
     return QGuiApplication::applicationDisplayName();
 }
 
-inline void SetApplicationTitle(const QString& title)
+inline void setApplicationTitle(const QString& title)
 {
     QGuiApplication::setApplicationDisplayName(title);
 }

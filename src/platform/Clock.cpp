@@ -6,12 +6,12 @@ namespace {
 std::optional<QDate> fixedToday;
 }
 
-QDate Today()
+QDate today()
 {
     return fixedToday.value_or(QDate::currentDate());
 }
 
-void SetTodayForTesting(std::optional<QDate> date)
+void setTodayForTesting(std::optional<QDate> date)
 {
     fixedToday = date;
 }

@@ -6,10 +6,10 @@
 
 namespace corvella::platform {
 
-// Today's local date.
-QDate Today();
+// today's local date.
+QDate today();
 
 // Test seam: a fixed date, or nothing for the real one.
-void SetTodayForTesting(std::optional<QDate> date);
+void setTodayForTesting(std::optional<QDate> date);
 
 } // namespace corvella::platform

@@ -22,7 +22,7 @@ QString messageOf(std::exception_ptr error)
 
 } // namespace
 
-void ReportException(std::exception_ptr error) noexcept
+void reportException(std::exception_ptr error) noexcept
 {
     MessageBox::show(messageOf(error));
 }

@@ -9,26 +9,26 @@ namespace corvella::platform {
 
 // The application's exception handling: an error that escaped a user operation is shown in the simple message box,
 // and the program goes on. Every error that leaves a handler ends here.
-void ReportException(std::exception_ptr error) noexcept;
+void reportException(std::exception_ptr error) noexcept;
 
-template <typename Work> void RunGuarded(Work&& work)
+template <typename Work> void runGuarded(Work&& work)
 {
     try {
         std::forward<Work>(work)();
     } catch (...) {
-        ReportException(std::current_exception());
+        reportException(std::current_exception());
     }
 }
 
-// Connects `signal` to a handler whose errors go to ReportException: Qt's event dispatch is not written for
+// Connects `signal` to a handler whose errors go to reportException: Qt's event dispatch is not written for
 // exceptions passing through it.
 template <typename Sender, typename Signal, typename Receiver, typename... Args>
-QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
                                        void (Receiver::*handler)(Args...), Qt::ConnectionType type = Qt::AutoConnection)
 {
     return QObject::connect(
         sender, signal, receiver,
-        [receiver, handler](Args... args) { RunGuarded([&] { (receiver->*handler)(std::forward<Args>(args)...); }); },
+        [receiver, handler](Args... args) { runGuarded([&] { (receiver->*handler)(std::forward<Args>(args)...); }); },
         type);
 }
 

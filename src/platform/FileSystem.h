@@ -10,10 +10,10 @@ namespace corvella::platform {
 // What the platform puts between a folder and a name inside it.
 extern const char kPathSeparator;
 
-bool IsExistingDirectory(const std::string& path);
+bool isExistingDirectory(const std::string& path);
 
 // Size of the file, or nothing when it cannot be looked at.
-std::optional<std::uint64_t> FileSize(const std::string& path);
+std::optional<std::uint64_t> fileSize(const std::string& path);
 
 // Which file a path leads to, after links; two paths with equal identities name the same file.
 struct FileIdentity
@@ -22,12 +22,12 @@ struct FileIdentity
     std::uint64_t inode;
     bool operator==(const FileIdentity&) const = default;
 };
-std::optional<FileIdentity> IdentityOf(const std::string& path);
+std::optional<FileIdentity> identityOf(const std::string& path);
 
 // Names in a folder (without "." and ".."); empty when it cannot be read.
-std::vector<std::string> DirectoryEntries(const std::string& folder);
+std::vector<std::string> directoryEntries(const std::string& folder);
 
 // The folder part of a path ("." when there is none).
-std::string DirectoryPart(const std::string& path);
+std::string directoryPart(const std::string& path);
 
 } // namespace corvella::platform

@@ -7,13 +7,13 @@ namespace corvella::platform {
 
 const char kPathSeparator = '/';
 
-bool IsExistingDirectory(const std::string& path)
+bool isExistingDirectory(const std::string& path)
 {
     struct stat info;
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::optional<std::uint64_t> FileSize(const std::string& path)
+std::optional<std::uint64_t> fileSize(const std::string& path)
 {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
@@ -21,7 +21,7 @@ std::optional<std::uint64_t> FileSize(const std::string& path)
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& path)
+std::optional<FileIdentity> identityOf(const std::string& path)
 {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
@@ -29,7 +29,7 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
     return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::vector<std::string> DirectoryEntries(const std::string& folder)
+std::vector<std::string> directoryEntries(const std::string& folder)
 {
     std::vector<std::string> names;
     DIR* directory = ::opendir(folder.c_str());
@@ -44,7 +44,7 @@ std::vector<std::string> DirectoryEntries(const std::string& folder)
     return names;
 }
 
-std::string DirectoryPart(const std::string& path)
+std::string directoryPart(const std::string& path)
 {
     const auto slash = path.find_last_of(kPathSeparator);
     if (slash == std::string::npos)

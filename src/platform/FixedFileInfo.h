@@ -38,7 +38,7 @@ using VersionNumbers = std::array<std::uint16_t, 4>;
 
 // The record of an application whose file and product versions are given as major, minor, release, build. It names
 // no operating system: none of the record's system codes stands for Linux.
-constexpr FixedFileInfo MakeFixedFileInfo(const VersionNumbers& fileVersion, const VersionNumbers& productVersion)
+constexpr FixedFileInfo makeFixedFileInfo(const VersionNumbers& fileVersion, const VersionNumbers& productVersion)
 {
     constexpr std::uint32_t structVersion = 0x00010000;
     constexpr std::uint32_t allFlags = 0x3F;
@@ -71,7 +71,7 @@ static_assert(kFixedFileInfoFields.size() * 4 == kFixedFileInfoSize);
 } // namespace detail
 
 // Byte by byte, so the record reads the same whatever the byte order of the machine that built or reads it.
-constexpr FixedFileInfoBytes EncodeFixedFileInfo(const FixedFileInfo& info)
+constexpr FixedFileInfoBytes encodeFixedFileInfo(const FixedFileInfo& info)
 {
     FixedFileInfoBytes bytes{};
     std::size_t at = 0;
@@ -81,7 +81,7 @@ constexpr FixedFileInfoBytes EncodeFixedFileInfo(const FixedFileInfo& info)
     return bytes;
 }
 
-constexpr FixedFileInfo DecodeFixedFileInfo(const unsigned char* bytes)
+constexpr FixedFileInfo decodeFixedFileInfo(const unsigned char* bytes)
 {
     FixedFileInfo info{};
     for (const auto field : detail::kFixedFileInfoFields) {

@@ -8,7 +8,7 @@ namespace {
 std::function<QUuid()> testGenerator;
 }
 
-QUuid NewGuid()
+QUuid newGuid()
 {
     const QUuid guid = testGenerator ? testGenerator() : QUuid::createUuid();
     if (guid.isNull())
@@ -16,7 +16,7 @@ QUuid NewGuid()
     return guid;
 }
 
-void SetGuidGeneratorForTesting(std::function<QUuid()> generator)
+void setGuidGeneratorForTesting(std::function<QUuid()> generator)
 {
     testGenerator = std::move(generator);
 }

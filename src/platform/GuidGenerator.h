@@ -7,9 +7,9 @@
 namespace corvella::platform {
 
 // A new GUID from the system's generator. Raises std::runtime_error when the generator fails.
-QUuid NewGuid();
+QUuid newGuid();
 
 // Test seam: another generator, or an empty function for the system's.
-void SetGuidGeneratorForTesting(std::function<QUuid()> generator);
+void setGuidGeneratorForTesting(std::function<QUuid()> generator);
 
 } // namespace corvella::platform

@@ -6,12 +6,12 @@
 
 namespace corvella::platform {
 
-InOutError InOutErrorFromErrno(int error, const std::string& path)
+InOutError inOutErrorFromErrno(int error, const std::string& path)
 {
     // The platform's texts for its error numbers 2 to 5; other errors are told by their number.
     switch (error) {
     case ENOENT:
-        return InOutError(IsExistingDirectory(DirectoryPart(path)) ? "File not found" : "Invalid filename");
+        return InOutError(isExistingDirectory(directoryPart(path)) ? "File not found" : "Invalid filename");
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

@@ -7,6 +7,6 @@
 namespace corvella::platform {
 
 // The input/output error for an errno met while opening or reading `path`.
-InOutError InOutErrorFromErrno(int error, const std::string& path);
+InOutError inOutErrorFromErrno(int error, const std::string& path);
 
 } // namespace corvella::platform

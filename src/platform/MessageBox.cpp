@@ -15,7 +15,7 @@ QList<MessageBox::Shown> shown;
 MessageBox::Button MessageBox::show(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
                                     const QString& caption)
 {
-    const QString shownCaption = caption.isEmpty() ? ApplicationTitle() : caption;
+    const QString shownCaption = caption.isEmpty() ? applicationTitle() : caption;
     if (testMode) {
         shown.append({shownCaption, text, icon});
         return nextAnswers.isEmpty() ? defaultButton : nextAnswers.takeFirst();

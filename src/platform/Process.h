@@ -6,8 +6,8 @@ namespace corvella::platform {
 
 // A write past the process's file-size limit then fails with an error the program reports, instead of the
 // platform ending the program and leaving a half-written file behind.
-void ReportFileSizeLimitAsWriteError();
+void reportFileSizeLimitAsWriteError();
 
-bool IsTerminal(std::FILE* stream);
+bool isTerminal(std::FILE* stream);
 
 } // namespace corvella::platform

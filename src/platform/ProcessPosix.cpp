@@ -5,12 +5,12 @@
 
 namespace corvella::platform {
 
-void ReportFileSizeLimitAsWriteError()
+void reportFileSizeLimitAsWriteError()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool IsTerminal(std::FILE* stream)
+bool isTerminal(std::FILE* stream)
 {
     return ::isatty(::fileno(stream)) == 1;
 }

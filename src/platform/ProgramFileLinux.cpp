@@ -30,7 +30,7 @@ std::string RealProgramFilePath()
 
 } // namespace
 
-std::string ProgramFilePath()
+std::string programFilePath()
 {
     {
         const std::lock_guard lock(testPathMutex);
@@ -40,13 +40,13 @@ std::string ProgramFilePath()
     return RealProgramFilePath();
 }
 
-std::string ProgramFolder()
+std::string programFolder()
 {
-    const std::string path = ProgramFilePath();
+    const std::string path = programFilePath();
     return path.substr(0, path.find_last_of(kPathSeparator) + 1);
 }
 
-void SetProgramFileForTest(const std::string& path)
+void setProgramFileForTest(const std::string& path)
 {
     const std::lock_guard lock(testPathMutex);
     testPath = path;

@@ -14,7 +14,7 @@ SourceFile::SourceFile(const std::string& path)
         m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (m_descriptor < 0 && errno == EINTR);
     if (m_descriptor < 0)
-        throw InOutErrorFromErrno(errno, path);
+        throw inOutErrorFromErrno(errno, path);
     ::posix_fadvise(m_descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
@@ -30,7 +30,7 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            throw InOutErrorFromErrno(errno, {});
+            throw inOutErrorFromErrno(errno, {});
     }
 }
 

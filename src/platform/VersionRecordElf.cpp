@@ -121,7 +121,7 @@ template <class Elf> std::optional<FixedFileInfo> FindRecord(const BoundedFile& 
         if (FromLittleEndian(section.sh_type) == SHT_NOBITS || FromLittleEndian(section.sh_size) < bytes.size() ||
             !file.read(FromLittleEndian(section.sh_offset), bytes.data(), bytes.size()))
             continue;
-        const FixedFileInfo info = DecodeFixedFileInfo(bytes.data());
+        const FixedFileInfo info = decodeFixedFileInfo(bytes.data());
         if (info.signature == kFixedFileInfoSignature)
             return info;
     }
@@ -130,7 +130,7 @@ template <class Elf> std::optional<FixedFileInfo> FindRecord(const BoundedFile& 
 
 } // namespace
 
-std::optional<FixedFileInfo> ReadVersionRecord(const std::string& fileName)
+std::optional<FixedFileInfo> readVersionRecord(const std::string& fileName)
 {
     const BoundedFile file(fileName);
     unsigned char ident[EI_NIDENT];

@@ -5,7 +5,7 @@
 
 namespace corvella::platform {
 
-std::optional<FixedFileInfo> ReadVersionRecord(const std::string& fileName)
+std::optional<FixedFileInfo> readVersionRecord(const std::string& fileName)
 {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(fileName.c_str(), &ignored);
@@ -19,7 +19,7 @@ std::optional<FixedFileInfo> ReadVersionRecord(const std::string& fileName)
     // A root block shorter than the record cannot be copied out whole.
     if (!VerQueryValueA(buffer.data(), "\\", &block, &length) || !block || length < kFixedFileInfoSize)
         return std::nullopt;
-    return DecodeFixedFileInfo(static_cast<const unsigned char*>(block));
+    return decodeFixedFileInfo(static_cast<const unsigned char*>(block));
 }
 
 } // namespace corvella::platform

@@ -103,13 +103,13 @@ std::string CharCodeHash(const std::string& text)
 
 std::string GetDateStamp()
 {
-    return platform::Today().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    return platform::today().toString(QStringLiteral("yyyyMMdd")).toStdString();
 }
 
 std::string NewGuidString(bool withBraces)
 {
     const QUuid::StringFormat format = withBraces ? QUuid::WithBraces : QUuid::WithoutBraces;
-    return platform::NewGuid().toString(format).toUpper().toStdString();
+    return platform::newGuid().toString(format).toUpper().toStdString();
 }
 
 void ShowAppMessage(const QString& text, bool error, const QString& caption)

@@ -30,7 +30,7 @@ bool SplitToList(const std::string& text, const std::string& separator, bool ski
 // For each character, the decimal digits of its byte value times 3 ("A" gives "195").
 std::string CharCodeHash(const std::string& text);
 
-// Today's local date as "yyyymmdd".
+// today's local date as "yyyymmdd".
 std::string GetDateStamp();
 
 // A new GUID in upper-case hexadecimal groups 8-4-4-4-12, with braces (38 characters) or without (36).

@@ -13,6 +13,6 @@ namespace corvella {
 std::string DecryptString(const std::string& protectedText);
 
 // The protected text of `plain`: standard Base64 with padding, which DecryptString reads back.
-std::string ProtectString(const std::string& plain);
+std::string protectString(const std::string& plain);
 
 } // namespace corvella

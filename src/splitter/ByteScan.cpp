@@ -6,7 +6,7 @@ namespace corvella::bytescan {
 
 #if defined(__SSE2__)
 
-std::size_t Count(const char* data, std::size_t size, char byte)
+std::size_t count(const char* data, std::size_t size, char byte)
 {
     const __m128i wanted = _mm_set1_epi8(byte);
     std::size_t total = 0;
@@ -29,7 +29,7 @@ std::size_t Count(const char* data, std::size_t size, char byte)
 }
 #else
 
-std::size_t Count(const char* data, std::size_t size, char byte)
+std::size_t count(const char* data, std::size_t size, char byte)
 {
     std::size_t total = 0;
     for (std::size_t at = 0; at < size; ++at)

@@ -12,10 +12,10 @@
 namespace corvella::bytescan {
 
 // How many bytes of data[0, size) equal `byte`.
-std::size_t Count(const char* data, std::size_t size, char byte);
+std::size_t count(const char* data, std::size_t size, char byte);
 
 // Bit i is set where data[i] is one of `bytes`, for the 64 bytes at data (all must be readable).
-template <char... bytes> inline std::uint64_t Mask64(const char* data)
+template <char... bytes> inline std::uint64_t mask64(const char* data)
 {
 #if defined(__SSE2__)
     std::uint64_t mask = 0;

@@ -35,7 +35,7 @@ std::int64_t CountLinesInFile(const std::string& path, ProgressSink& progress, s
     char previous = kLineFeed;
     while (const std::size_t size = file.read(block.data(), blockSize)) {
         const std::size_t end = endOfTextIn(block.data(), size, previous);
-        lines += static_cast<std::int64_t>(bytescan::Count(block.data(), end, kLineFeed));
+        lines += static_cast<std::int64_t>(bytescan::count(block.data(), end, kLineFeed));
         if (end > 0)
             previous = block[end - 1];
         if (end < size)

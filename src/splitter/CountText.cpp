@@ -37,7 +37,7 @@ std::size_t hexIntroducerLength(const std::string& text, std::size_t at)
 
 } // namespace
 
-std::int32_t StrToInt(const std::string& text)
+std::int32_t strToInt(const std::string& text)
 {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string::npos)

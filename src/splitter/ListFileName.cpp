@@ -12,7 +12,7 @@ std::string FormatListNumber(std::int32_t number)
     return digits;
 }
 
-std::string ListFilePath(const std::string& destination, const std::string& prefix, std::int32_t number)
+std::string listFilePath(const std::string& destination, const std::string& prefix, std::int32_t number)
 {
     return destination + platform::kPathSeparator + prefix + FormatListNumber(number) + ".txt";
 }

@@ -10,6 +10,6 @@ std::string FormatListNumber(std::int32_t number);
 
 // The destination text, the separator, the prefix, the formatted number and ".txt", joined exactly as given: a
 // destination ending in a separator gives a doubled one, which the file system reads as one.
-std::string ListFilePath(const std::string& destination, const std::string& prefix, std::int32_t number);
+std::string listFilePath(const std::string& destination, const std::string& prefix, std::int32_t number);
 
 } // namespace corvella

@@ -92,8 +92,8 @@ template <bool kPlain> bool ListSplitter::splitBlock(const char* data, std::size
     bool endOfText = false;
     for (std::size_t step = 0; step < size; step += kStep) {
         const std::size_t stepEnd = std::min(step + kStep, size);
-        std::uint64_t marks = kPlain ? bytescan::Mask64<kLineFeed>(data + step)
-                                     : bytescan::Mask64<kLineFeed, kCarriageReturn>(data + step);
+        std::uint64_t marks = kPlain ? bytescan::mask64<kLineFeed>(data + step)
+                                     : bytescan::mask64<kLineFeed, kCarriageReturn>(data + step);
         if (stepEnd - step < kStep)
             marks &= (std::uint64_t{1} << (stepEnd - step)) - 1;
         if (out > output + kOutputCapacity) {
@@ -157,7 +157,7 @@ void ListSplitter::startList()
         throw SplitRefusedError("The split stops: list file number " + std::to_string(m_listNumber) +
                                 " is the last there can be.");
     ++m_listNumber;
-    m_list.emplace(ListFilePath(m_settings.destination, m_settings.prefix, m_listNumber));
+    m_list.emplace(listFilePath(m_settings.destination, m_settings.prefix, m_listNumber));
 }
 
 void ListSplitter::commitList()

@@ -20,7 +20,7 @@ std::uint64_t mostListFiles(const std::vector<std::string>& sources, std::uint64
     // Every line takes at least one byte, so a file of s bytes cannot give more than s / count list files.
     std::uint64_t most = 0;
     for (const std::string& source : sources)
-        most += (platform::FileSize(source).value_or(0) + linesPerList - 1) / linesPerList;
+        most += (platform::fileSize(source).value_or(0) + linesPerList - 1) / linesPerList;
     return most;
 }
 
@@ -62,25 +62,25 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
         return;
     std::vector<std::pair<platform::FileIdentity, const std::string*>> sources;
     for (const std::string& source : request.sources)
-        if (const auto identity = platform::IdentityOf(source))
+        if (const auto identity = platform::identityOf(source))
             sources.emplace_back(*identity, &source);
     if (sources.empty())
         return;
 
-    const std::string firstList = ListFilePath(request.destination, request.prefix, 1);
-    const std::string folder = platform::DirectoryPart(firstList);
+    const std::string firstList = listFilePath(request.destination, request.prefix, 1);
+    const std::string folder = platform::directoryPart(firstList);
     const std::string listStem = request.destination + platform::kPathSeparator + request.prefix;
     const std::string namePrefix = listStem.substr(listStem.find_last_of(platform::kPathSeparator) + 1);
     // The sizes bound the numbers cheaply; only a source found among the list files makes it worth counting lines.
     const std::uint64_t most = mostListFiles(request.sources, linesPerList);
     std::optional<std::uint64_t> toWrite;
-    for (const std::string& entry : platform::DirectoryEntries(folder)) {
+    for (const std::string& entry : platform::directoryEntries(folder)) {
         const std::int64_t number = listNumberOfEntry(entry, namePrefix);
         if (number == 0 || static_cast<std::uint64_t>(number) > most)
             continue;
         const std::string listFile =
-            ListFilePath(request.destination, request.prefix, static_cast<std::int32_t>(number));
-        const auto identity = platform::IdentityOf(listFile);
+            listFilePath(request.destination, request.prefix, static_cast<std::int32_t>(number));
+        const auto identity = platform::identityOf(listFile);
         for (const auto& [sourceIdentity, source] : sources) {
             if (identity != sourceIdentity)
                 continue;
@@ -95,24 +95,24 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
 
 } // namespace
 
-bool IsAvailableDestination(const std::string& destination)
+bool isAvailableDestination(const std::string& destination)
 {
-    return platform::IsExistingDirectory(destination);
+    return platform::isExistingDirectory(destination);
 }
 
-std::uint64_t SourceBytes(const std::vector<std::string>& sources)
+std::uint64_t sourceBytes(const std::vector<std::string>& sources)
 {
     std::uint64_t total = 0;
     for (const std::string& source : sources)
-        total += platform::FileSize(source).value_or(0);
+        total += platform::fileSize(source).value_or(0);
     return total;
 }
 
-void SplitLists(const SplitRequest& request, ProgressSink& progress)
+void splitLists(const SplitRequest& request, ProgressSink& progress)
 {
-    const std::int32_t count = StrToInt(request.countText);
+    const std::int32_t count = strToInt(request.countText);
     refuseListFilesThatAreSources(request, count);
-    progress.start(SourceBytes(request.sources));
+    progress.start(sourceBytes(request.sources));
     ListSplitter splitter({request.destination, request.prefix, count});
     for (const std::string& source : request.sources)
         splitter.splitFile(source, progress);

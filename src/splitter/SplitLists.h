@@ -17,14 +17,14 @@ struct SplitRequest
 };
 
 // The destination must name an existing folder; an empty text does not.
-bool IsAvailableDestination(const std::string& destination);
+bool isAvailableDestination(const std::string& destination);
 
 // Total size of the files that can be looked at, for progress.
-std::uint64_t SourceBytes(const std::vector<std::string>& sources);
+std::uint64_t sourceBytes(const std::vector<std::string>& sources);
 
 // The Split command after its destination check: converts the count (ConvertError), refuses when a list file would
 // replace one of the sources (SplitRefusedError, nothing written), then splits every source in order. Errors of
 // ListSplitter::splitFile end it; list files finished before stay.
-void SplitLists(const SplitRequest& request, ProgressSink& progress);
+void splitLists(const SplitRequest& request, ProgressSink& progress);
 
 } // namespace corvella

@@ -60,5 +60,5 @@ ElfFixture MakeElfFixture(ElfClass elfClass, const corvella::platform::FixedFile
 QByteArray ElfWithVersion(const corvella::platform::VersionNumbers& fileVersion)
 {
     using namespace corvella::platform;
-    return MakeElfFixture(ElfClass::Bits64, EncodeFixedFileInfo(MakeFixedFileInfo(fileVersion, {9, 9, 9, 9}))).bytes;
+    return MakeElfFixture(ElfClass::Bits64, encodeFixedFileInfo(makeFixedFileInfo(fileVersion, {9, 9, 9, 9}))).bytes;
 }

@@ -51,13 +51,13 @@ private:
 
 void TestAppVersion::cleanup()
 {
-    platform::SetProgramFileForTest({});
+    platform::setProgramFileForTest({});
 }
 
 void TestAppVersion::realProgramFile()
 {
-    QCOMPARE(QString::fromStdString(platform::ProgramFilePath()), QCoreApplication::applicationFilePath());
-    QCOMPARE(QString::fromStdString(platform::ProgramFolder()), QCoreApplication::applicationDirPath() + '/');
+    QCOMPARE(QString::fromStdString(platform::programFilePath()), QCoreApplication::applicationFilePath());
+    QCOMPARE(QString::fromStdString(platform::programFolder()), QCoreApplication::applicationDirPath() + '/');
 }
 
 void TestAppVersion::versionOfProgram_data()
@@ -87,7 +87,7 @@ void TestAppVersion::versionOfProgram()
     QFETCH(QString, version);
     QFETCH(QString, shortVersion);
 
-    platform::SetProgramFileForTest(Native(program));
+    platform::setProgramFileForTest(Native(program));
     for (const std::string& fileName : {std::string(), Native(program)}) {
         QList<int> read(4, -1);
         QCOMPARE(GetFileVersionNumbers(fileName, read[0], read[1], read[2], read[3]), found);
@@ -107,7 +107,7 @@ void TestAppVersion::programsOwnRecord()
 {
     std::string build;
     std::string shortVersion;
-    platform::SetProgramFileForTest(CORVELLA_PROGRAM);
+    platform::setProgramFileForTest(CORVELLA_PROGRAM);
     QVERIFY(GetAppShortVersion(shortVersion, {}));
     QVERIFY(GetAppBuild(build));
     QCOMPARE(QString::fromStdString(build), QString::fromStdString(shortVersion));
@@ -160,7 +160,7 @@ QString TestAppVersion::programWithBuildFile(QTemporaryDir& folder)
 {
     const QString program = folder.filePath("corvella");
     WriteFile(program, ElfWithVersion({1, 0, 0, 114}));
-    platform::SetProgramFileForTest(Native(program));
+    platform::setProgramFileForTest(Native(program));
     return folder.filePath("v.dat");
 }
 

@@ -12,7 +12,7 @@ using namespace corvella::platform;
 
 namespace {
 
-const FixedFileInfoBytes kRecord = EncodeFixedFileInfo(MakeFixedFileInfo({2, 3, 4, 5}, {6, 7, 8, 9}));
+const FixedFileInfoBytes kRecord = encodeFixedFileInfo(makeFixedFileInfo({2, 3, 4, 5}, {6, 7, 8, 9}));
 
 QByteArray Patched(QByteArray bytes, qsizetype at, std::uint64_t value, std::size_t size)
 {
@@ -62,7 +62,7 @@ std::optional<FixedFileInfo> TestVersionRecord::readRecordOf(const QByteArray& b
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    return ReadVersionRecord(QFile::encodeName(path).toStdString());
+    return readVersionRecord(QFile::encodeName(path).toStdString());
 }
 
 void TestVersionRecord::recordOfBothClasses()
@@ -70,17 +70,17 @@ void TestVersionRecord::recordOfBothClasses()
     for (const ElfClass elfClass : {ElfClass::Bits32, ElfClass::Bits64}) {
         const auto record = readRecordOf(MakeElfFixture(elfClass, kRecord).bytes);
         QVERIFY(record);
-        QVERIFY(EncodeFixedFileInfo(*record) == kRecord);
+        QVERIFY(encodeFixedFileInfo(*record) == kRecord);
     }
 }
 
 // What the build put into real program files, found among all the sections the linker made.
 void TestVersionRecord::recordOfBuiltPrograms()
 {
-    const auto record = ReadVersionRecord(PROGRAM_WITH_RECORD);
+    const auto record = readVersionRecord(PROGRAM_WITH_RECORD);
     QVERIFY(record);
-    QVERIFY(*record == MakeFixedFileInfo({0, 9, 0, 0}, {7, 7, 7, 7}));
-    QVERIFY(!ReadVersionRecord(PROGRAM_WITHOUT_RECORD));
+    QVERIFY(*record == makeFixedFileInfo({0, 9, 0, 0}, {7, 7, 7, 7}));
+    QVERIFY(!readVersionRecord(PROGRAM_WITHOUT_RECORD));
 }
 
 void TestVersionRecord::malformed_data()
@@ -157,7 +157,7 @@ void TestVersionRecord::everyDamagedByte()
             damaged[at] = char(damaged[at] ^ 0xFF);
             const auto record = readRecordOf(damaged);
             const QByteArray stored = damaged.mid(elf.record, kFixedFileInfoSize);
-            QVERIFY2(!record || QByteArray(reinterpret_cast<const char*>(EncodeFixedFileInfo(*record).data()),
+            QVERIFY2(!record || QByteArray(reinterpret_cast<const char*>(encodeFixedFileInfo(*record).data()),
                                            kFixedFileInfoSize) == stored,
                      qPrintable(QString::number(at)));
         }

@@ -188,7 +188,7 @@ private:
 
 void TestMain::initTestCase()
 {
-    platform::SetApplicationTitle(QStringLiteral("Corvella"));
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
     MessageBox::setTestMode(true);
     platform::FileDialog::setTestMode(true);
     platform::Beep::setTestMode(true);
@@ -210,7 +210,7 @@ void TestMain::cleanup()
 {
     m_window.reset();
     m_folder.reset();
-    platform::SetApplicationTitle(QStringLiteral("Corvella"));
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
     MessageBox::takeShown();
     platform::Beep::takeCount();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -379,7 +379,7 @@ void TestMain::addStopsAtAFileThatCannotBeRead()
     const QString typed = m_folder->filePath(QStringLiteral("typed.txt"));
     const QString existing = writeLines(*m_folder, QStringLiteral("existing.txt"), 2);
     // The caption is whatever the application title is when the message shows.
-    platform::SetApplicationTitle(QStringLiteral("Brand title"));
+    platform::setApplicationTitle(QStringLiteral("Brand title"));
     add({typed, existing});
     QCOMPARE(rows(), (QList<QStringList>{{typed, ""}, {existing, ""}}));
     QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File not found"}}));

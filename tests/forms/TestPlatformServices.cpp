@@ -33,7 +33,7 @@ void answerNextDialog(std::function<void(QWidget*)> answer)
     poll->start(10);
 }
 
-// Throws from its event handler, as a handler not connected through ConnectGuarded could.
+// Throws from its event handler, as a handler not connected through connectGuarded could.
 class ThrowingObject : public QObject
 {
 public:
@@ -89,7 +89,7 @@ void TestPlatformServices::messageBoxAnswers()
     QFETCH(int, key);
     QFETCH(int, answer);
 
-    platform::SetApplicationTitle(QStringLiteral("Brand title"));
+    platform::setApplicationTitle(QStringLiteral("Brand title"));
     QString caption;
     QString text;
     answerNextDialog([&](QWidget* dialog) {
@@ -131,11 +131,11 @@ void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
     QCOMPARE(filters, (QStringList{"*.txt*", "All Files"}));
 }
 
-// The backstop behind ConnectGuarded: the error is shown with the application title, and the next event is handled.
+// The backstop behind connectGuarded: the error is shown with the application title, and the next event is handled.
 void TestPlatformServices::errorEscapingAnEventHandlerIsShown()
 {
     MessageBox::setTestMode(true);
-    platform::SetApplicationTitle(QStringLiteral("Brand title"));
+    platform::setApplicationTitle(QStringLiteral("Brand title"));
     ThrowingObject receiver;
     QEvent failing(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &failing);

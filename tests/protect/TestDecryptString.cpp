@@ -35,7 +35,7 @@ QByteArray decrypt(const QByteArray& protectedText)
 
 QByteArray protect(const QByteArray& plain)
 {
-    return QByteArray::fromStdString(corvella::ProtectString(plain.toStdString()));
+    return QByteArray::fromStdString(corvella::protectString(plain.toStdString()));
 }
 
 QByteArray randomBytes(int length)

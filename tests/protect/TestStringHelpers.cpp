@@ -171,26 +171,26 @@ void TestStringHelpers::charCodeHash()
 
 void TestStringHelpers::dateStamp()
 {
-    platform::SetTodayForTesting(QDate(2026, 3, 5));
+    platform::setTodayForTesting(QDate(2026, 3, 5));
     QCOMPARE(QByteArray::fromStdString(GetDateStamp()), QByteArray("20260305"));
-    platform::SetTodayForTesting(std::nullopt);
+    platform::setTodayForTesting(std::nullopt);
     QCOMPARE(QString::fromStdString(GetDateStamp()), QDate::currentDate().toString("yyyyMMdd"));
 }
 
 void TestStringHelpers::guidStrings()
 {
-    platform::SetGuidGeneratorForTesting([] { return QUuid("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"); });
+    platform::setGuidGeneratorForTesting([] { return QUuid("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"); });
     QCOMPARE(QByteArray::fromStdString(NewGuidString(true)), QByteArray("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
     QCOMPARE(QByteArray::fromStdString(NewGuidString(false)), QByteArray("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
-    platform::SetGuidGeneratorForTesting([] { return QUuid(); });
+    platform::setGuidGeneratorForTesting([] { return QUuid(); });
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, NewGuidString(true));
-    platform::SetGuidGeneratorForTesting({});
+    platform::setGuidGeneratorForTesting({});
     QVERIFY(NewGuidString(true) != NewGuidString(true));
 }
 
 void TestStringHelpers::appMessages()
 {
-    platform::SetApplicationTitle("Title");
+    platform::setApplicationTitle("Title");
     MessageBox::setTestMode(true);
     ShowAppMessage("failed", true, QString());
     ShowAppMessage("note", false, "Own caption");

@@ -41,7 +41,7 @@ void TestCountText::converts()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(StrToInt(text.toStdString()), value);
+    QCOMPARE(strToInt(text.toStdString()), value);
 }
 
 void TestCountText::refuses_data()
@@ -69,7 +69,7 @@ void TestCountText::refuses()
 {
     QFETCH(QString, text);
     try {
-        StrToInt(text.toStdString());
+        strToInt(text.toStdString());
         QFAIL("converted");
     } catch (const ConvertError& error) {
         QCOMPARE(QString(error.what()), "'" + text + "' is not a valid integer value");

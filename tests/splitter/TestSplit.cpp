@@ -130,7 +130,7 @@ void TestSplit::listFiles()
         allSourceLines += readAll(source).replace("\n", "\r\n");
     }
     NoProgress progress;
-    SplitLists(request, progress);
+    splitLists(request, progress);
 
     QStringList expectedNames;
     for (int number = 1; number <= listLines.size(); ++number)
@@ -150,7 +150,7 @@ void TestSplit::namesJoinDestinationPrefixAndNumber()
     const QString source = writeSource(*m_folder, "s", 2);
     NoProgress progress;
     // A destination typed with a final separator, an empty prefix, the same file listed twice.
-    SplitLists({native(m_destination + "/"), "", "5", {native(source), native(source)}}, progress);
+    splitLists({native(m_destination + "/"), "", "5", {native(source), native(source)}}, progress);
     QCOMPARE(namesIn(m_destination), (QStringList{"0000001.txt", "0000002.txt"}));
     QCOMPARE(readAll(m_destination + "/0000002.txt"), readAll(source).replace("\n", "\r\n"));
 }
@@ -193,7 +193,7 @@ void TestSplit::sourceErrors()
     const QString good = writeSource(*m_folder, "good", 3);
     NoProgress progress;
     try {
-        SplitLists(
+        splitLists(
             {native(m_destination), "L", "2", {native(good), native(m_folder->filePath(badSource)), native(good)}},
             progress);
         QFAIL("no error");
@@ -224,7 +224,7 @@ void TestSplit::listFileErrors()
     const QString source = writeSource(*m_folder, "s", 3);
     NoProgress progress;
     try {
-        SplitLists({native(m_destination), prefix.toStdString(), "10", {native(source)}}, progress);
+        splitLists({native(m_destination), prefix.toStdString(), "10", {native(source)}}, progress);
         QFAIL("no error");
     } catch (const CreateFileError& error) {
         QCOMPARE(QString(error.what()), "Cannot create file " + firstList);
@@ -257,7 +257,7 @@ void TestSplit::refusesToReplaceASource()
 
     NoProgress progress;
     try {
-        SplitLists({native(m_destination), "email1-", "10", {native(other), native(source)}}, progress);
+        splitLists({native(m_destination), "email1-", "10", {native(other), native(source)}}, progress);
         QFAIL("no error");
     } catch (const SplitRefusedError& error) {
         QVERIFY2(QString(error.what()).contains(secondList), error.what());
@@ -273,7 +273,7 @@ void TestSplit::listFileBeyondTheSplitIsNoClash()
     const QString fifthList = m_destination + "/email1-0000005.txt";
     QVERIFY(QFile::copy(source, fifthList));
     NoProgress progress;
-    SplitLists({native(m_destination), "email1-", "10", {native(fifthList)}}, progress);
+    splitLists({native(m_destination), "email1-", "10", {native(fifthList)}}, progress);
     QCOMPARE(namesIn(m_destination), (QStringList{"email1-0000001.txt", "email1-0000005.txt"}));
     QCOMPARE(readAll(fifthList), readAll(source));
 }
@@ -308,8 +308,8 @@ void TestSplit::countOfZero()
     const QString source = writeSource(*m_folder, "s", 1);
     NoProgress progress;
     QVERIFY_THROWS_EXCEPTION(DivByZeroError,
-                             SplitLists({native(m_destination), "L", "0", {native(empty), native(source)}}, progress));
-    QVERIFY_THROWS_EXCEPTION(ConvertError, SplitLists({native(m_destination), "L", "abc", {native(source)}}, progress));
+                             splitLists({native(m_destination), "L", "0", {native(empty), native(source)}}, progress));
+    QVERIFY_THROWS_EXCEPTION(ConvertError, splitLists({native(m_destination), "L", "abc", {native(source)}}, progress));
     QCOMPARE(namesIn(m_destination), QStringList{});
 }
 

@@ -5,7 +5,7 @@
 
 namespace corvella {
 
-std::vector<RoleValue> ReadRoleFile(const std::string& path)
+std::vector<RoleValue> readRoleFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)

@@ -13,6 +13,6 @@ struct RoleValue
 
 // Reads a file of lines "role<TAB>plain value", as the build writes them. Throws std::runtime_error when the file
 // cannot be read or a line has no tab.
-std::vector<RoleValue> ReadRoleFile(const std::string& path);
+std::vector<RoleValue> readRoleFile(const std::string& path);
 
 } // namespace corvella

@@ -82,15 +82,15 @@ int main(int argc, char* argv[])
     }
     try {
         if (command == "encrypt")
-            writeStandardOutput(corvella::ProtectString(readStandardInput()) + '\n');
+            writeStandardOutput(corvella::protectString(readStandardInput()) + '\n');
         else if (command == "decrypt")
             writeStandardOutput(corvella::DecryptString(readStandardInput()));
         else if (command == "key")
             writeStandardOutput(std::string(corvella::KeyString) + '\n');
         else if (command == "list")
-            writeStandardOutput(listing(corvella::ReadRoleFile(CORVELLA_PROTECTED_STRINGS_FILE)));
+            writeStandardOutput(listing(corvella::readRoleFile(CORVELLA_PROTECTED_STRINGS_FILE)));
         else
-            writeFile(arguments[2], corvella::ProtectedSource(corvella::ReadRoleFile(arguments[1])));
+            writeFile(arguments[2], corvella::protectedSource(corvella::readRoleFile(arguments[1])));
     } catch (const std::exception& error) {
         std::cerr << "corvella-protect: " << error.what() << '\n';
         return 1;
