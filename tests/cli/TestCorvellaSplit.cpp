@@ -1,31 +1,15 @@
+#include "RunProcess.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run
+ProcessRun runSplit(const QStringList& arguments, const QString& folder)
 {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCommand(const QString& program, const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, "did not finish"};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-Run runSplit(const QStringList& arguments, const QString& folder)
-{
-    return runCommand(CORVELLA_SPLIT, arguments, folder);
+    return runProcess(CORVELLA_SPLIT, arguments, {}, folder);
 }
 
 void writeLines(const QString& path, int lines, int width)
@@ -90,7 +74,7 @@ void TestCorvellaSplit::splits()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lists);
-    const Run run = runSplit(arguments, m_folder->path());
+    const ProcessRun run = runSplit(arguments, m_folder->path());
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(namesIn(m_folder->filePath("out")), lists);
@@ -98,7 +82,7 @@ void TestCorvellaSplit::splits()
 
 void TestCorvellaSplit::countsLines()
 {
-    const Run run = runSplit({"--count-lines", "a.txt", "./b.txt", "a.txt"}, m_folder->path());
+    const ProcessRun run = runSplit({"--count-lines", "a.txt", "./b.txt", "a.txt"}, m_folder->path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("10001\ta.txt\n5\t./b.txt\n10001\ta.txt\n"));
 }
@@ -121,7 +105,7 @@ void TestCorvellaSplit::errors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    const Run run = runSplit(arguments, m_folder->path());
+    const ProcessRun run = runSplit(arguments, m_folder->path());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, message);
 }
@@ -143,7 +127,7 @@ void TestCorvellaSplit::usage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    const Run run = runSplit(arguments, m_folder->path());
+    const ProcessRun run = runSplit(arguments, m_folder->path());
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY((exitCode == 0 ? run.out : run.err).contains("Usage: corvella-split --dest DIR"));
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{});
@@ -154,8 +138,8 @@ void TestCorvellaSplit::usage()
 void TestCorvellaSplit::writeFailureLeavesNoPartialList()
 {
     writeLines(m_folder->filePath("c.txt"), 300, 400);
-    const Run run = runCommand(
-        "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(CORVELLA_SPLIT)},
+    const ProcessRun run = runProcess(
+        "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(CORVELLA_SPLIT)}, {},
         m_folder->path());
     QCOMPARE(run.err, QByteArray("Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
@@ -167,8 +151,9 @@ void TestCorvellaSplit::writeFailureLeavesNoPartialList()
 
 void TestCorvellaSplit::countsThatCannotBeWrittenFail()
 {
-    const Run run = runCommand(
-        "/bin/sh", {"-c", QString("exec '%1' --count-lines b.txt >/dev/full").arg(CORVELLA_SPLIT)}, m_folder->path());
+    const ProcessRun run =
+        runProcess("/bin/sh", {"-c", QString("exec '%1' --count-lines b.txt >/dev/full").arg(CORVELLA_SPLIT)}, {},
+                   m_folder->path());
     QCOMPARE(run.err, QByteArray("Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
 }

@@ -12,10 +12,13 @@ struct ProcessRun
     QByteArray err;
 };
 
-// Runs a program to its end with `input` on its standard input; exit code -1 when it did not start or finish.
-inline ProcessRun runProcess(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+// Runs a program to its end with `input` on its standard input, in `folder` when one is given; exit code -1 when it
+// did not start or finish.
+inline ProcessRun runProcess(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                             const QString& folder = {})
 {
     QProcess process;
+    process.setWorkingDirectory(folder);
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
