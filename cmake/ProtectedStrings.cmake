@@ -3,6 +3,7 @@
 # tree, never into a compiler command line, so no object of the program carries them; corvella-protect turns that
 # file into the protected texts that are compiled into the program.
 
+set(CORVELLA_BRAND_INDEX 1 CACHE STRING "Which brand title the program carries: 0 or 1")
 set(CORVELLA_BRAND_TITLE_0 "Corvella Bulk Mail Splitter" CACHE STRING "Title of brand 0")
 set(CORVELLA_BRAND_TITLE_1 "Corvella Mailing List Splitter" CACHE STRING
     "Title of brand 1, the brand this program is built with: the title the program shows")
