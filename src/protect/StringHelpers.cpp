@@ -65,6 +65,13 @@ int PosNoCase(const std::string& part, const std::string& text)
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+std::string trimBlanks(const std::string& text)
+{
+    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
 void CollapseRepeats(std::string& text, const std::string& separator)
 {
     // An empty separator never repeats; looking for it twice in a row would find it forever.

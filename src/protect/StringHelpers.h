@@ -20,6 +20,9 @@ std::string CopyRange(const std::string& text, int first, int last);
 // none or `part` is empty.
 int PosNoCase(const std::string& part, const std::string& text);
 
+// The text without the blanks and control characters (codes 0 to 32) at both ends.
+std::string trimBlanks(const std::string& text);
+
 // Runs of `separator` become one.
 void CollapseRepeats(std::string& text, const std::string& separator);
 

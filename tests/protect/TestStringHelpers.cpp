@@ -20,6 +20,8 @@ private Q_SLOTS:
     void copyRange();
     void posNoCase_data();
     void posNoCase();
+    void trimBlanks_data();
+    void trimBlanks();
     void collapseRepeats_data();
     void collapseRepeats();
     void splitToList_data();
@@ -103,6 +105,22 @@ void TestStringHelpers::posNoCase()
     QFETCH(QByteArray, text);
     QFETCH(int, position);
     QCOMPARE(PosNoCase(part.toStdString(), text.toStdString()), position);
+}
+
+void TestStringHelpers::trimBlanks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("blanks and controls at both ends") << QByteArray("\0\t a b\x01 \r\n", 10) << QByteArray("a b");
+    QTest::newRow("only blanks") << QByteArray(" \t ") << QByteArray();
+    QTest::newRow("high bytes kept") << QByteArray("\xa0x\xa0") << QByteArray("\xa0x\xa0");
+}
+
+void TestStringHelpers::trimBlanks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, result);
+    QCOMPARE(QByteArray::fromStdString(corvella::trimBlanks(text.toStdString())), result);
 }
 
 void TestStringHelpers::collapseRepeats_data()
