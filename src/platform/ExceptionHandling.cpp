@@ -1,30 +1,23 @@
 #include "ExceptionHandling.h"
 
+#include "CrashReport.h"
+#include "CrashReporter.h"
 #include "MessageBox.h"
-
-#include <QFile>
 
 namespace corvella::platform {
 
-namespace {
-
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& known) {
-        // Messages carry file names as the file services got them, so they are decoded the same way.
-        return QFile::decodeName(known.what());
-    } catch (...) {
-        return QObject::tr("Unknown error");
-    }
-}
-
-} // namespace
-
 void reportException(std::exception_ptr error) noexcept
 {
-    MessageBox::show(messageOf(error));
+    try {
+        const QString report = writeCrashReport(error);
+        // Most errors that get here are foreseen ones, a file not found say, so the user decides whether a report
+        // goes out.
+        if (MessageBox::show(exceptionMessage(error), MessageBox::Ok | MessageBox::SendReport, MessageBox::Ok) ==
+            MessageBox::SendReport)
+            sendCrashReport(report);
+    } catch (...) {
+        // Nothing is left to tell the user with; the program goes on all the same.
+    }
 }
 
 } // namespace corvella::platform

@@ -8,7 +8,8 @@
 namespace corvella::platform {
 
 // The application's exception handling: an error that escaped a user operation is shown in the simple message box,
-// and the program goes on. Every error that leaves a handler ends here.
+// which offers to send a crash report by e-mail, and the program goes on. Every error that leaves a handler ends
+// here.
 void reportException(std::exception_ptr error) noexcept;
 
 template <typename Work> void runGuarded(Work&& work)

@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace corvella::platform {
 
@@ -21,9 +22,19 @@ MessageBox::Button MessageBox::show(const QString& text, Buttons buttons, Button
         return nextAnswers.isEmpty() ? defaultButton : nextAnswers.takeFirst();
     }
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), shownCaption, text,
-                    QMessageBox::StandardButtons(buttons.toInt()), QApplication::activeWindow());
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
-    return static_cast<Button>(box.exec());
+                    QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
+                    QApplication::activeWindow());
+    QPushButton* sendReport =
+        buttons.testFlag(SendReport) ? box.addButton(QObject::tr("Send Report"), QMessageBox::ActionRole) : nullptr;
+    // Beside a button of our own Qt finds no button for Escape and closing, and the box could not be closed.
+    if (sendReport && !(buttons & (Cancel | No)))
+        box.setEscapeButton(QMessageBox::Ok);
+    if (defaultButton == SendReport)
+        box.setDefaultButton(sendReport);
+    else
+        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+    const int answer = box.exec();
+    return sendReport && box.clickedButton() == sendReport ? SendReport : static_cast<Button>(answer);
 }
 
 void MessageBox::setTestMode(bool on)

@@ -16,6 +16,8 @@ public:
         Cancel = QMessageBox::Cancel,
         Yes = QMessageBox::Yes,
         No = QMessageBox::No,
+        // A button of the crash reporter's own, past the platform's standard buttons.
+        SendReport = QMessageBox::LastButton << 1,
     };
     Q_DECLARE_FLAGS(Buttons, Button)
     enum Icon {
@@ -25,7 +27,7 @@ public:
         Critical = QMessageBox::Critical,
     };
 
-    // Returns the button chosen. Closing the box counts as its No or Cancel button, or as OK when it has only that.
+    // Returns the button chosen. Closing the box counts as its No or Cancel button, or as OK when it has neither.
     // An empty caption stands for the application title.
     static Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok, Icon icon = NoIcon,
                        const QString& caption = QString());

@@ -1,3 +1,4 @@
+#include "AnswerNextDialog.h"
 #include "Application.h"
 #include "ApplicationTitle.h"
 #include "Errors.h"
@@ -12,26 +13,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 using namespace corvella;
 using platform::MessageBox;
 
 namespace {
-
-// Runs `answer` on the first modal dialog that opens, from inside its event loop.
-void answerNextDialog(std::function<void(QWidget*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            answer(dialog);
-        }
-    });
-    poll->start(10);
-}
 
 // Throws from its event handler, as a handler not connected through connectGuarded could.
 class ThrowingObject : public QObject
@@ -80,6 +65,11 @@ void TestPlatformServices::messageBoxAnswers_data()
                                  << int(MessageBox::No);
     QTest::newRow("No by Escape") << int(MessageBox::Yes | MessageBox::No) << int(MessageBox::Yes)
                                   << int(Qt::Key_Escape) << int(MessageBox::No);
+    QTest::newRow("Send Report by Enter") << int(MessageBox::Ok | MessageBox::SendReport) << int(MessageBox::SendReport)
+                                          << int(Qt::Key_Return) << int(MessageBox::SendReport);
+    QTest::newRow("OK by Escape beside Send Report")
+        << int(MessageBox::Ok | MessageBox::SendReport) << int(MessageBox::Ok) << int(Qt::Key_Escape)
+        << int(MessageBox::Ok);
 }
 
 void TestPlatformServices::messageBoxAnswers()

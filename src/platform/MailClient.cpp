@@ -1,0 +1,57 @@
+#include "MailClient.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace corvella::platform {
+
+namespace {
+
+bool testMode = false;
+QList<MailClient::Mail> composed;
+
+QString withLineBreaks(QString text, const QString& lineBreak)
+{
+    static const QRegularExpression anyLineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.replace(anyLineBreak, lineBreak);
+}
+
+} // namespace
+
+bool MailClient::compose(const QString& recipient, const QString& subject, const QString& body)
+{
+    if (testMode) {
+        composed.append({recipient, subject, body});
+        return true;
+    }
+#ifdef Q_OS_LINUX
+    // The desktop's own choice of mail client, which a bare mailto: address does not reach everywhere.
+    if (QProcess::startDetached(QStringLiteral("xdg-email"),
+                                {QStringLiteral("--subject"), subject, QStringLiteral("--body"),
+                                 withLineBreaks(body, QStringLiteral("\n")), recipient}))
+        return true;
+#endif
+    return QDesktopServices::openUrl(mailtoAddress(recipient, subject, body));
+}
+
+void MailClient::setTestMode(bool on)
+{
+    testMode = on;
+    composed.clear();
+}
+
+QList<MailClient::Mail> MailClient::takeComposed()
+{
+    return std::exchange(composed, {});
+}
+
+QUrl mailtoAddress(const QString& recipient, const QString& subject, const QString& body)
+{
+    const QByteArray address = "mailto:" + QUrl::toPercentEncoding(recipient, "@") +
+                               "?subject=" + QUrl::toPercentEncoding(subject) +
+                               "&body=" + QUrl::toPercentEncoding(withLineBreaks(body, QStringLiteral("\r\n")));
+    return QUrl::fromEncoded(address, QUrl::StrictMode);
+}
+
+} // namespace corvella::platform

@@ -1,0 +1,272 @@
+#include "AnswerNextDialog.h"
+#include "ApplicationTitle.h"
+#include "CrashReport.h"
+#include "CrashReporter.h"
+#include "Errors.h"
+#include "ExceptionHandling.h"
+#include "InputBox.h"
+#include "MailClient.h"
+#include "MessageBox.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace corvella;
+using namespace corvella::platform;
+
+namespace {
+
+struct HandlerCall
+{
+    std::uint8_t action;
+    bool execute;
+    QString subject;
+    QString message;
+    qsizetype mailsSent;
+};
+
+} // namespace
+
+class TestCrashReporter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void reportNamesTheError_data();
+    void reportNamesTheError();
+    void errorIsShownAndSentOnlyOnRequest_data();
+    void errorIsShownAndSentOnlyOnRequest();
+    void handlerHasItsSayBeforeEachMail();
+    void handlerErrorDoesNotStopTheReport();
+    void handlerCanCancelTheMail();
+    void inputBoxAnswers_data();
+    void inputBoxAnswers();
+    void mailtoAddressEncodesEverything();
+    void xdgEmailGetsTheMail();
+};
+
+void TestCrashReporter::init()
+{
+    setApplicationTitle(QStringLiteral("Brand title"));
+    MessageBox::setTestMode(true);
+    MailClient::setTestMode(true);
+}
+
+void TestCrashReporter::cleanup()
+{
+    setExceptionActionHandler({});
+    MessageBox::setTestMode(false);
+    MailClient::setTestMode(false);
+}
+
+void TestCrashReporter::reportNamesTheError_data()
+{
+    QTest::addColumn<std::exception_ptr>("error");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("operation error") << std::make_exception_ptr(InOutError("File not found")) << "EInOutError"
+                                     << "File not found";
+    QTest::newRow("standard error") << std::make_exception_ptr(std::out_of_range("Index 7")) << "std::out_of_range"
+                                    << "Index 7";
+    QTest::newRow("not an exception class") << std::make_exception_ptr(42) << "int"
+                                            << "Unknown error";
+}
+
+void TestCrashReporter::reportNamesTheError()
+{
+    QFETCH(std::exception_ptr, error);
+    QFETCH(QString, className);
+    QFETCH(QString, message);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.114"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+
+    const QStringList lines = writeCrashReport(error).split(u'\n');
+
+    QVERIFY(lines.size() > 6);
+    QCOMPARE(lines.mid(0, 2), (QStringList{"Exception class: " + className, "Message: " + message}));
+    QVERIFY2(lines[2].startsWith("Time: "), qPrintable(lines[2]));
+    const QDateTime time = QDateTime::fromString(lines[2].mid(6), Qt::ISODate);
+    QVERIFY(time >= before && time <= QDateTime::currentDateTime());
+    QCOMPARE(lines.mid(3, 3), (QStringList{"Application: Brand title", "Version: 1.0.0.114", "Call stack:"}));
+    QVERIFY(lines[6].startsWith("  ") && lines[6].size() > 2);
+}
+
+void TestCrashReporter::errorIsShownAndSentOnlyOnRequest_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("mails");
+    QTest::newRow("OK") << int(MessageBox::Ok) << 0;
+    QTest::newRow("Send Report") << int(MessageBox::SendReport) << 1;
+}
+
+// Without a handler installed, the mail carries the stored settings and the report.
+void TestCrashReporter::errorIsShownAndSentOnlyOnRequest()
+{
+    QFETCH(int, answer);
+    QFETCH(int, mails);
+    MessageBox::setNextAnswer(static_cast<MessageBox::Button>(answer));
+
+    reportException(std::make_exception_ptr(InOutError("File access denied")));
+
+    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File access denied"}}));
+    const QList<MailClient::Mail> composed = MailClient::takeComposed();
+    QCOMPARE(composed.size(), mails);
+    if (mails == 0)
+        return;
+    const TEurekaModuleOptions stored = TEurekaModuleOptions::stored();
+    QCOMPARE(composed[0].recipient, QStringLiteral(CORVELLA_BUG_REPORT_RECIPIENT));
+    QCOMPARE(composed[0].subject, stored.emailSubject());
+    QVERIFY2(composed[0].body.startsWith(stored.emailMessage() + "\nException class: EInOutError\nMessage: File "
+                                                                 "access denied\n"),
+             qPrintable(composed[0].body));
+}
+
+// Each report starts from the stored settings, however the handler left the previous one.
+void TestCrashReporter::handlerHasItsSayBeforeEachMail()
+{
+    QList<HandlerCall> calls;
+    QStringList reports;
+    QList<MailClient::Mail> mails;
+    setExceptionActionHandler([&](TEurekaExceptionRecord& record, std::uint8_t action, bool& execute) {
+        mails += MailClient::takeComposed();
+        calls.append({action, execute, record.options->emailSubject(), record.options->emailMessage(), mails.size()});
+        reports.append(record.reportText);
+        record.options->setEmailSubject(QStringLiteral("Rewritten"));
+        record.options->setEmailMessage(record.options->emailMessage() + "\rAddress\r" + record.reportText);
+    });
+    MessageBox::setNextAnswer(MessageBox::SendReport);
+    MessageBox::setNextAnswer(MessageBox::SendReport);
+
+    reportException(std::make_exception_ptr(InOutError("File not found")));
+    reportException(std::make_exception_ptr(WriteError()));
+
+    const TEurekaModuleOptions stored = TEurekaModuleOptions::stored();
+    QCOMPARE(calls.size(), 2);
+    for (qsizetype index = 0; index < calls.size(); ++index) {
+        QCOMPARE(calls[index].action, sendingEmailAction);
+        QVERIFY(calls[index].execute);
+        QCOMPARE(calls[index].subject, stored.emailSubject());
+        QCOMPARE(calls[index].message, stored.emailMessage());
+        QCOMPARE(calls[index].mailsSent, index);
+    }
+    QVERIFY(reports[1].startsWith("Exception class: EWriteError\n"));
+    mails += MailClient::takeComposed();
+    QCOMPARE(mails, (QList<MailClient::Mail>{
+                        {stored.emailAddress(), "Rewritten", stored.emailMessage() + "\rAddress\r" + reports[0]},
+                        {stored.emailAddress(), "Rewritten", stored.emailMessage() + "\rAddress\r" + reports[1]}}));
+}
+
+void TestCrashReporter::handlerErrorDoesNotStopTheReport()
+{
+    setExceptionActionHandler([](TEurekaExceptionRecord& record, std::uint8_t, bool&) {
+        record.options->setEmailSubject(QStringLiteral("Half done"));
+        throw std::runtime_error("Handler failed");
+    });
+    MessageBox::setNextAnswer(MessageBox::SendReport);
+
+    reportException(std::make_exception_ptr(InOutError("File not found")));
+
+    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File not found"}}));
+    const QList<MailClient::Mail> composed = MailClient::takeComposed();
+    QCOMPARE(composed.size(), 1);
+    QCOMPARE(composed[0].subject, QStringLiteral("Half done"));
+    QVERIFY(composed[0].body.contains("\nException class: EInOutError\nMessage: File not found\n"));
+}
+
+void TestCrashReporter::handlerCanCancelTheMail()
+{
+    setExceptionActionHandler([](TEurekaExceptionRecord&, std::uint8_t, bool& execute) { execute = false; });
+    MessageBox::setNextAnswer(MessageBox::SendReport);
+
+    reportException(std::make_exception_ptr(InOutError("File not found")));
+
+    QVERIFY(MailClient::takeComposed().isEmpty());
+}
+
+void TestCrashReporter::inputBoxAnswers_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("typed, OK") << false << " me at home " << int(Qt::Key_Return) << "@ me at home ";
+    QTest::newRow("cleared, OK") << true << "" << int(Qt::Key_Return) << "";
+    QTest::newRow("typed, Escape") << true << "me@example.org" << int(Qt::Key_Escape) << "@";
+}
+
+void TestCrashReporter::inputBoxAnswers()
+{
+    QFETCH(bool, clear);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, answer);
+    QString caption;
+    QString prompt;
+    answerNextDialog([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        prompt = dialog->findChild<QLabel*>()->text();
+        auto* field = dialog->findChild<QLineEdit*>();
+        if (clear)
+            field->clear();
+        field->end(false);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, static_cast<Qt::Key>(key));
+    });
+
+    QCOMPARE(InputBox::get(QStringLiteral("Request"), QStringLiteral("Line 1\rLine 2"), QStringLiteral("@")), answer);
+    QCOMPARE(caption, QStringLiteral("Request"));
+    QCOMPARE(prompt, QStringLiteral("Line 1\rLine 2"));
+}
+
+void TestCrashReporter::mailtoAddressEncodesEverything()
+{
+    QCOMPARE(mailtoAddress(QStringLiteral("bugs@corvella.example"), QStringLiteral("A&B #1 100%"),
+                           QStringLiteral("one\rtwo\nthree\r\nvier ü+=?"))
+                 .toEncoded(),
+             QByteArray("mailto:bugs@corvella.example?subject=A%26B%20%231%20100%25"
+                        "&body=one%0D%0Atwo%0D%0Athree%0D%0Avier%20%C3%BC%2B%3D%3F"));
+}
+
+// A stand-in xdg-email on PATH writes down its arguments, one per NUL-ended field.
+void TestCrashReporter::xdgEmailGetsTheMail()
+{
+    MailClient::setTestMode(false);
+    const QTemporaryDir folder;
+    const QString recorded = folder.filePath("arguments");
+    QFile script(folder.filePath("xdg-email"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.part\" && /bin/mv \"$0.part\" " +
+                 QFile::encodeName(recorded) + "\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder.path()));
+
+    const bool started =
+        MailClient::compose(QStringLiteral("bugs@corvella.example"), QStringLiteral("BUG report: A Ver:1.0.0.114"),
+                            QStringLiteral("Message\rCusomter E-mail: @\rReport\nline"));
+    qputenv("PATH", path);
+
+    QVERIFY(started);
+    QTRY_VERIFY(QFile::exists(recorded));
+    QFile arguments(recorded);
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(arguments.readAll().split('\0'),
+             (QByteArrayList{"--subject", "BUG report: A Ver:1.0.0.114", "--body",
+                             "Message\nCusomter E-mail: @\nReport\nline", "bugs@corvella.example", ""}));
+}
+
+QTEST_MAIN(TestCrashReporter)
+
+#include "TestCrashReporter.moc"
