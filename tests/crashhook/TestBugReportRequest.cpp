@@ -1,0 +1,160 @@
+#include "BugReportRequest.h"
+
+#include "ApplicationTitle.h"
+#include "Errors.h"
+#include "ExceptionHandling.h"
+#include "InputBox.h"
+#include "MailClient.h"
+#include "MessageBox.h"
+
+#include <QTest>
+
+using namespace corvella;
+using platform::InputBox;
+using platform::MailClient;
+using platform::MessageBox;
+
+namespace {
+
+const QString prompt =
+    QStringLiteral("It is better to leave your e-mail, then we can contact you when we solve the problem.\r"
+                   "To leave your e-mail: enter your e-mail and double check it, and then click [OK]\r"
+                   "To do NOT leave your e-mail: click [Cancel]");
+const QString subject = QStringLiteral("BUG report: Brand title Ver:" CORVELLA_FILE_VERSION);
+
+} // namespace
+
+class TestBugReportRequest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void otherActionsPassUntouched_data();
+    void otherActionsPassUntouched();
+    void answerGoesIntoTheMessage_data();
+    void answerGoesIntoTheMessage();
+    void eachReportStartsFromTheConfiguredMessage();
+};
+
+void TestBugReportRequest::init()
+{
+    platform::setApplicationTitle(QStringLiteral("Brand title"));
+    InputBox::setTestMode(true);
+    MessageBox::setTestMode(true);
+    MailClient::setTestMode(true);
+}
+
+void TestBugReportRequest::cleanup()
+{
+    platform::setExceptionActionHandler({});
+}
+
+void TestBugReportRequest::otherActionsPassUntouched_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("0") << 0;
+    QTest::newRow("3") << 3;
+    QTest::newRow("5") << 5;
+    QTest::newRow("255") << 255;
+}
+
+void TestBugReportRequest::otherActionsPassUntouched()
+{
+    QFETCH(int, action);
+    TEurekaModuleOptions options;
+    options.setEmailSubject(QStringLiteral("Subject"));
+    options.setEmailMessage(QStringLiteral("Message"));
+    TEurekaExceptionRecord record{QStringLiteral("Report"), &options};
+    bool execute = true;
+    InputBox::setNextText(QStringLiteral("me@example.org"));
+
+    BugReportRequest(record, static_cast<std::uint8_t>(action), execute);
+
+    QCOMPARE(options.emailSubject(), QStringLiteral("Subject"));
+    QCOMPARE(options.emailMessage(), QStringLiteral("Message"));
+    QVERIFY(execute);
+    QVERIFY(InputBox::takeShown().isEmpty());
+}
+
+void TestBugReportRequest::answerGoesIntoTheMessage_data()
+{
+    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("OK") << true << "me@example.org"
+                        << "Configured"
+                        << "Configured\rCusomter E-mail: me@example.org\rReport line 1\nReport line 2";
+    QTest::newRow("OK with the field cleared") << true << ""
+                                               << "Configured"
+                                               << "Configured\rCusomter E-mail: \rReport line 1\nReport line 2";
+    QTest::newRow("Cancel") << false << ""
+                            << "Configured"
+                            << "Configured\rCusomter E-mail: @\rReport line 1\nReport line 2";
+    QTest::newRow("no @, blanks around") << true << "  me at example %1 "
+                                         << "Configured"
+                                         << "Configured\rCusomter E-mail:   me at example %1 \rReport line 1\nReport "
+                                            "line 2";
+    QTest::newRow("empty configured message") << true << "me@example.org"
+                                              << ""
+                                              << "\rCusomter E-mail: me@example.org\rReport line 1\nReport line 2";
+}
+
+void TestBugReportRequest::answerGoesIntoTheMessage()
+{
+    QFETCH(bool, pressOk);
+    QFETCH(QString, typed);
+    QFETCH(QString, configured);
+    QFETCH(QString, message);
+    TEurekaModuleOptions options;
+    options.setEmailSubject(QStringLiteral("Configured subject"));
+    options.setEmailMessage(configured);
+    TEurekaExceptionRecord record{QStringLiteral("Report line 1\nReport line 2"), &options};
+    bool execute = true;
+    if (pressOk)
+        InputBox::setNextText(typed);
+    else
+        InputBox::setNextCancel();
+
+    BugReportRequest(record, platform::sendingEmailAction, execute);
+
+    QCOMPARE(InputBox::takeShown(), (QList<InputBox::Shown>{{"Request", prompt, "@"}}));
+    QCOMPARE(options.emailSubject(), subject);
+    QCOMPARE(options.emailMessage(), message);
+    QCOMPARE(record.reportText, QStringLiteral("Report line 1\nReport line 2"));
+    QVERIFY(execute);
+}
+
+// Installed in the reporter, as start-up does: two failures in one run each ask, and neither body carries the other's
+// answer.
+void TestBugReportRequest::eachReportStartsFromTheConfiguredMessage()
+{
+    platform::setExceptionActionHandler(BugReportRequest);
+    const QString configured = TEurekaModuleOptions::stored().emailMessage();
+    MessageBox::setNextAnswer(MessageBox::SendReport);
+    MessageBox::setNextAnswer(MessageBox::SendReport);
+    InputBox::setNextText(QStringLiteral("first@example.org"));
+    InputBox::setNextCancel();
+
+    platform::reportException(std::make_exception_ptr(InOutError("File not found")));
+    platform::reportException(std::make_exception_ptr(CreateFileError("/tmp/out/email1-0000001.txt")));
+
+    QCOMPARE(InputBox::takeShown().size(), 2);
+    const QList<MailClient::Mail> mails = MailClient::takeComposed();
+    QCOMPARE(mails.size(), 2);
+    QCOMPARE(mails[0].subject, subject);
+    QCOMPARE(mails[1].subject, subject);
+    const QString first = configured + "\rCusomter E-mail: first@example.org\rException class: EInOutError\n";
+    const QString second = configured + "\rCusomter E-mail: @\rException class: EFCreateError\n";
+    QVERIFY2(mails[0].body.startsWith(first), qPrintable(mails[0].body));
+    QVERIFY2(mails[1].body.startsWith(second), qPrintable(mails[1].body));
+    QCOMPARE(mails[1].body.count(QStringLiteral("Cusomter E-mail:")), 1);
+    QCOMPARE(mails[1].body.count(QStringLiteral("Exception class:")), 1);
+}
+
+QTEST_MAIN(TestBugReportRequest)
+
+#include "TestBugReportRequest.moc"
