@@ -1,0 +1,37 @@
+#include "OpenURL.h"
+
+#include "Beep.h"
+#include "Debugger.h"
+#include "UrlOpener.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace corvella {
+
+bool OpenURL(const std::string& url, int method)
+{
+    using platform::UrlOpener;
+    if (platform::Debugger::isPresent()) {
+        // The beep belongs to the main thread; this mostly runs on workers.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { platform::Beep::play(); });
+        return false;
+    }
+    // Handed an empty address, the browser program would still start and show its own start page.
+    if (url.empty())
+        return false;
+    bool opened = false;
+    for (const UrlOpener::Way way : {UrlOpener::Shell, UrlOpener::BrowserProgram, UrlOpener::ProtocolHandler}) {
+        if (opened || (method != 0 && method != way))
+            continue;
+        try {
+            opened = UrlOpener::open(way, url);
+        } catch (const std::exception&) {
+            opened = false;
+        }
+    }
+    return opened;
+}
+
+} // namespace corvella
