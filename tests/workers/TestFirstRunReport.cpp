@@ -1,0 +1,205 @@
+#include "ApplicationTitle.h"
+#include "Clock.h"
+#include "Debugger.h"
+#include "FirstRunReport.h"
+#include "GuidGenerator.h"
+#include "MyLinks.h"
+#include "ProgramFile.h"
+#include "StringHelpers.h"
+#include "StringProtection.h"
+#include "UrlOpener.h"
+#include "UserRegistry.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvella;
+using platform::UrlOpener;
+
+class TestFirstRunReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void firstStartOpensOnceAndMarks_data();
+    void firstStartOpensOnceAndMarks();
+    void secondStartOpensNothing();
+    void unwritableRegistryOpensAgain();
+    void percentInBaseAddressEndsTheWorker();
+    void startedWorkerWaitsAndFreesItself();
+
+private:
+    void setBuild(const QByteArray& entry);
+    void setHomepage(const std::string& plain);
+    static void runWorker();
+    QString mark(const QString& key, const QString& name) const;
+
+    QTemporaryDir m_dir;
+    QString m_registry;
+    std::string m_protectedHomepage;
+    QString m_guid;
+};
+
+void TestFirstRunReport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    UrlOpener::setTestMode(true);
+    platform::Debugger::setPresentForTesting(false);
+    platform::setProgramFileForTest(m_dir.filePath(QStringLiteral("corvella")).toStdString());
+    platform::setTodayForTesting(QDate(2026, 3, 5));
+    platform::setGuidGeneratorForTesting([this] { return QUuid(m_guid); });
+    m_registry = m_dir.filePath(QStringLiteral("registry.ini"));
+}
+
+void TestFirstRunReport::init()
+{
+    QFile::remove(m_registry);
+    platform::UserRegistry::setFileForTesting(m_registry);
+    platform::setApplicationTitle(QStringLiteral("Foo Bar (Free)"));
+    setBuild("v=2.5");
+    setHomepage("https://corvella.test/home");
+    m_guid = QStringLiteral("6F1C2A9E-0B4D-4C8E-9A7F-3D2E1B0C9A81");
+    UrlOpener::setTestMode(true);
+}
+
+void TestFirstRunReport::cleanupTestCase()
+{
+    UrlOpener::setTestMode(false);
+    platform::UserRegistry::setFileForTesting({});
+    platform::setGuidGeneratorForTesting({});
+    platform::setTodayForTesting(std::nullopt);
+    platform::setProgramFileForTest({});
+    setProtectedAddressesForTesting(nullptr, nullptr);
+}
+
+void TestFirstRunReport::setBuild(const QByteArray& entry)
+{
+    QFile file(m_dir.filePath(QStringLiteral("v.dat")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(entry);
+}
+
+void TestFirstRunReport::setHomepage(const std::string& plain)
+{
+    m_protectedHomepage = protectString(plain);
+    setProtectedAddressesForTesting(m_protectedHomepage.c_str(), nullptr);
+}
+
+void TestFirstRunReport::runWorker()
+{
+    TCountRunTimesToServerLink worker(std::chrono::milliseconds(0));
+    worker.Start();
+    QVERIFY(worker.wait(60000));
+}
+
+QString TestFirstRunReport::mark(const QString& key, const QString& name) const
+{
+    return QSettings(m_registry, QSettings::IniFormat)
+        .value(QStringLiteral("Software/Lumbrik/firstrun/") + key + QLatin1Char('/') + name)
+        .toString();
+}
+
+void TestFirstRunReport::firstStartOpensOnceAndMarks_data()
+{
+    QTest::addColumn<QByteArray>("build");
+    QTest::addColumn<QString>("valueBefore");
+    QTest::addColumn<bool>("pageOpens");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("first start") << QByteArray("v=2.5") << QString() << true << "2.5";
+    QTest::newRow("key without g") << QByteArray("v=2.5") << "d" << true << "2.5";
+    QTest::newRow("blank build") << QByteArray("v= \t") << QString() << true << "no_version";
+    QTest::newRow("page that does not open") << QByteArray("v=2.5") << QString() << false << "2.5";
+}
+
+void TestFirstRunReport::firstStartOpensOnceAndMarks()
+{
+    QFETCH(QByteArray, build);
+    QFETCH(QString, valueBefore);
+    QFETCH(bool, pageOpens);
+    QFETCH(QString, version);
+    setBuild(build);
+    const QString key = QStringLiteral("Foo Bar/") + version;
+    if (!valueBefore.isEmpty())
+        QSettings(m_registry, QSettings::IniFormat)
+            .setValue(QStringLiteral("Software/Lumbrik/firstrun/") + key + QLatin1Char('/') + valueBefore, "19990101");
+    for (int way = 0; way < 3 && !pageOpens; ++way)
+        UrlOpener::setNextResult(false);
+
+    runWorker();
+
+    const std::string guid = m_guid.toStdString();
+    const std::string address =
+        "https://corvella.test/home/app/welcome.php?app=Foo%20Bar&ver=" + version.toStdString() + "&g=" + guid +
+        "&hash=" + CharCodeHash("Foo Bar" + version.toStdString() + guid);
+    const QList<UrlOpener::Opened> opened = UrlOpener::takeOpened();
+    QCOMPARE(opened.size(), pageOpens ? 1 : 3);
+    QCOMPARE(opened.front().way, UrlOpener::Shell);
+    QCOMPARE(QByteArray::fromStdString(opened.front().url), QByteArray::fromStdString(address));
+    QCOMPARE(mark(key, QStringLiteral("g")), m_guid);
+    QCOMPARE(mark(key, QStringLiteral("d")), QStringLiteral("20260305"));
+}
+
+void TestFirstRunReport::secondStartOpensNothing()
+{
+    runWorker();
+    QCOMPARE(UrlOpener::takeOpened().size(), 1);
+    const QString firstGuid = m_guid;
+    m_guid = QStringLiteral("00000000-1111-2222-3333-444444444444");
+    platform::setTodayForTesting(QDate(2026, 4, 1));
+
+    runWorker();
+
+    platform::setTodayForTesting(QDate(2026, 3, 5));
+    QVERIFY(UrlOpener::takeOpened().isEmpty());
+    QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("g")), firstGuid);
+    QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("d")), QStringLiteral("20260305"));
+}
+
+void TestFirstRunReport::unwritableRegistryOpensAgain()
+{
+    // Its folder cannot be made: a file of that name is in the way.
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    platform::UserRegistry::setFileForTesting(blocker.fileName() + QStringLiteral("/registry.ini"));
+
+    runWorker();
+    runWorker();
+
+    QCOMPARE(UrlOpener::takeOpened().size(), 2);
+}
+
+void TestFirstRunReport::percentInBaseAddressEndsTheWorker()
+{
+    setHomepage("https://corvella.test/a%2Fb/");
+
+    runWorker();
+
+    QVERIFY(UrlOpener::takeOpened().isEmpty());
+    QVERIFY(!QFile::exists(m_registry));
+}
+
+void TestFirstRunReport::startedWorkerWaitsAndFreesItself()
+{
+    QElapsedTimer timer;
+    timer.start();
+    StartFirstRunLink();
+
+    QList<UrlOpener::Opened> opened;
+    QTRY_VERIFY_WITH_TIMEOUT((opened += UrlOpener::takeOpened(), !opened.isEmpty()), 10000);
+    QVERIFY(timer.elapsed() >= 2000);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.front().thread != QThread::currentThread());
+    QTRY_VERIFY(opened.front().thread.isNull());
+    QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("g")), m_guid);
+}
+
+QTEST_GUILESS_MAIN(TestFirstRunReport)
+#include "TestFirstRunReport.moc"
