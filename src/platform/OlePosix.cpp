@@ -1,0 +1,7 @@
+#include "Ole.h"
+
+namespace corvella::platform {
+
+void initializeOle() {}
+
+} // namespace corvella::platform

@@ -1,0 +1,17 @@
+#include "SpecialFolder.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+namespace corvella::platform {
+
+std::string systemSpecialFolderPath(int csidl)
+{
+    char buffer[MAX_PATH + 1] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, csidl, nullptr, 0, buffer)))
+        return {};
+    return buffer;
+}
+
+} // namespace corvella::platform

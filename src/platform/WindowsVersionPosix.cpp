@@ -1,0 +1,8 @@
+namespace corvella::platform {
+
+int systemWindowsMajorVersion()
+{
+    return 0;
+}
+
+} // namespace corvella::platform

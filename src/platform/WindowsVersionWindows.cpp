@@ -1,0 +1,14 @@
+#include <windows.h>
+
+namespace corvella::platform {
+
+int systemWindowsMajorVersion()
+{
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof(info);
+    if (!GetVersionExA(&info))
+        return 0;
+    return static_cast<int>(info.dwMajorVersion);
+}
+
+} // namespace corvella::platform

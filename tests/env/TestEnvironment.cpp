@@ -1,0 +1,264 @@
+// Folders and the start-up environment, on a temporary tree that stands in for the system's folders.
+#include "AppEnvironment.h"
+#include "ApplicationTitle.h"
+#include "Debugger.h"
+#include "Errors.h"
+#include "Folders.h"
+#include "ProgramFile.h"
+#include "SpecialFolder.h"
+#include "UrlOpener.h"
+#include "UserRegistry.h"
+#include "WindowsVersion.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <unistd.h>
+
+using namespace corvella;
+
+namespace {
+
+std::string native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Every folder below `root`, by its path relative to it.
+QStringList foldersBelow(const QString& root)
+{
+    QStringList folders;
+    QDirIterator entries(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        folders.append(QDir(root).relativeFilePath(entries.next()));
+    folders.sort();
+    return folders;
+}
+
+} // namespace
+
+class TestEnvironment : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void createDirectoryPath_data();
+    void createDirectoryPath();
+    void folderExists_data();
+    void folderExists();
+    void allUsersAppDataPath_data();
+    void allUsersAppDataPath();
+    void sharedDataFolder_data();
+    void sharedDataFolder();
+    void sharedDataFolderUnderDebuggerWithoutAllUsersFolder();
+    void initAppEnvironment();
+    void systemAllUsersFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_savedCurrent;
+};
+
+void TestEnvironment::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_savedCurrent = QDir::currentPath();
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
+}
+
+void TestEnvironment::cleanup()
+{
+    QDir::setCurrent(m_savedCurrent);
+    platform::setSpecialFolderForTest(std::nullopt);
+    platform::setProgramFileForTest({});
+    platform::setWindowsMajorVersionForTest(std::nullopt);
+    platform::Debugger::setPresentForTesting(std::nullopt);
+    platform::UserRegistry::setFileForTesting({});
+}
+
+void TestEnvironment::createDirectoryPath_data()
+{
+    // Paths are relative to the temporary root; "%1/" puts the root in front. Relative paths run in the root.
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("only the missing levels") << QStringList{"A"} << "%1/A/B/C" << QStringList{"A", "A/B", "A/B/C"};
+    QTest::newRow("doubled and trailing separators") << QStringList{} << "%1//A//B/" << QStringList{"A", "A/B"};
+    QTest::newRow("existing folder") << QStringList{"A"} << "%1/A" << QStringList{"A"};
+    QTest::newRow("relative, first folder missing") << QStringList{} << "A/B" << QStringList{};
+    QTest::newRow("relative, first folder present") << QStringList{"A"} << "A/B/C" << QStringList{"A", "A/B", "A/B/C"};
+    QTest::newRow("a file in the way") << QStringList{} << "%1/file/B" << QStringList{};
+}
+
+void TestEnvironment::createDirectoryPath()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, path);
+    QFETCH(QStringList, after);
+    const QString root = m_root->path();
+    QFile file(root + "/file");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const QString& folder : existing)
+        QVERIFY(QDir(root).mkpath(folder));
+    QVERIFY(QDir::setCurrent(root));
+
+    CreateDirectoryPath(native(path.contains("%1") ? path.arg(root) : path));
+
+    QCOMPARE(foldersBelow(root), after);
+}
+
+void TestEnvironment::folderExists_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("folder") << "%1/folder" << true;
+    QTest::newRow("folder with trailing separator") << "%1/folder/" << true;
+    QTest::newRow("file") << "%1/file" << false;
+    QTest::newRow("missing") << "%1/missing" << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestEnvironment::folderExists()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QVERIFY(QDir(m_root->path()).mkdir("folder"));
+    QFile file(m_root->filePath("file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(FolderExists(native(path.arg(m_root->path()))), exists);
+}
+
+void TestEnvironment::allUsersAppDataPath_data()
+{
+    // "%1" is the temporary root; the program lives in %1/bin. An empty all-users folder is one the system lacks.
+    QTest::addColumn<QString>("allUsers");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("debugger");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("named after the title") << "%1/data"
+                                           << "Corvella" << false << "%1/data/Corvella/" << false;
+    QTest::newRow("title trimmed") << "%1/data"
+                                   << " \tCorvella Pro (Free) \r\n"
+                                   << false << "%1/data/Corvella Pro (Free)/" << false;
+    QTest::newRow("trailing separators reduced") << "%1/data//"
+                                                 << "Corvella/" << false << "%1/data/Corvella/" << false;
+    QTest::newRow("a debugger changes nothing") << "%1/data"
+                                                << "Corvella" << true << "%1/data/Corvella/" << false;
+    QTest::newRow("none: program folder") << ""
+                                          << "Corvella" << false << "%1/bin/" << false;
+    QTest::newRow("blank: program folder") << " \t"
+                                           << "Corvella" << false << "%1/bin/" << false;
+    QTest::newRow("none under a debugger") << ""
+                                           << "Corvella" << true << "%1/bin/" << true;
+}
+
+void TestEnvironment::allUsersAppDataPath()
+{
+    QFETCH(QString, allUsers);
+    QFETCH(QString, title);
+    QFETCH(bool, debugger);
+    QFETCH(QString, path);
+    QFETCH(bool, fails);
+    const QString root = m_root->path();
+    platform::setSpecialFolderForTest(native(allUsers.contains("%1") ? allUsers.arg(root) : allUsers));
+    platform::setProgramFileForTest(native(root + "/bin/corvella"));
+    platform::setApplicationTitle(title);
+    platform::Debugger::setPresentForTesting(debugger);
+
+    std::string got = "left over";
+    try {
+        GetAllUsersAppDataPath(got);
+        QVERIFY(!fails);
+    } catch (const OperationError& error) {
+        QVERIFY(fails);
+        QCOMPARE(error.what(), "Failed to get ApplicationDataPath_AllUser");
+    }
+    QCOMPARE(QString::fromStdString(got), path.arg(root));
+}
+
+void TestEnvironment::sharedDataFolder_data()
+{
+    QTest::addColumn<int>("majorVersion");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("after");
+    const QStringList created{"data", "data/Corvella"};
+    QTest::newRow("version unknown") << 0 << "Corvella" << created;
+    QTest::newRow("major 4") << 4 << "Corvella" << created;
+    QTest::newRow("major 5: none") << 5 << "Corvella" << QStringList{"data"};
+    QTest::newRow("major 6") << 6 << "Corvella" << created;
+    QTest::newRow("title trimmed") << 10 << "  Corvella \t" << created;
+    // The creation makes one folder only, so a title the file system reads as two fails without a word.
+    QTest::newRow("title that is no folder name") << 10 << "Corvella/Pro" << QStringList{"data"};
+}
+
+void TestEnvironment::sharedDataFolder()
+{
+    QFETCH(int, majorVersion);
+    QFETCH(QString, title);
+    QFETCH(QStringList, after);
+    QVERIFY(QDir(m_root->path()).mkdir("data"));
+    platform::setSpecialFolderForTest(native(m_root->filePath("data")));
+    platform::setWindowsMajorVersionForTest(majorVersion);
+    platform::setApplicationTitle(title);
+
+    createSharedDataFolder();
+    QCOMPARE(foldersBelow(m_root->path()), after);
+    // Once there, it stays as it is.
+    createSharedDataFolder();
+    QCOMPARE(foldersBelow(m_root->path()), after);
+}
+
+void TestEnvironment::sharedDataFolderUnderDebuggerWithoutAllUsersFolder()
+{
+    platform::setSpecialFolderForTest("");
+    platform::setProgramFileForTest(native(m_root->filePath("bin/corvella")));
+    platform::Debugger::setPresentForTesting(true);
+    QVERIFY_THROWS_EXCEPTION(OperationError, createSharedDataFolder());
+    QCOMPARE(foldersBelow(m_root->path()), QStringList{});
+}
+
+// The whole last step of start-up, with the first-run report's registry and browser kept in the temporary tree.
+void TestEnvironment::initAppEnvironment()
+{
+    QVERIFY(QDir(m_root->path()).mkdir("data"));
+    platform::setSpecialFolderForTest(native(m_root->filePath("data")));
+    platform::setProgramFileForTest(native(m_root->filePath("corvella")));
+    platform::UserRegistry::setFileForTesting(m_root->filePath("registry.ini"));
+    platform::Debugger::setPresentForTesting(false);
+    platform::UrlOpener::setTestMode(true);
+
+    InitAppEnvironment();
+    QCOMPARE(foldersBelow(m_root->path()), QStringList({"data", "data/Corvella"}));
+    QList<platform::UrlOpener::Opened> opened;
+    QTRY_VERIFY_WITH_TIMEOUT((opened += platform::UrlOpener::takeOpened(), !opened.isEmpty()), 10000);
+    QVERIFY(opened.front().url.find("app=Corvella&") != std::string::npos);
+    QTRY_VERIFY(opened.front().thread.isNull());
+}
+
+// The system's answer: /var/lib for a process that may write there, else the user's XDG data home. Only compared,
+// never created.
+void TestEnvironment::systemAllUsersFolder()
+{
+    const std::optional<QByteArray> savedDataHome =
+        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root->path()));
+    std::string path;
+    GetCommonAppDataPath(path);
+    if (savedDataHome)
+        qputenv("XDG_DATA_HOME", *savedDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(QString::fromStdString(path), ::access("/var/lib", W_OK) == 0 ? "/var/lib" : m_root->path());
+    QCOMPARE(platform::specialFolderPath(platform::kCommonAppDataFolder + 1), std::string());
+}
+
+QTEST_GUILESS_MAIN(TestEnvironment)
+#include "TestEnvironment.moc"
