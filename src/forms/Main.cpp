@@ -2,6 +2,7 @@
 
 #include "ui_Main.h"
 
+#include "About.h"
 #include "ApplicationTitle.h"
 #include "Beep.h"
 #include "BusyCursor.h"
@@ -84,6 +85,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique
     platform::connectGuarded(m_ui->btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
     platform::connectGuarded(m_ui->SplitNormal, &QPushButton::clicked, this, &TfrmMain::SplitNormalClick);
     platform::connectGuarded(m_ui->ListSource, &SourceListView::filesDropped, this, &TfrmMain::addSourceFiles);
+    platform::connectGuarded(m_ui->About1, &QAction::triggered, this, &TfrmMain::About1Click);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -121,6 +123,12 @@ void TfrmMain::SplitNormalClick()
         platform::Beep::play();
         platform::MessageBox::show(tr("Done"));
     }
+}
+
+void TfrmMain::About1Click()
+{
+    TfrmAbout about(this);
+    about.exec();
 }
 
 void TfrmMain::addSourceFiles(const QStringList& paths)

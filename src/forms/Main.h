@@ -28,6 +28,7 @@ private:
     void btnRemoveClick();
     void btnClearClick();
     void SplitNormalClick();
+    void About1Click();
 
     void addSourceFiles(const QStringList& paths);
     void countUncountedRows();

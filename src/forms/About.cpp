@@ -1,0 +1,98 @@
+#include "About.h"
+
+#include "ui_About.h"
+
+#include "AppVersion.h"
+#include "ApplicationTitle.h"
+#include "ExceptionHandling.h"
+#include "MyLinks.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include <string>
+
+// The banner lives in the resources of a static library, which the linker leaves out unless they are named.
+static void initAboutResources()
+{
+    Q_INIT_RESOURCE(About);
+}
+
+namespace corvella {
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmAbout>())
+{
+    initAboutResources();
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The controls are placed in pixels, so the fonts are sized in pixels too; a form file holds only point sizes.
+    const auto setPixelSize = [](QWidget* widget, int pixels) {
+        QFont sized = widget->font();
+        sized.setPixelSize(pixels);
+        widget->setFont(sized);
+    };
+    setPixelSize(this, 12);
+    setPixelSize(m_ui->lblApplication, 16);
+    setPixelSize(m_ui->Label4, 13);
+
+    FormCreate();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != m_ui->Image1)
+            label->adjustSize();
+    }
+    setFixedSize(size());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+
+    // Key preview: a control that has a use for Esc must not keep it from the window.
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+    platform::connectGuarded(m_ui->btnOk, &QPushButton::clicked, this, &TfrmAbout::btnOkClick);
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (watched == m_ui->Label1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_ui->Label1->rect().contains(mouse->position().toPoint()))
+            Label1Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::FormCreate()
+{
+    m_ui->lblApplication->setText(platform::applicationTitle());
+    std::string homepage;
+    GetHomepageURL(homepage);
+    m_ui->Label1->setText(tr("Homepage: ") + QString::fromStdString(homepage));
+    std::string build;
+    if (GetAppBuild(build))
+        m_ui->lblVersion->setText(tr("Build:") + QString::fromStdString(build));
+}
+
+void TfrmAbout::btnOkClick()
+{
+    close();
+}
+
+void TfrmAbout::Label1Click()
+{
+    OpenHomepage();
+}
+
+bool TfrmAbout::FormKeyDown(int key)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
+
+} // namespace corvella

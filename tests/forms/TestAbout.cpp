@@ -1,0 +1,213 @@
+// The About window, alone and opened from the main window's About command. Link requests are recorded, never opened.
+#include "About.h"
+#include "ApplicationTitle.h"
+#include "Debugger.h"
+#include "Main.h"
+#include "MyLinks.h"
+#include "ProgramFile.h"
+#include "SpecialFolder.h"
+#include "UrlOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+using namespace corvella;
+using platform::UrlOpener;
+
+namespace {
+
+// Runs `look` on the first modal window that opens, from inside its event loop, then closes that window.
+void inspectNextModal(std::function<void(QWidget*)> look)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, look] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            look(modal);
+            modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+QString textOf(QWidget* window, const char* label)
+{
+    return window->findChild<QLabel*>(label)->text();
+}
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void texts_data();
+    void texts();
+    void windowAsDrawn();
+    void escapeCloses_data();
+    void escapeCloses();
+    void newWindowForEachUse();
+    void homepageLineOpensHomepageEachClick();
+
+private:
+    void setBuildFile(const QByteArray& content);
+
+    QTemporaryDir m_programFolder;
+};
+
+void TestAbout::initTestCase()
+{
+    QVERIFY(m_programFolder.isValid());
+    platform::setProgramFileForTest(QFile::encodeName(m_programFolder.filePath("corvella")).toStdString());
+    // The main window's start-up makes the shared data folder; it belongs in the temporary folder too.
+    platform::setSpecialFolderForTest(QFile::encodeName(m_programFolder.path()).toStdString());
+    platform::Debugger::setPresentForTesting(false);
+    UrlOpener::setTestMode(true);
+}
+
+void TestAbout::init()
+{
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
+    QFile::remove(m_programFolder.filePath("v.dat"));
+    UrlOpener::takeOpened();
+}
+
+void TestAbout::cleanupTestCase()
+{
+    platform::setProgramFileForTest({});
+    platform::setSpecialFolderForTest(std::nullopt);
+}
+
+void TestAbout::setBuildFile(const QByteArray& content)
+{
+    QFile file(m_programFolder.filePath("v.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void TestAbout::texts_data()
+{
+    QTest::addColumn<QByteArray>("buildFile");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("with a build") << QByteArray("v=1.114\r\n") << "Build:1.114";
+    // The program file here has no version record, so there is no build: the label keeps its design text.
+    QTest::newRow("without a build") << QByteArray() << "lblVersion";
+}
+
+void TestAbout::texts()
+{
+    QFETCH(QByteArray, buildFile);
+    QFETCH(QString, version);
+    if (!buildFile.isEmpty())
+        setBuildFile(buildFile);
+    platform::setApplicationTitle(QStringLiteral("Corvella Pro (Free)"));
+    std::string homepage;
+    GetHomepageURL(homepage);
+    QVERIFY(!homepage.empty());
+
+    TfrmAbout about;
+    QCOMPARE(textOf(&about, "lblApplication"), "Corvella Pro (Free)");
+    QCOMPARE(textOf(&about, "lblVersion"), version);
+    QCOMPARE(textOf(&about, "Label1"), "Homepage: " + QString::fromStdString(homepage));
+}
+
+void TestAbout::windowAsDrawn()
+{
+    TfrmAbout about;
+    about.show();
+    QCOMPARE(about.windowTitle(), "About");
+    QCOMPARE(about.size(), QSize(407, 254));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QVERIFY(!(about.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
+    // The banner comes from the program's resources, decoded by the JPEG reader.
+    const QPixmap banner = about.findChild<QLabel*>("Image1")->pixmap();
+    QCOMPARE(banner.size(), QSize(400, 80));
+    // The slogan breaks once, after "cost-effective ".
+    QCOMPARE(textOf(&about, "Label4"), "We provide you with a professional and cost-effective \nbulk email solution!");
+}
+
+void TestAbout::escapeCloses_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Esc on OK") << "btnOk" << int(Qt::Key_Escape) << true;
+    QTest::newRow("Esc on the window") << "frmAbout" << int(Qt::Key_Escape) << true;
+    QTest::newRow("other key") << "btnOk" << int(Qt::Key_A) << false;
+}
+
+void TestAbout::escapeCloses()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    TfrmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QWidget* focused = focus == about.objectName() ? &about : about.findChild<QWidget*>(focus);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(about.isVisible(), !closes);
+}
+
+void TestAbout::newWindowForEachUse()
+{
+    TfrmMain main;
+    main.show();
+    QAction* about = main.findChild<QAction*>("About1");
+    QList<QPointer<QWidget>> shown;
+    QStringList titles;
+    for (const QString title : {"Corvella", "Corvella Pro"}) {
+        platform::setApplicationTitle(title);
+        inspectNextModal([&](QWidget* window) {
+            shown.append(window);
+            titles.append(textOf(window, "lblApplication"));
+        });
+        about->trigger();
+        // Gone once it has closed, and no longer among the main window's children.
+        QVERIFY(shown.last().isNull());
+        QVERIFY(!main.findChild<TfrmAbout*>());
+    }
+    QCOMPARE(titles, QStringList({"Corvella", "Corvella Pro"}));
+}
+
+void TestAbout::homepageLineOpensHomepageEachClick()
+{
+    TfrmAbout about;
+    about.show();
+    QLabel* line = about.findChild<QLabel*>("Label1");
+    QCOMPARE(line->cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QVERIFY(about.isVisible());
+    QList<UrlOpener::Opened> opened;
+    QTRY_VERIFY((opened += UrlOpener::takeOpened()).size() >= 2);
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened[0].url.find("?r=app,Corvella,") != std::string::npos);
+    QCOMPARE(opened[1].url, opened[0].url);
+    // Each from a worker of its own, gone once it has opened the page; none may outlive the test.
+    for (const UrlOpener::Opened& each : opened)
+        QVERIFY(each.thread != QThread::currentThread());
+    QTRY_VERIFY(std::all_of(opened.begin(), opened.end(), [](const auto& each) { return each.thread.isNull(); }));
+}
+
+QTEST_MAIN(TestAbout)
+#include "TestAbout.moc"
