@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include <memory>
 #include <stdexcept>
 
 namespace corvella::platform {
@@ -23,28 +24,30 @@ void throwOnError(const QSettings& settings, const char* what)
                                  settings.fileName().toStdString());
 }
 
-} // namespace
-
-std::unique_ptr<QSettings> UserRegistry::open()
+std::unique_ptr<QSettings> usersOwnRegistry()
 {
-    std::unique_ptr<QSettings> settings;
-    if (!testFileName.isEmpty())
-        settings = std::make_unique<QSettings>(testFileName, QSettings::IniFormat);
-    else
 #ifdef Q_OS_WIN
-        settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
 #else
-        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbrik"),
-                                               QStringLiteral("registry"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbrik"),
+                                       QStringLiteral("registry"));
 #endif
+}
+
+std::unique_ptr<QSettings> openRegistry()
+{
+    auto settings =
+        testFileName.isEmpty() ? usersOwnRegistry() : std::make_unique<QSettings>(testFileName, QSettings::IniFormat);
     // The user's keys only: neither the machine's nor the organisation-wide ones may answer for them.
     settings->setFallbacksEnabled(false);
     return settings;
 }
 
+} // namespace
+
 bool UserRegistry::hasValue(const std::string& keyPath, const std::string& name)
 {
-    const auto settings = open();
+    const auto settings = openRegistry();
     const bool found = settings->contains(settingsKey(keyPath, name));
     throwOnError(*settings, "read");
     return found;
@@ -52,7 +55,7 @@ bool UserRegistry::hasValue(const std::string& keyPath, const std::string& name)
 
 void UserRegistry::writeString(const std::string& keyPath, const std::string& name, const std::string& value)
 {
-    const auto settings = open();
+    const auto settings = openRegistry();
     settings->setValue(settingsKey(keyPath, name), QString::fromUtf8(value));
     settings->sync();
     throwOnError(*settings, "write");

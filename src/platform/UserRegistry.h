@@ -2,10 +2,7 @@
 
 #include <QString>
 
-#include <memory>
 #include <string>
-
-class QSettings;
 
 namespace corvella::platform {
 
@@ -24,9 +21,6 @@ public:
     // Test seam: from now on the registry is the INI file `fileName`; an empty name goes back to the user's own.
     // Set it before starting workers that use the registry.
     static void setFileForTesting(const QString& fileName);
-
-private:
-    static std::unique_ptr<QSettings> open();
 };
 
 } // namespace corvella::platform
