@@ -1,9 +1,12 @@
 // Folders and the start-up environment, on a temporary tree that stands in for the system's folders.
 #include "AppEnvironment.h"
 #include "ApplicationTitle.h"
+#include "CrashReporter.h"
 #include "Debugger.h"
 #include "Errors.h"
 #include "Folders.h"
+#include "InputBox.h"
+#include "MailClient.h"
 #include "ProgramFile.h"
 #include "SpecialFolder.h"
 #include "UrlOpener.h"
@@ -81,6 +84,7 @@ void TestEnvironment::cleanup()
     platform::setWindowsMajorVersionForTest(std::nullopt);
     platform::Debugger::setPresentForTesting(std::nullopt);
     platform::UserRegistry::setFileForTesting({});
+    platform::setExceptionActionHandler({});
 }
 
 void TestEnvironment::createDirectoryPath_data()
@@ -241,6 +245,13 @@ void TestEnvironment::initAppEnvironment()
     QTRY_VERIFY_WITH_TIMEOUT((opened += platform::UrlOpener::takeOpened(), !opened.isEmpty()), 10000);
     QVERIFY(opened.front().url.find("app=Corvella&") != std::string::npos);
     QTRY_VERIFY(opened.front().thread.isNull());
+
+    // The crash reporter now asks for the user's e-mail address before it sends a report.
+    platform::InputBox::setTestMode(true);
+    platform::MailClient::setTestMode(true);
+    platform::sendCrashReport(QStringLiteral("report"));
+    QCOMPARE(platform::InputBox::takeShown().size(), 1);
+    QCOMPARE(platform::MailClient::takeComposed().size(), 1);
 }
 
 // The system's answer: /var/lib for a process that may write there, else the user's XDG data home. Only compared,
