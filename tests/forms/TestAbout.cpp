@@ -7,6 +7,7 @@
 #include "ProgramFile.h"
 #include "SpecialFolder.h"
 #include "UrlOpener.h"
+#include "UserRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,8 +75,10 @@ void TestAbout::initTestCase()
 {
     QVERIFY(m_programFolder.isValid());
     platform::setProgramFileForTest(QFile::encodeName(m_programFolder.filePath("corvella")).toStdString());
-    // The main window's start-up makes the shared data folder; it belongs in the temporary folder too.
+    // The main window's start-up makes the shared data folder and writes the first-run marks; both belong in the
+    // temporary folder too.
     platform::setSpecialFolderForTest(QFile::encodeName(m_programFolder.path()).toStdString());
+    platform::UserRegistry::setFileForTesting(m_programFolder.filePath("registry.ini"));
     platform::Debugger::setPresentForTesting(false);
     UrlOpener::setTestMode(true);
 }
@@ -91,6 +94,7 @@ void TestAbout::cleanupTestCase()
 {
     platform::setProgramFileForTest({});
     platform::setSpecialFolderForTest(std::nullopt);
+    platform::UserRegistry::setFileForTesting({});
 }
 
 void TestAbout::setBuildFile(const QByteArray& content)
