@@ -3,17 +3,22 @@
 #include "ui_Main.h"
 
 #include "About.h"
+#include "AppEnvironment.h"
 #include "ApplicationTitle.h"
 #include "Beep.h"
+#include "BrandTitle.h"
 #include "BusyCursor.h"
 #include "CountLines.h"
 #include "ExceptionHandling.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "MyLinks.h"
 #include "ProgressDialogSink.h"
 #include "SplitErrors.h"
 #include "SplitLists.h"
+#include "UpdateWrapper.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -65,7 +70,6 @@ void fitLabelsToText(QWidget* form)
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
 {
     m_ui->setupUi(this);
-    setWindowTitle(platform::applicationTitle());
     // The controls are placed in pixels, so the font is sized in pixels too; a form file holds only point sizes.
     QFont formFont = font();
     formFont.setPixelSize(12);
@@ -86,6 +90,38 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique
     platform::connectGuarded(m_ui->SplitNormal, &QPushButton::clicked, this, &TfrmMain::SplitNormalClick);
     platform::connectGuarded(m_ui->ListSource, &SourceListView::filesDropped, this, &TfrmMain::addSourceFiles);
     platform::connectGuarded(m_ui->About1, &QAction::triggered, this, &TfrmMain::About1Click);
+
+    // An error in a start-up step is reported and skips the steps after it; the window opens all the same.
+    platform::runGuarded([this] { FormCreate(); });
+}
+
+void TfrmMain::FormCreate()
+{
+    ApplyBrandTitle();
+    setWindowTitle(platform::applicationTitle());
+    InitAppEnvironment();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    platform::runGuarded([&] { FormCloseQuery(canClose); });
+    event->setAccepted(canClose);
+}
+
+void TfrmMain::FormCloseQuery(bool& canClose)
+{
+    if (IsUpgrading() || VisitAccepted)
+        return;
+    using platform::MessageBox;
+    const MessageBox::Button answer =
+        MessageBox::show(tr("Our website has all of your bulk e-mail / bulk fax solution, visit the web site now?"),
+                         MessageBox::Yes | MessageBox::No, MessageBox::Yes, MessageBox::Question, windowTitle());
+    if (answer == MessageBox::Yes) {
+        OpenHomepage();
+        canClose = false;
+        VisitAccepted = true;
+    }
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -23,7 +23,14 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The start-up sequence, run while the window is created: brand title, caption, start-up environment.
+    void FormCreate();
+    // The close prompt, asked on every request to close the window.
+    void FormCloseQuery(bool& canClose);
     void btnAddClick();
     void btnRemoveClick();
     void btnClearClick();
@@ -38,6 +45,8 @@ private:
                          const std::function<void(ProgressSink&)>& work);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
+    // The user took up the offer to visit the web site; it is not made again in this run.
+    bool VisitAccepted = false;
 };
 
 } // namespace corvella

@@ -1,10 +1,16 @@
 #include "ApplicationTitle.h"
 #include "Beep.h"
+#include "BrandTitle.h"
 #include "DirectoryEdit.h"
 #include "FileDialog.h"
 #include "Main.h"
 #include "MessageBox.h"
+#include "ProtectedStrings.h"
 #include "SourceListView.h"
+#include "SpecialFolder.h"
+#include "StringProtection.h"
+#include "UrlOpener.h"
+#include "UserRegistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -171,6 +177,8 @@ private Q_SLOTS:
     void splitRefused();
     void cancelKeepsOnlyCompleteLists();
     void droppedFilesAreAddedLikeAdd();
+    void closePrompt_data();
+    void closePrompt();
 
 private:
     template <typename Widget = QWidget> Widget* find(const QString& name) const
@@ -184,6 +192,8 @@ private:
 
     std::unique_ptr<TfrmMain> m_window;
     std::unique_ptr<QTemporaryDir> m_folder;
+    // Where start-up puts the shared data folder and the first-run marks during the tests.
+    QTemporaryDir m_machine;
 };
 
 void TestMain::initTestCase()
@@ -192,6 +202,10 @@ void TestMain::initTestCase()
     MessageBox::setTestMode(true);
     platform::FileDialog::setTestMode(true);
     platform::Beep::setTestMode(true);
+    // Start-up runs with every window: it must neither open pages nor touch the real machine's folders or settings.
+    platform::UrlOpener::setTestMode(true);
+    platform::UserRegistry::setFileForTesting(m_machine.filePath(QStringLiteral("registry.conf")));
+    platform::setSpecialFolderForTest(QFile::encodeName(m_machine.path()).toStdString());
     // A pipe whose reader has gone must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -240,7 +254,11 @@ void TestMain::click(const QString& button)
 void TestMain::startingState()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Corvella"));
+    const QString brandTitle = QString::fromUtf8(DecryptString(protected_strings::BrandTitles.at(BrandIndex)));
+    QVERIFY(!brandTitle.isEmpty());
+    QCOMPARE(platform::applicationTitle(), brandTitle);
+    QCOMPARE(m_window->windowTitle(), brandTitle);
+    QVERIFY(QDir(m_machine.filePath(brandTitle)).exists());
     QCOMPARE(sourceList()->topLevelItemCount(), 0);
     QCOMPARE(sourceList()->headerItem()->text(SourceListView::FileNameColumn), QStringLiteral("File Name"));
     QCOMPARE(sourceList()->headerItem()->text(SourceListView::EmailsColumn), QStringLiteral("Emails"));
@@ -526,6 +544,41 @@ void TestMain::droppedFilesAreAddedLikeAdd()
     QVERIFY(drop.isAccepted());
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QTRY_COMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}}));
+}
+
+void TestMain::closePrompt_data()
+{
+    QTest::addColumn<bool>("visit");
+    QTest::newRow("Yes opens the homepage and keeps the window") << true;
+    QTest::newRow("No closes") << false;
+}
+
+// The offer is made once a run: after a Yes the window stays and the next close goes ahead without a question.
+void TestMain::closePrompt()
+{
+    QFETCH(bool, visit);
+    takeMessages();
+    MessageBox::setNextAnswer(visit ? MessageBox::Yes : MessageBox::No);
+    QCOMPARE(m_window->close(), !visit);
+    const QList<MessageBox::Shown> asked = MessageBox::takeShown();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].text, QStringLiteral("Our website has all of your bulk e-mail / bulk fax solution, visit the web "
+                                           "site now?"));
+    QCOMPARE(asked[0].caption, m_window->windowTitle());
+    QCOMPARE(asked[0].icon, MessageBox::Question);
+    if (!visit)
+        return;
+    // The welcome page of the first-run report may be among the addresses opened.
+    QStringList opened;
+    const auto takeOpened = [&opened] {
+        for (const platform::UrlOpener::Opened& each : platform::UrlOpener::takeOpened())
+            opened.append(QString::fromStdString(each.url));
+        return opened;
+    };
+    QTRY_COMPARE(takeOpened().filter(QStringLiteral("?r=app,")).size(), 1);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->close());
+    QCOMPARE(MessageBox::takeShown(), QList<MessageBox::Shown>());
 }
 
 QTEST_MAIN(TestMain)

@@ -1,0 +1,140 @@
+// Starts the real program as a user would, in a home of its own, with a stand-in desktop opener on PATH that
+// writes down every address it is asked to open.
+#include "AppVersion.h"
+#include "BrandTitle.h"
+#include "ProtectedStrings.h"
+#include "StringHelpers.h"
+#include "StringProtection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvella;
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void welcomePageOnceAtFirstStart();
+
+private:
+    QStringList opened() const;
+    // Runs the program until `done` has held for a second or `milliseconds` have passed, then ends it as a killed
+    // process.
+    void runProgram(int milliseconds, const std::function<bool()>& done);
+
+    QTemporaryDir m_root;
+    QProcessEnvironment m_environment;
+    QString m_brandTitle;
+    QString m_sharedFolder;
+    bool m_sharedFolderExisted = false;
+};
+
+void TestStartUp::initTestCase()
+{
+    for (const char* folder : {"home", "config", "data", "runtime", "bin"})
+        QVERIFY(QDir(m_root.path()).mkdir(folder));
+    QVERIFY(QFile::setPermissions(m_root.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile opener(m_root.filePath("bin/xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$OPENED\"\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+
+    m_environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "BROWSER"})
+        m_environment.remove(name);
+    m_environment.insert("HOME", m_root.filePath("home"));
+    m_environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
+    m_environment.insert("XDG_DATA_HOME", m_root.filePath("data"));
+    m_environment.insert("XDG_RUNTIME_DIR", m_root.filePath("runtime"));
+    m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+    m_environment.insert("OPENED", m_root.filePath("opened.txt"));
+    m_environment.insert("PATH", m_root.filePath("bin") + ':' + m_environment.value("PATH"));
+
+    m_brandTitle = QString::fromUtf8(DecryptString(protected_strings::BrandTitles.at(BrandIndex)));
+    // Run by root the program keeps its shared folder in the system's variable data: leave it as it was found.
+    for (const QString& base : {QStringLiteral("/var/lib"), m_root.filePath("data")}) {
+        if (QFileInfo(base).isWritable()) {
+            m_sharedFolder = base + '/' + m_brandTitle;
+            break;
+        }
+    }
+    m_sharedFolderExisted = QDir(m_sharedFolder).exists();
+}
+
+void TestStartUp::cleanupTestCase()
+{
+    if (!m_sharedFolderExisted && m_sharedFolder.startsWith("/var/lib/"))
+        QDir().rmdir(m_sharedFolder);
+}
+
+QStringList TestStartUp::opened() const
+{
+    QFile file(m_root.filePath("opened.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void TestStartUp::runProgram(int milliseconds, const std::function<bool()>& done)
+{
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(CORVELLA_PROGRAM, {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds && !done() && program.state() == QProcess::Running)
+        QTest::qWait(100);
+    // Whatever the program does right after, such as recording that it opened the page, gets its time.
+    QTest::qWait(1000);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+}
+
+// About two seconds after the first start the welcome page opens once, and the GUID in its address is kept in the
+// user's settings; the next start opens nothing.
+void TestStartUp::welcomePageOnceAtFirstStart()
+{
+    runProgram(15000, [this] { return !opened().isEmpty(); });
+    const QStringList firstRun = opened();
+    QCOMPARE(firstRun.size(), 1);
+
+    std::string version;
+    GetAppShortVersion(version, CORVELLA_PROGRAM);
+    const std::string name = m_brandTitle.toStdString();
+    std::string homepage = DecryptString(protected_strings::HomepageAddress);
+    if (!homepage.ends_with('/'))
+        homepage += '/';
+    const QRegularExpression welcome(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QString::fromStdString(
+            homepage + "app/welcome.php?app=" + ReplaceInText(name, " ", "%20", false) + "&ver=" + version + "&g=")) +
+        "([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})&hash=(\\d+)"));
+    const QRegularExpressionMatch match = welcome.match(firstRun[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(firstRun[0]));
+    const std::string guid = match.captured(1).toStdString();
+    QCOMPARE(match.captured(2).toStdString(), CharCodeHash(name + version + guid));
+
+    QSettings registry(m_root.filePath("config/Lumbrik/registry.conf"), QSettings::IniFormat);
+    const QString key = QString::fromStdString("Software/Lumbrik/firstrun/" + name + "/" + version);
+    QCOMPARE(registry.value(key + "/g").toString().toStdString(), guid);
+    QCOMPARE(registry.value(key + "/d").toString(), QDate::currentDate().toString("yyyyMMdd"));
+    QVERIFY(QDir(m_sharedFolder).exists());
+
+    runProgram(3500, [] { return false; });
+    QCOMPARE(opened(), firstRun);
+}
+
+QTEST_GUILESS_MAIN(TestStartUp)
+#include "TestStartUp.moc"
