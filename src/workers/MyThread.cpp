@@ -1,8 +1,13 @@
 #include "MyThread.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace corvella {
+
+namespace {
+std::atomic<int> busy{0};
+}
 
 TMyThread::TMyThread()
 {
@@ -19,10 +24,18 @@ void TMyThread::setFreeOnTerminate(bool on)
 
 void TMyThread::Start()
 {
+    ++busy;
     start();
     // A thread that ran is running or finished; one the system refused is neither.
-    if (!isRunning() && !isFinished())
+    if (!isRunning() && !isFinished()) {
+        --busy;
         throw std::runtime_error("The system could not create a thread.");
+    }
+}
+
+int TMyThread::busyWorkers()
+{
+    return busy;
 }
 
 void TMyThread::run()
@@ -32,6 +45,7 @@ void TMyThread::run()
         execute();
     } catch (...) {
     }
+    --busy;
 }
 
 } // namespace corvella

@@ -22,6 +22,10 @@ public:
     // run and belongs to the caller as before.
     void Start();
 
+    // Workers started whose body has not yet returned. Nothing in the program waits for workers; a test that must
+    // not end under a running one does.
+    static int busyWorkers();
+
 protected:
     // The worker's job, on its own thread. An exception that escapes it ends this worker only.
     virtual void execute() = 0;

@@ -1,6 +1,7 @@
 // The About window, alone and opened from the main window's About command. Link requests are recorded, never opened.
 #include "About.h"
 #include "ApplicationTitle.h"
+#include "AwaitWorkers.h"
 #include "Debugger.h"
 #include "Main.h"
 #include "MyLinks.h"
@@ -92,6 +93,8 @@ void TestAbout::init()
 
 void TestAbout::cleanupTestCase()
 {
+    // The main window's start-up left a first-run worker that still uses the seams below.
+    awaitWorkers();
     platform::setProgramFileForTest({});
     platform::setSpecialFolderForTest(std::nullopt);
     platform::UserRegistry::setFileForTesting({});

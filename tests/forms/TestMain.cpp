@@ -1,4 +1,5 @@
 #include "ApplicationTitle.h"
+#include "AwaitWorkers.h"
 #include "Beep.h"
 #include "BrandTitle.h"
 #include "DirectoryEdit.h"
@@ -162,6 +163,7 @@ class TestMain : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void startingState();
@@ -208,6 +210,12 @@ void TestMain::initTestCase()
     platform::setSpecialFolderForTest(QFile::encodeName(m_machine.path()).toStdString());
     // A pipe whose reader has gone must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Every window starts the first-run report on a worker of its own.
+void TestMain::cleanupTestCase()
+{
+    awaitWorkers();
 }
 
 void TestMain::init()
