@@ -24,7 +24,8 @@ QString InputBox::get(const QString& caption, const QString& prompt, const QStri
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
+    // Prompts may break their lines with a lone CR, as the system's input box allows; a Qt label breaks only at LF.
+    dialog.setLabelText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'));
     dialog.setTextValue(preset);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : preset;
 }

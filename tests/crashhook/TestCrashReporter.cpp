@@ -226,7 +226,8 @@ void TestCrashReporter::inputBoxAnswers()
 
     QCOMPARE(InputBox::get(QStringLiteral("Request"), QStringLiteral("Line 1\rLine 2"), QStringLiteral("@")), answer);
     QCOMPARE(caption, QStringLiteral("Request"));
-    QCOMPARE(prompt, QStringLiteral("Line 1\rLine 2"));
+    // The prompt's lone CR breaks the line on screen too.
+    QCOMPARE(prompt, QStringLiteral("Line 1\nLine 2"));
 }
 
 void TestCrashReporter::mailtoAddressEncodesEverything()

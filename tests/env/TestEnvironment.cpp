@@ -1,6 +1,7 @@
 // Folders and the start-up environment, on a temporary tree that stands in for the system's folders.
 #include "AppEnvironment.h"
 #include "ApplicationTitle.h"
+#include "AwaitWorkers.h"
 #include "CrashReporter.h"
 #include "Debugger.h"
 #include "Errors.h"
@@ -78,6 +79,8 @@ void TestEnvironment::init()
 
 void TestEnvironment::cleanup()
 {
+    // A first-run worker of a failed test must not meet the real settings.
+    awaitWorkers();
     QDir::setCurrent(m_savedCurrent);
     platform::setSpecialFolderForTest(std::nullopt);
     platform::setProgramFileForTest({});

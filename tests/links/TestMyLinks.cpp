@@ -1,4 +1,5 @@
 #include "ApplicationTitle.h"
+#include "AwaitWorkers.h"
 #include "Debugger.h"
 #include "MyLinks.h"
 #include "ProgramFile.h"
@@ -66,7 +67,8 @@ void TestMyLinks::init()
 
 void TestMyLinks::cleanupTestCase()
 {
-    UrlOpener::setTestMode(false);
+    // Workers a failed test left behind must not meet the real settings or the real browser.
+    awaitWorkers();
     platform::Debugger::setPresentForTesting(std::nullopt);
     platform::setProgramFileForTest({});
     setProtectedAddressesForTesting(nullptr, nullptr);

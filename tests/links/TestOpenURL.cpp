@@ -1,3 +1,4 @@
+#include "AwaitWorkers.h"
 #include "Beep.h"
 #include "Debugger.h"
 #include "MyLinks.h"
@@ -36,7 +37,8 @@ void TestOpenURL::init()
 
 void TestOpenURL::cleanupTestCase()
 {
-    UrlOpener::setTestMode(false);
+    // Workers a failed test left behind must not meet the real settings or the real browser.
+    awaitWorkers();
     platform::Debugger::setPresentForTesting(std::nullopt);
     Beep::setTestMode(false);
 }

@@ -32,6 +32,7 @@ void TestUrlOpenerLinux::initTestCase()
         standIn.write("#!/bin/sh\n"
                       "{ printf '%s\\n' \"${0##*/}\"; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; }"
                       " >> \"$STANDIN_LOG\"\n"
+                      "[ \"$STANDIN_STATUS\" = busy ] && exec /bin/sleep 30\n"
                       "exit \"$STANDIN_STATUS\"\n");
         standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -58,6 +59,8 @@ void TestUrlOpenerLinux::ways_data()
     const QByteArray url = "https://corvella.test/a b?x='1'&y=$HOME;z";
     QTest::newRow("shell") << 1 << QByteArray() << QByteArray("0") << "xdg-open\n" + url + "\n" << true;
     QTest::newRow("shell says no") << 1 << QByteArray() << QByteArray("4") << "xdg-open\n" + url + "\n" << false;
+    // An opener that stays with the browser it started is not waited for beyond its time to answer.
+    QTest::newRow("shell still busy") << 1 << QByteArray() << QByteArray("busy") << "xdg-open\n" + url + "\n" << true;
     QTest::newRow("browser of the user's choice")
         << 2 << QByteArray("my-browser") << QByteArray("0") << "my-browser\n" + url + "\n"
         << true;
@@ -82,8 +85,12 @@ void TestUrlOpenerLinux::ways()
 
     QCOMPARE(UrlOpener::open(static_cast<UrlOpener::Way>(way), "https://corvella.test/a b?x='1'&y=$HOME;z"), opened);
 
-    QFile written(m_dir.filePath(QStringLiteral("log")));
-    QCOMPARE(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray(), log);
+    // A browser is started and left to run, so its part of the log may come a little later.
+    const auto written = [this] {
+        QFile file(m_dir.filePath(QStringLiteral("log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE(written(), log);
 }
 
 QTEST_GUILESS_MAIN(TestUrlOpenerLinux)

@@ -1,4 +1,5 @@
 #include "ApplicationTitle.h"
+#include "AwaitWorkers.h"
 #include "Clock.h"
 #include "Debugger.h"
 #include "FirstRunReport.h"
@@ -70,7 +71,8 @@ void TestFirstRunReport::init()
 
 void TestFirstRunReport::cleanupTestCase()
 {
-    UrlOpener::setTestMode(false);
+    // Workers a failed test left behind must not meet the real settings or the real browser.
+    awaitWorkers();
     platform::UserRegistry::setFileForTesting({});
     platform::setGuidGeneratorForTesting({});
     platform::setTodayForTesting(std::nullopt);
