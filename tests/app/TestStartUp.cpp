@@ -68,12 +68,14 @@ void TestStartUp::initTestCase()
             break;
         }
     }
+    // An empty one left by an earlier run that was stopped short would make the check below prove nothing.
+    QDir().rmdir(m_sharedFolder);
     m_sharedFolderExisted = QDir(m_sharedFolder).exists();
 }
 
 void TestStartUp::cleanupTestCase()
 {
-    if (!m_sharedFolderExisted && m_sharedFolder.startsWith("/var/lib/"))
+    if (!m_sharedFolderExisted)
         QDir().rmdir(m_sharedFolder);
 }
 
