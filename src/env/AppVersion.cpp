@@ -21,7 +21,7 @@ constexpr int kVersionReadAttempts = 11;
 
 // The value of the first line "v=value" (name without regard to case, value untrimmed) of a text whose lines end at
 // CR, LF or CR LF.
-std::optional<std::string> BuildEntry(const std::string& content)
+std::optional<std::string> buildEntry(const std::string& content)
 {
     std::size_t start = 0;
     while (start < content.size()) {
@@ -39,7 +39,7 @@ std::optional<std::string> BuildEntry(const std::string& content)
 }
 
 // A folder of that name counts as no file. A file that cannot be read throws.
-std::optional<std::string> ReadBuildFile(const std::string& path)
+std::optional<std::string> readBuildFile(const std::string& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -99,8 +99,8 @@ bool GetAppBuild(std::string& text)
         const std::string separator(1, platform::kPathSeparator);
         std::string path = platform::programFolder() + separator + "v.dat";
         CollapseRepeats(path, separator);
-        if (const auto content = ReadBuildFile(path))
-            text = BuildEntry(*content).value_or("");
+        if (const auto content = readBuildFile(path))
+            text = buildEntry(*content).value_or("");
     } catch (...) {
         text.clear();
     }

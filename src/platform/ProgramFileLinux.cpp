@@ -12,7 +12,7 @@ namespace {
 std::mutex testPathMutex;
 std::string testPath;
 
-std::string RealProgramFilePath()
+std::string realProgramFilePath()
 {
     std::string path(256, '\0');
     for (;;) {
@@ -37,7 +37,7 @@ std::string programFilePath()
         if (!testPath.empty())
             return testPath;
     }
-    return RealProgramFilePath();
+    return realProgramFilePath();
 }
 
 std::string programFolder()

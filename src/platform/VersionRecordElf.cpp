@@ -59,7 +59,7 @@ private:
     std::uint64_t m_size = 0;
 };
 
-template <class T> T FromLittleEndian(T value)
+template <class T> T fromLittleEndian(T value)
 {
     if constexpr (sizeof(T) == 2)
         return le16toh(value);
@@ -81,15 +81,15 @@ struct Elf64
     using Section = Elf64_Shdr;
 };
 
-template <class Elf> std::optional<FixedFileInfo> FindRecord(const BoundedFile& file)
+template <class Elf> std::optional<FixedFileInfo> findRecord(const BoundedFile& file)
 {
     typename Elf::Header header;
     if (!file.read(0, &header, sizeof header))
         return std::nullopt;
-    const std::uint64_t tableOffset = FromLittleEndian(header.e_shoff);
-    const std::uint64_t entrySize = FromLittleEndian(header.e_shentsize);
-    const std::uint64_t count = FromLittleEndian(header.e_shnum);
-    const std::uint64_t namesIndex = FromLittleEndian(header.e_shstrndx);
+    const std::uint64_t tableOffset = fromLittleEndian(header.e_shoff);
+    const std::uint64_t entrySize = fromLittleEndian(header.e_shentsize);
+    const std::uint64_t count = fromLittleEndian(header.e_shnum);
+    const std::uint64_t namesIndex = fromLittleEndian(header.e_shstrndx);
     // A file with more sections than the header can count keeps the count elsewhere; no program file has that many,
     // so such a file, like one whose section table is cut off, reads as having no record.
     if (entrySize < sizeof(typename Elf::Section) || namesIndex >= count ||
@@ -102,8 +102,8 @@ template <class Elf> std::optional<FixedFileInfo> FindRecord(const BoundedFile& 
     typename Elf::Section names;
     if (!sectionAt(namesIndex, names))
         return std::nullopt;
-    const std::uint64_t namesOffset = FromLittleEndian(names.sh_offset);
-    const std::uint64_t namesSize = FromLittleEndian(names.sh_size);
+    const std::uint64_t namesOffset = fromLittleEndian(names.sh_offset);
+    const std::uint64_t namesSize = fromLittleEndian(names.sh_size);
     if (!file.contains(namesOffset, namesSize))
         return std::nullopt;
 
@@ -112,14 +112,14 @@ template <class Elf> std::optional<FixedFileInfo> FindRecord(const BoundedFile& 
         typename Elf::Section section;
         if (!sectionAt(index, section))
             return std::nullopt;
-        const std::uint64_t nameOffset = FromLittleEndian(section.sh_name);
+        const std::uint64_t nameOffset = fromLittleEndian(section.sh_name);
         char name[sizeof wanted];
         if (nameOffset > namesSize || namesSize - nameOffset < sizeof name ||
             !file.read(namesOffset + nameOffset, name, sizeof name) || std::memcmp(name, wanted, sizeof name) != 0)
             continue;
         FixedFileInfoBytes bytes;
-        if (FromLittleEndian(section.sh_type) == SHT_NOBITS || FromLittleEndian(section.sh_size) < bytes.size() ||
-            !file.read(FromLittleEndian(section.sh_offset), bytes.data(), bytes.size()))
+        if (fromLittleEndian(section.sh_type) == SHT_NOBITS || fromLittleEndian(section.sh_size) < bytes.size() ||
+            !file.read(fromLittleEndian(section.sh_offset), bytes.data(), bytes.size()))
             continue;
         const FixedFileInfo info = decodeFixedFileInfo(bytes.data());
         if (info.signature == kFixedFileInfoSignature)
@@ -139,9 +139,9 @@ std::optional<FixedFileInfo> readVersionRecord(const std::string& fileName)
         return std::nullopt;
     switch (ident[EI_CLASS]) {
     case ELFCLASS32:
-        return FindRecord<Elf32>(file);
+        return findRecord<Elf32>(file);
     case ELFCLASS64:
-        return FindRecord<Elf64>(file);
+        return findRecord<Elf64>(file);
     default:
         return std::nullopt;
     }
