@@ -5,8 +5,8 @@
 #include "Errors.h"
 #include "FileSystem.h"
 #include "ProgramFile.h"
-#include "SpecialFolder.h"
 #include "StringHelpers.h"
+#include "SystemFolder.h"
 
 #include <QFile>
 

@@ -9,7 +9,7 @@
 #include "InputBox.h"
 #include "MailClient.h"
 #include "ProgramFile.h"
-#include "SpecialFolder.h"
+#include "SystemFolder.h"
 #include "UrlOpener.h"
 #include "UserRegistry.h"
 #include "WindowsVersion.h"

@@ -6,7 +6,7 @@
 #include "Main.h"
 #include "MyLinks.h"
 #include "ProgramFile.h"
-#include "SpecialFolder.h"
+#include "SystemFolder.h"
 #include "UrlOpener.h"
 #include "UserRegistry.h"
 

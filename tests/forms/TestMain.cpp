@@ -8,8 +8,8 @@
 #include "MessageBox.h"
 #include "ProtectedStrings.h"
 #include "SourceListView.h"
-#include "SpecialFolder.h"
 #include "StringProtection.h"
+#include "SystemFolder.h"
 #include "UrlOpener.h"
 #include "UserRegistry.h"
 

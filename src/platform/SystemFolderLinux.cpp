@@ -1,4 +1,4 @@
-#include "SpecialFolder.h"
+#include "SystemFolder.h"
 
 #include <cstdlib>
 #include <unistd.h>
