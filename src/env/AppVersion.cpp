@@ -6,10 +6,7 @@
 #include "VersionRecord.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 namespace corvella {
@@ -36,20 +33,6 @@ std::optional<std::string> buildEntry(const std::string& content)
         start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return std::nullopt;
-}
-
-// A folder of that name counts as no file. A file that cannot be read throws.
-std::optional<std::string> readBuildFile(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
 }
 
 } // namespace
@@ -99,7 +82,7 @@ bool GetAppBuild(std::string& text)
         const std::string separator(1, platform::kPathSeparator);
         std::string path = platform::programFolder() + separator + "v.dat";
         CollapseRepeats(path, separator);
-        if (const auto content = readBuildFile(path))
+        if (const auto content = platform::readRegularFile(path))
             text = buildEntry(*content).value_or("");
     } catch (...) {
         text.clear();

@@ -10,7 +10,6 @@
 
 #include <QFile>
 
-#include <filesystem>
 #include <vector>
 
 namespace corvella {
@@ -103,8 +102,7 @@ void CreateDirectoryPath(const std::string& path)
 
 void createOneFolder(const std::string& path)
 {
-    std::error_code ignored;
-    std::filesystem::create_directory(path, ignored);
+    platform::createFolder(path);
 }
 
 } // namespace corvella

@@ -27,6 +27,13 @@ std::optional<FileIdentity> identityOf(const std::string& path);
 // Names in a folder (without "." and ".."); empty when it cannot be read.
 std::vector<std::string> directoryEntries(const std::string& folder);
 
+// Creates one folder whose parent exists; false when that fails.
+bool createFolder(const std::string& path);
+
+// The whole content of a regular file; nothing when the path names no regular file. Raises std::runtime_error when
+// the file cannot be read.
+std::optional<std::string> readRegularFile(const std::string& path);
+
 // The folder part of a path ("." when there is none).
 std::string directoryPart(const std::string& path);
 

@@ -1,6 +1,9 @@
 #include "FileSystem.h"
 
 #include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace corvella::platform {
@@ -42,6 +45,23 @@ std::vector<std::string> directoryEntries(const std::string& folder)
     }
     ::closedir(directory);
     return names;
+}
+
+bool createFolder(const std::string& path)
+{
+    return ::mkdir(path.c_str(), 0777) == 0;
+}
+
+std::optional<std::string> readRegularFile(const std::string& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.is_open() || file.bad())
+        throw std::runtime_error("Cannot read " + path);
+    return content;
 }
 
 std::string directoryPart(const std::string& path)
