@@ -1,8 +1,9 @@
-#include "Main.h"
-#include "AppVersion.h"
-#include "Application.h"
-#include "ApplicationTitle.h"
-#include "Process.h"
+#include "forms/Main.h"
+#include "app/StartUp.h"
+#include "env/AppVersion.h"
+#include "platform/Application.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Process.h"
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     std::string version;
     corvella::GetAppVersion(version);
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-    corvella::TfrmMain frmMain;
+    corvella::TfrmMain frmMain(corvella::InitAppEnvironment);
     frmMain.show();
     return application.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressSink.h"
+#include "splitter/ProgressSink.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "CommandLine.h"
-#include "CountLines.h"
-#include "Errors.h"
-#include "Process.h"
-#include "SplitLists.h"
-#include "TerminalProgress.h"
+#include "cli/CommandLine.h"
+#include "cli/TerminalProgress.h"
+#include "platform/Errors.h"
+#include "platform/Process.h"
+#include "splitter/CountLines.h"
+#include "splitter/SplitLists.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "BugReportRequest.h"
+#include "crashhook/BugReportRequest.h"
 
-#include "AppVersion.h"
-#include "ApplicationTitle.h"
-#include "InputBox.h"
+#include "env/AppVersion.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/InputBox.h"
 
 #include <string>
 

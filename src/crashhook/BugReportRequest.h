@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CrashReporter.h"
+#include "platform/CrashReporter.h"
 
 #include <cstdint>
 

@@ -1,23 +1,11 @@
-#include "AppEnvironment.h"
+#include "env/AppEnvironment.h"
 
-#include "BugReportRequest.h"
-#include "CrashReporter.h"
-#include "FirstRunReport.h"
-#include "Folders.h"
-#include "Ole.h"
-#include "WindowsVersion.h"
+#include "env/Folders.h"
+#include "platform/WindowsVersion.h"
 
 #include <string>
 
 namespace corvella {
-
-void InitAppEnvironment()
-{
-    StartFirstRunLink();
-    platform::setExceptionActionHandler(BugReportRequest);
-    platform::initializeOle();
-    createSharedDataFolder();
-}
 
 void createSharedDataFolder()
 {

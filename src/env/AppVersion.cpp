@@ -1,9 +1,9 @@
-#include "AppVersion.h"
+#include "env/AppVersion.h"
 
-#include "FileSystem.h"
-#include "ProgramFile.h"
-#include "StringHelpers.h"
-#include "VersionRecord.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramFile.h"
+#include "platform/VersionRecord.h"
+#include "protect/StringHelpers.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,14 +1,16 @@
-#include "BrandTitle.h"
+#include "env/BrandTitle.h"
 
-#include "ApplicationTitle.h"
-#include "ProtectedStrings.h"
-#include "StringProtection.h"
+#include "config/BuildConfig.h"
+
+#include "platform/ApplicationTitle.h"
+#include "protect/ProtectedStrings.h"
+#include "protect/StringProtection.h"
 
 #include <QString>
 
 namespace corvella {
 
-const std::uint8_t BrandIndex = CORVELLA_BRAND_INDEX;
+const std::uint8_t BrandIndex = build_config::BrandIndex;
 
 void ApplyBrandTitle()
 {

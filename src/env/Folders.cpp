@@ -1,12 +1,12 @@
-#include "Folders.h"
+#include "env/Folders.h"
 
-#include "ApplicationTitle.h"
-#include "Debugger.h"
-#include "Errors.h"
-#include "FileSystem.h"
-#include "ProgramFile.h"
-#include "StringHelpers.h"
-#include "SystemFolder.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Debugger.h"
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramFile.h"
+#include "platform/SystemFolder.h"
+#include "protect/StringHelpers.h"
 
 #include <QFile>
 

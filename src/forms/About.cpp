@@ -1,11 +1,12 @@
-#include "About.h"
+#include "forms/About.h"
 
 #include "ui_About.h"
 
-#include "AppVersion.h"
-#include "ApplicationTitle.h"
-#include "ExceptionHandling.h"
-#include "MyLinks.h"
+#include "env/AppVersion.h"
+#include "links/MyLinks.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ExceptionHandling.h"
+#include "workers/HomepageLink.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

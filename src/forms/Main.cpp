@@ -1,22 +1,22 @@
-#include "Main.h"
+#include "forms/Main.h"
 
 #include "ui_Main.h"
 
-#include "About.h"
-#include "AppEnvironment.h"
-#include "ApplicationTitle.h"
-#include "Beep.h"
-#include "BrandTitle.h"
-#include "BusyCursor.h"
-#include "CountLines.h"
-#include "ExceptionHandling.h"
-#include "FileDialog.h"
-#include "MessageBox.h"
-#include "MyLinks.h"
-#include "ProgressDialogSink.h"
-#include "SplitErrors.h"
-#include "SplitLists.h"
-#include "UpdateWrapper.h"
+#include "env/BrandTitle.h"
+#include "forms/About.h"
+#include "forms/ProgressDialogSink.h"
+#include "links/MyLinks.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Beep.h"
+#include "platform/BusyCursor.h"
+#include "platform/ExceptionHandling.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "splitter/CountLines.h"
+#include "splitter/SplitErrors.h"
+#include "splitter/SplitLists.h"
+#include "update/UpdateWrapper.h"
+#include "workers/HomepageLink.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -67,7 +67,8 @@ void fitLabelsToText(QWidget* form)
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
+TfrmMain::TfrmMain(StartUpStep startUp, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>()), m_startUp(std::move(startUp))
 {
     m_ui->setupUi(this);
     // The controls are placed in pixels, so the font is sized in pixels too; a form file holds only point sizes.
@@ -99,7 +100,8 @@ void TfrmMain::FormCreate()
 {
     ApplyBrandTitle();
     setWindowTitle(platform::applicationTitle());
-    InitAppEnvironment();
+    if (m_startUp)
+        m_startUp();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

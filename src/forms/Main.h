@@ -20,14 +20,17 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // The program's own start-up, run as the last step of the window's start-up sequence.
+    using StartUpStep = std::function<void()>;
+
+    explicit TfrmMain(StartUpStep startUp, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The start-up sequence, run while the window is created: brand title, caption, start-up environment.
+    // The start-up sequence, run while the window is created: brand title, caption, the program's start-up.
     void FormCreate();
     // The close prompt, asked on every request to close the window.
     void FormCloseQuery(bool& canClose);
@@ -45,6 +48,7 @@ private:
                          const std::function<void(ProgressSink&)>& work);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
+    StartUpStep m_startUp;
     // The user took up the offer to visit the web site; it is not made again in this run.
     bool VisitAccepted = false;
 };

@@ -1,6 +1,6 @@
-#include "ProgressDialogSink.h"
+#include "forms/ProgressDialogSink.h"
 
-#include "ApplicationTitle.h"
+#include "platform/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QLocale>

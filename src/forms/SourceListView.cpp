@@ -1,4 +1,4 @@
-#include "SourceListView.h"
+#include "forms/SourceListView.h"
 
 #include <QDropEvent>
 #include <QMimeData>

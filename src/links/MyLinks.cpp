@@ -1,13 +1,11 @@
-#include "MyLinks.h"
+#include "links/MyLinks.h"
 
-#include "AppVersion.h"
-#include "ApplicationTitle.h"
-#include "OpenURL.h"
-#include "ProtectedStrings.h"
-#include "StringHelpers.h"
-#include "StringProtection.h"
-
-#include <memory>
+#include "env/AppVersion.h"
+#include "links/OpenURL.h"
+#include "platform/ApplicationTitle.h"
+#include "protect/ProtectedStrings.h"
+#include "protect/StringHelpers.h"
+#include "protect/StringProtection.h"
 
 namespace corvella {
 
@@ -69,33 +67,10 @@ void VisitHomepage()
     OpenProtectedLink(homepageLinkAddress);
 }
 
-void OpenHomepage()
-{
-    try {
-        auto worker = std::make_unique<TOpenLinkThread>();
-        worker->SetJob(VisitHomepage);
-        worker->setFreeOnTerminate(true);
-        worker->Start();
-        worker.release();
-    } catch (...) {
-    }
-}
-
 void setProtectedAddressesForTesting(const char* homepage, const char* homepageLink)
 {
     homepageAddress = homepage ? homepage : protected_strings::HomepageAddress;
     homepageLinkAddress = homepageLink ? homepageLink : protected_strings::HomepageLinkAddress;
-}
-
-void TOpenLinkThread::SetJob(Job job)
-{
-    m_job = job;
-}
-
-void TOpenLinkThread::execute()
-{
-    if (m_job)
-        m_job();
 }
 
 } // namespace corvella

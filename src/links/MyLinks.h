@@ -1,7 +1,6 @@
 #pragma once
 
-#include "MyThread.h"
-#include "SharedText.h"
+#include "links/SharedText.h"
 
 #include <string>
 
@@ -31,27 +30,8 @@ bool OpenProtectedLink(const std::string& protectedUrl);
 // Opens the homepage link with "?r=app,<name>,<version>". Blocks while the browser starts: runs on a link worker.
 void VisitHomepage();
 
-// Runs VisitHomepage on a worker of its own and returns at once. Never throws.
-void OpenHomepage();
-
 // Test seam: other protected texts of the homepage address and the homepage link address; the caller keeps them
 // alive. Null pointers go back to the stored ones. Set it before starting link workers.
 void setProtectedAddressesForTesting(const char* homepageAddress, const char* homepageLinkAddress);
-
-// A worker that runs one job routine.
-class TOpenLinkThread : public TMyThread
-{
-public:
-    using Job = void (*)();
-
-    // Set before the worker starts.
-    void SetJob(Job job);
-
-protected:
-    void execute() override;
-
-private:
-    Job m_job = nullptr;
-};
 
 } // namespace corvella

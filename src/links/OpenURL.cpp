@@ -1,8 +1,8 @@
-#include "OpenURL.h"
+#include "links/OpenURL.h"
 
-#include "Beep.h"
-#include "Debugger.h"
-#include "UrlOpener.h"
+#include "platform/Beep.h"
+#include "platform/Debugger.h"
+#include "platform/UrlOpener.h"
 
 #include <QCoreApplication>
 

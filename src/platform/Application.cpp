@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "ExceptionHandling.h"
+#include "platform/ExceptionHandling.h"
 
 namespace corvella::platform {
 

@@ -1,7 +1,7 @@
-#include "CrashReport.h"
+#include "platform/CrashReport.h"
 
-#include "ApplicationTitle.h"
-#include "Errors.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

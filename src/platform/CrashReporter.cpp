@@ -1,7 +1,9 @@
-#include "CrashReporter.h"
+#include "platform/CrashReporter.h"
 
-#include "MailClient.h"
-#include "MessageBox.h"
+#include "config/BuildConfig.h"
+
+#include "platform/MailClient.h"
+#include "platform/MessageBox.h"
 
 #include <QObject>
 
@@ -14,7 +16,7 @@ ExceptionActionHandler exceptionActionHandler;
 TEurekaModuleOptions TEurekaModuleOptions::stored()
 {
     TEurekaModuleOptions options;
-    options.setEmailAddress(QStringLiteral(CORVELLA_BUG_REPORT_RECIPIENT));
+    options.setEmailAddress(QString::fromUtf8(build_config::BugReportRecipient));
     options.setEmailSubject(QStringLiteral("Bug report"));
     options.setEmailMessage(QStringLiteral("What were you doing when the error occurred?"));
     return options;

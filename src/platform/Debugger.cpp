@@ -1,4 +1,4 @@
-#include "Debugger.h"
+#include "platform/Debugger.h"
 
 namespace corvella::platform {
 

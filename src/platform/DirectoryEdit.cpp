@@ -1,6 +1,6 @@
-#include "DirectoryEdit.h"
+#include "platform/DirectoryEdit.h"
 
-#include "FileDialog.h"
+#include "platform/FileDialog.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "ExceptionHandling.h"
+#include "platform/ExceptionHandling.h"
 
-#include "CrashReport.h"
-#include "CrashReporter.h"
-#include "MessageBox.h"
+#include "platform/CrashReport.h"
+#include "platform/CrashReporter.h"
+#include "platform/MessageBox.h"
 
 namespace corvella::platform {
 

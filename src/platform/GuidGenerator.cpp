@@ -1,4 +1,4 @@
-#include "GuidGenerator.h"
+#include "platform/GuidGenerator.h"
 
 #include <stdexcept>
 

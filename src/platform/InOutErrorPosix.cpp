@@ -1,6 +1,6 @@
-#include "InOutErrorPosix.h"
+#include "platform/InOutErrorPosix.h"
 
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
 

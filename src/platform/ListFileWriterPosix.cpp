@@ -1,7 +1,7 @@
-#include "ListFileWriter.h"
+#include "platform/ListFileWriter.h"
 
-#include "Errors.h"
-#include "FileSystem.h"
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "MailClient.h"
+#include "platform/MailClient.h"
 
 #include <QDesktopServices>
 #include <QProcess>

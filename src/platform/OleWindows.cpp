@@ -1,4 +1,4 @@
-#include "Ole.h"
+#include "platform/Ole.h"
 
 #include <ole2.h>
 

@@ -1,6 +1,6 @@
-#include "ProgramFile.h"
+#include "platform/ProgramFile.h"
 
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <mutex>
 #include <unistd.h>

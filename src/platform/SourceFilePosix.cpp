@@ -1,6 +1,6 @@
-#include "SourceFile.h"
+#include "platform/SourceFile.h"
 
-#include "InOutErrorPosix.h"
+#include "platform/InOutErrorPosix.h"
 
 #include <cerrno>
 #include <fcntl.h>

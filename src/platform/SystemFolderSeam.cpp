@@ -1,4 +1,4 @@
-#include "SystemFolder.h"
+#include "platform/SystemFolder.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixedFileInfo.h"
+#include "platform/FixedFileInfo.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Base64Decode.h"
+#include "protect/Base64Decode.h"
 
 #include <array>
 #include <cstdint>

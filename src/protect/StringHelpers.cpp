@@ -1,8 +1,8 @@
-#include "StringHelpers.h"
+#include "protect/StringHelpers.h"
 
-#include "Clock.h"
-#include "GuidGenerator.h"
-#include "MessageBox.h"
+#include "platform/Clock.h"
+#include "platform/GuidGenerator.h"
+#include "platform/MessageBox.h"
 
 #include <algorithm>
 

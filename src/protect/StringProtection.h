@@ -1,5 +1,8 @@
 #pragma once
 
+#include <botan/cipher_mode.h>
+
+#include <memory>
 #include <string>
 
 namespace corvella {
@@ -12,7 +15,7 @@ namespace corvella {
 // cannot be decrypted gives the empty string. Keeps no state, so any thread may call it at any time.
 std::string DecryptString(const std::string& protectedText);
 
-// The protected text of `plain`: standard Base64 with padding, which DecryptString reads back.
-std::string protectString(const std::string& plain);
+// The cipher of protected texts, keyed and started, in either direction.
+std::unique_ptr<Botan::Cipher_Mode> protectionCipher(Botan::Cipher_Dir direction);
 
 } // namespace corvella

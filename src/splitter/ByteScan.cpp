@@ -1,4 +1,4 @@
-#include "ByteScan.h"
+#include "splitter/ByteScan.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "CountLines.h"
+#include "splitter/CountLines.h"
 
-#include "ByteScan.h"
-#include "SourceFile.h"
-#include "SplitErrors.h"
+#include "platform/SourceFile.h"
+#include "splitter/ByteScan.h"
+#include "splitter/SplitErrors.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProgressSink.h"
-#include "SourceLines.h"
+#include "splitter/ProgressSink.h"
+#include "splitter/SourceLines.h"
 
 #include <cstdint>
 #include <string>

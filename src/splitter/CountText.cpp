@@ -1,6 +1,6 @@
-#include "CountText.h"
+#include "splitter/CountText.h"
 
-#include "SplitErrors.h"
+#include "splitter/SplitErrors.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "ListFileName.h"
+#include "splitter/ListFileName.h"
 
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 namespace corvella {
 

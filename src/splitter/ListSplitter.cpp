@@ -1,9 +1,9 @@
-#include "ListSplitter.h"
+#include "splitter/ListSplitter.h"
 
-#include "ByteScan.h"
-#include "ListFileName.h"
-#include "SourceFile.h"
-#include "SplitErrors.h"
+#include "platform/SourceFile.h"
+#include "splitter/ByteScan.h"
+#include "splitter/ListFileName.h"
+#include "splitter/SplitErrors.h"
 
 #include <algorithm>
 #include <bit>

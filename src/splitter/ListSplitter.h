@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ListFileWriter.h"
-#include "ProgressSink.h"
-#include "SourceLines.h"
+#include "platform/ListFileWriter.h"
+#include "splitter/ProgressSink.h"
+#include "splitter/SourceLines.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "SplitLists.h"
+#include "splitter/SplitLists.h"
 
-#include "CountLines.h"
-#include "CountText.h"
-#include "FileSystem.h"
-#include "ListFileName.h"
-#include "ListSplitter.h"
-#include "SplitErrors.h"
+#include "platform/FileSystem.h"
+#include "splitter/CountLines.h"
+#include "splitter/CountText.h"
+#include "splitter/ListFileName.h"
+#include "splitter/ListSplitter.h"
+#include "splitter/SplitErrors.h"
 
 #include <algorithm>
 #include <cstdlib>

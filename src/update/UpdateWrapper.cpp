@@ -1,4 +1,4 @@
-#include "UpdateWrapper.h"
+#include "update/UpdateWrapper.h"
 
 namespace corvella {
 

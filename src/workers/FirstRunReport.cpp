@@ -1,9 +1,9 @@
-#include "FirstRunReport.h"
+#include "workers/FirstRunReport.h"
 
-#include "MyLinks.h"
-#include "OpenURL.h"
-#include "StringHelpers.h"
-#include "UserRegistry.h"
+#include "links/MyLinks.h"
+#include "links/OpenURL.h"
+#include "platform/UserRegistry.h"
+#include "protect/StringHelpers.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MyThread.h"
+#include "workers/MyThread.h"
 
 #include <chrono>
 

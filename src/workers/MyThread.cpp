@@ -1,4 +1,4 @@
-#include "MyThread.h"
+#include "workers/MyThread.h"
 
 #include <atomic>
 #include <stdexcept>

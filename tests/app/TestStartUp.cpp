@@ -1,10 +1,10 @@
 // Starts the real program as a user would, in a home of its own, with a stand-in desktop opener on PATH that
 // writes down every address it is asked to open.
-#include "AppVersion.h"
-#include "BrandTitle.h"
-#include "ProtectedStrings.h"
-#include "StringHelpers.h"
-#include "StringProtection.h"
+#include "env/AppVersion.h"
+#include "env/BrandTitle.h"
+#include "protect/ProtectedStrings.h"
+#include "protect/StringHelpers.h"
+#include "protect/StringProtection.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RunProcess.h"
+#include "support/RunProcess.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,12 @@
-#include "BugReportRequest.h"
+#include "config/BuildConfig.h"
+#include "crashhook/BugReportRequest.h"
 
-#include "ApplicationTitle.h"
-#include "Errors.h"
-#include "ExceptionHandling.h"
-#include "InputBox.h"
-#include "MailClient.h"
-#include "MessageBox.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Errors.h"
+#include "platform/ExceptionHandling.h"
+#include "platform/InputBox.h"
+#include "platform/MailClient.h"
+#include "platform/MessageBox.h"
 
 #include <QTest>
 
@@ -20,7 +21,7 @@ const QString prompt =
     QStringLiteral("It is better to leave your e-mail, then we can contact you when we solve the problem.\r"
                    "To leave your e-mail: enter your e-mail and double check it, and then click [OK]\r"
                    "To do NOT leave your e-mail: click [Cancel]");
-const QString subject = QStringLiteral("BUG report: Brand title Ver:" CORVELLA_FILE_VERSION);
+const QString subject = QStringLiteral("BUG report: Brand title Ver:") + QString::fromUtf8(build_config::FileVersion);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The version and build text of "the program", which each test points at a program file of its choice.
-#include "AppVersion.h"
-#include "ElfFixture.h"
-#include "ProgramFile.h"
+#include "config/BuildConfig.h"
+#include "env/AppVersion.h"
+#include "platform/ProgramFile.h"
+#include "support/ElfFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,7 +114,7 @@ void TestAppVersion::programsOwnRecord()
     QCOMPARE(QString::fromStdString(build), QString::fromStdString(shortVersion));
     std::string version;
     GetAppVersion(version);
-    QCOMPARE(QString::fromStdString(version), CORVELLA_FILE_VERSION);
+    QCOMPARE(QString::fromStdString(version), build_config::FileVersion);
 }
 
 void TestAppVersion::shortVersion_data()

@@ -1,18 +1,12 @@
-// Folders and the start-up environment, on a temporary tree that stands in for the system's folders.
-#include "AppEnvironment.h"
-#include "ApplicationTitle.h"
-#include "AwaitWorkers.h"
-#include "CrashReporter.h"
-#include "Debugger.h"
-#include "Errors.h"
-#include "Folders.h"
-#include "InputBox.h"
-#include "MailClient.h"
-#include "ProgramFile.h"
-#include "SystemFolder.h"
-#include "UrlOpener.h"
-#include "UserRegistry.h"
-#include "WindowsVersion.h"
+// Folders and the shared data folder, on a temporary tree that stands in for the system's folders.
+#include "env/AppEnvironment.h"
+#include "env/Folders.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Debugger.h"
+#include "platform/Errors.h"
+#include "platform/ProgramFile.h"
+#include "platform/SystemFolder.h"
+#include "platform/WindowsVersion.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -61,7 +55,6 @@ private Q_SLOTS:
     void sharedDataFolder_data();
     void sharedDataFolder();
     void sharedDataFolderUnderDebuggerWithoutAllUsersFolder();
-    void initAppEnvironment();
     void systemAllUsersFolder();
 
 private:
@@ -79,15 +72,11 @@ void TestEnvironment::init()
 
 void TestEnvironment::cleanup()
 {
-    // A first-run worker of a failed test must not meet the real settings.
-    awaitWorkers();
     QDir::setCurrent(m_savedCurrent);
     platform::setSpecialFolderForTest(std::nullopt);
     platform::setProgramFileForTest({});
     platform::setWindowsMajorVersionForTest(std::nullopt);
     platform::Debugger::setPresentForTesting(std::nullopt);
-    platform::UserRegistry::setFileForTesting({});
-    platform::setExceptionActionHandler({});
 }
 
 void TestEnvironment::createDirectoryPath_data()
@@ -230,31 +219,6 @@ void TestEnvironment::sharedDataFolderUnderDebuggerWithoutAllUsersFolder()
     platform::Debugger::setPresentForTesting(true);
     QVERIFY_THROWS_EXCEPTION(OperationError, createSharedDataFolder());
     QCOMPARE(foldersBelow(m_root->path()), QStringList{});
-}
-
-// The whole last step of start-up, with the first-run report's registry and browser kept in the temporary tree.
-void TestEnvironment::initAppEnvironment()
-{
-    QVERIFY(QDir(m_root->path()).mkdir("data"));
-    platform::setSpecialFolderForTest(native(m_root->filePath("data")));
-    platform::setProgramFileForTest(native(m_root->filePath("corvella")));
-    platform::UserRegistry::setFileForTesting(m_root->filePath("registry.ini"));
-    platform::Debugger::setPresentForTesting(false);
-    platform::UrlOpener::setTestMode(true);
-
-    InitAppEnvironment();
-    QCOMPARE(foldersBelow(m_root->path()), QStringList({"data", "data/Corvella"}));
-    QList<platform::UrlOpener::Opened> opened;
-    QTRY_VERIFY_WITH_TIMEOUT((opened += platform::UrlOpener::takeOpened(), !opened.isEmpty()), 10000);
-    QVERIFY(opened.front().url.find("app=Corvella&") != std::string::npos);
-    QTRY_VERIFY(opened.front().thread.isNull());
-
-    // The crash reporter now asks for the user's e-mail address before it sends a report.
-    platform::InputBox::setTestMode(true);
-    platform::MailClient::setTestMode(true);
-    platform::sendCrashReport(QStringLiteral("report"));
-    QCOMPARE(platform::InputBox::takeShown().size(), 1);
-    QCOMPARE(platform::MailClient::takeComposed().size(), 1);
 }
 
 // The system's answer: /var/lib for a process that may write there, else the user's XDG data home. Only compared,

@@ -1,14 +1,14 @@
 // The About window, alone and opened from the main window's About command. Link requests are recorded, never opened.
-#include "About.h"
-#include "ApplicationTitle.h"
-#include "AwaitWorkers.h"
-#include "Debugger.h"
-#include "Main.h"
-#include "MyLinks.h"
-#include "ProgramFile.h"
-#include "SystemFolder.h"
-#include "UrlOpener.h"
-#include "UserRegistry.h"
+#include "forms/About.h"
+#include "forms/Main.h"
+#include "links/MyLinks.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Debugger.h"
+#include "platform/ProgramFile.h"
+#include "platform/SystemFolder.h"
+#include "platform/UrlOpener.h"
+#include "platform/UserRegistry.h"
+#include "support/AwaitWorkers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +176,7 @@ void TestAbout::escapeCloses()
 
 void TestAbout::newWindowForEachUse()
 {
-    TfrmMain main;
+    TfrmMain main{TfrmMain::StartUpStep()};
     main.show();
     QAction* about = main.findChild<QAction*>("About1");
     QList<QPointer<QWidget>> shown;

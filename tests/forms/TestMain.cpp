@@ -1,17 +1,17 @@
-#include "ApplicationTitle.h"
-#include "AwaitWorkers.h"
-#include "Beep.h"
-#include "BrandTitle.h"
-#include "DirectoryEdit.h"
-#include "FileDialog.h"
-#include "Main.h"
-#include "MessageBox.h"
-#include "ProtectedStrings.h"
-#include "SourceListView.h"
-#include "StringProtection.h"
-#include "SystemFolder.h"
-#include "UrlOpener.h"
-#include "UserRegistry.h"
+#include "env/BrandTitle.h"
+#include "forms/Main.h"
+#include "forms/SourceListView.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Beep.h"
+#include "platform/DirectoryEdit.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/SystemFolder.h"
+#include "platform/UrlOpener.h"
+#include "platform/UserRegistry.h"
+#include "protect/ProtectedStrings.h"
+#include "protect/StringProtection.h"
+#include "support/AwaitWorkers.h"
 
 #include <QAction>
 #include <QDir>
@@ -222,7 +222,7 @@ void TestMain::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    m_window = std::make_unique<TfrmMain>();
+    m_window = std::make_unique<TfrmMain>(TfrmMain::StartUpStep());
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -266,7 +266,6 @@ void TestMain::startingState()
     QVERIFY(!brandTitle.isEmpty());
     QCOMPARE(platform::applicationTitle(), brandTitle);
     QCOMPARE(m_window->windowTitle(), brandTitle);
-    QVERIFY(QDir(m_machine.filePath(brandTitle)).exists());
     QCOMPARE(sourceList()->topLevelItemCount(), 0);
     QCOMPARE(sourceList()->headerItem()->text(SourceListView::FileNameColumn), QStringLiteral("File Name"));
     QCOMPARE(sourceList()->headerItem()->text(SourceListView::EmailsColumn), QStringLiteral("Emails"));

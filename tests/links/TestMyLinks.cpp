@@ -1,10 +1,12 @@
-#include "ApplicationTitle.h"
-#include "AwaitWorkers.h"
-#include "Debugger.h"
-#include "MyLinks.h"
-#include "ProgramFile.h"
-#include "StringProtection.h"
-#include "UrlOpener.h"
+#include "corvella-protect/StringEncryption.h"
+#include "links/MyLinks.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Debugger.h"
+#include "platform/ProgramFile.h"
+#include "platform/UrlOpener.h"
+#include "protect/StringProtection.h"
+#include "support/AwaitWorkers.h"
+#include "workers/HomepageLink.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,9 +1,10 @@
-#include "AwaitWorkers.h"
-#include "Beep.h"
-#include "Debugger.h"
-#include "MyLinks.h"
-#include "OpenURL.h"
-#include "UrlOpener.h"
+#include "links/MyLinks.h"
+#include "links/OpenURL.h"
+#include "platform/Beep.h"
+#include "platform/Debugger.h"
+#include "platform/UrlOpener.h"
+#include "support/AwaitWorkers.h"
+#include "workers/HomepageLink.h"
 
 #include <QTest>
 

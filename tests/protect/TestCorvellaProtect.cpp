@@ -1,6 +1,6 @@
-#include "KeyString.h"
-#include "RunProcess.h"
-#include "StringProtection.h"
+#include "protect/KeyString.h"
+#include "protect/StringProtection.h"
+#include "support/RunProcess.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
-#include "KeyString.h"
-#include "RunProcess.h"
-#include "StringProtection.h"
+#include "corvella-protect/StringEncryption.h"
+#include "protect/KeyString.h"
+#include "protect/StringProtection.h"
+#include "support/RunProcess.h"
 
 #include <QRandomGenerator>
 #include <QTest>

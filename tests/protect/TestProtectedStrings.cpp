@@ -1,6 +1,6 @@
-#include "ProtectedStrings.h"
-#include "RunProcess.h"
-#include "StringProtection.h"
+#include "protect/ProtectedStrings.h"
+#include "protect/StringProtection.h"
+#include "support/RunProcess.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "ApplicationTitle.h"
-#include "Clock.h"
-#include "GuidGenerator.h"
-#include "MessageBox.h"
-#include "StringHelpers.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Clock.h"
+#include "platform/GuidGenerator.h"
+#include "platform/MessageBox.h"
+#include "protect/StringHelpers.h"
 
 #include <QTest>
 

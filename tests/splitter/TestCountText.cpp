@@ -1,5 +1,5 @@
-#include "CountText.h"
-#include "SplitErrors.h"
+#include "splitter/CountText.h"
+#include "splitter/SplitErrors.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Counting and splitting read files by the same line rules; every case is checked through both, and at block
 // sizes that put block boundaries between a CR and its LF, before a byte 26, and inside the 64-byte scan steps.
-#include "CountLines.h"
-#include "ListSplitter.h"
+#include "splitter/CountLines.h"
+#include "splitter/ListSplitter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ListFileName.h"
-#include "ListSplitter.h"
-#include "SplitErrors.h"
-#include "SplitLists.h"
+#include "splitter/ListFileName.h"
+#include "splitter/ListSplitter.h"
+#include "splitter/SplitErrors.h"
+#include "splitter/SplitLists.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MyThread.h"
+#include "workers/MyThread.h"
 
 #include <QPointer>
 #include <QSemaphore>

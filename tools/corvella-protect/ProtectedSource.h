@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RoleFile.h"
+#include "corvella-protect/RoleFile.h"
 
 #include <string>
 #include <vector>

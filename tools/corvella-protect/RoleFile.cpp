@@ -1,4 +1,4 @@
-#include "RoleFile.h"
+#include "corvella-protect/RoleFile.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,7 +1,8 @@
-#include "KeyString.h"
-#include "ProtectedSource.h"
-#include "RoleFile.h"
-#include "StringProtection.h"
+#include "corvella-protect/ProtectedSource.h"
+#include "corvella-protect/RoleFile.h"
+#include "corvella-protect/StringEncryption.h"
+#include "protect/KeyString.h"
+#include "protect/StringProtection.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,9 +1,9 @@
-#include "AnswerNextDialog.h"
-#include "Application.h"
-#include "ApplicationTitle.h"
-#include "Errors.h"
-#include "FileDialog.h"
-#include "MessageBox.h"
+#include "platform/Application.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Errors.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "support/AnswerNextDialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>

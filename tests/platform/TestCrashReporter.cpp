@@ -1,12 +1,13 @@
-#include "AnswerNextDialog.h"
-#include "ApplicationTitle.h"
-#include "CrashReport.h"
-#include "CrashReporter.h"
-#include "Errors.h"
-#include "ExceptionHandling.h"
-#include "InputBox.h"
-#include "MailClient.h"
-#include "MessageBox.h"
+#include "config/BuildConfig.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/CrashReport.h"
+#include "platform/CrashReporter.h"
+#include "platform/Errors.h"
+#include "platform/ExceptionHandling.h"
+#include "platform/InputBox.h"
+#include "platform/MailClient.h"
+#include "platform/MessageBox.h"
+#include "support/AnswerNextDialog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -124,7 +125,7 @@ void TestCrashReporter::errorIsShownAndSentOnlyOnRequest()
     if (mails == 0)
         return;
     const TEurekaModuleOptions stored = TEurekaModuleOptions::stored();
-    QCOMPARE(composed[0].recipient, QStringLiteral(CORVELLA_BUG_REPORT_RECIPIENT));
+    QCOMPARE(composed[0].recipient, QString::fromUtf8(build_config::BugReportRecipient));
     QCOMPARE(composed[0].subject, stored.emailSubject());
     QVERIFY2(composed[0].body.startsWith(stored.emailMessage() + "\nException class: EInOutError\nMessage: File "
                                                                  "access denied\n"),

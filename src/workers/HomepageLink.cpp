@@ -1,0 +1,32 @@
+#include "workers/HomepageLink.h"
+
+#include "links/MyLinks.h"
+
+#include <memory>
+
+namespace corvella {
+
+void OpenHomepage()
+{
+    try {
+        auto worker = std::make_unique<TOpenLinkThread>();
+        worker->SetJob(VisitHomepage);
+        worker->setFreeOnTerminate(true);
+        worker->Start();
+        worker.release();
+    } catch (...) {
+    }
+}
+
+void TOpenLinkThread::SetJob(Job job)
+{
+    m_job = job;
+}
+
+void TOpenLinkThread::execute()
+{
+    if (m_job)
+        m_job();
+}
+
+} // namespace corvella

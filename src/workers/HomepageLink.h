@@ -1,0 +1,27 @@
+#pragma once
+
+#include "workers/MyThread.h"
+
+// The homepage link, opened on a worker of its own so that the window does not wait for the browser.
+namespace corvella {
+
+// Runs VisitHomepage on a worker of its own and returns at once. Never throws.
+void OpenHomepage();
+
+// A worker that runs one job routine.
+class TOpenLinkThread : public TMyThread
+{
+public:
+    using Job = void (*)();
+
+    // Set before the worker starts.
+    void SetJob(Job job);
+
+protected:
+    void execute() override;
+
+private:
+    Job m_job = nullptr;
+};
+
+} // namespace corvella
