@@ -4,16 +4,23 @@
 #include "env/AppEnvironment.h"
 #include "platform/CrashReporter.h"
 #include "platform/Ole.h"
-#include "workers/FirstRunReport.h"
+
+#include <QCoreApplication>
 
 namespace corvella {
 
-void InitAppEnvironment()
+void InitAppEnvironment(std::chrono::milliseconds firstRunDelay)
 {
-    StartFirstRunLink();
+    StartFirstRunLink(firstRunDelay);
     platform::setExceptionActionHandler(BugReportRequest);
     platform::initializeOle();
     createSharedDataFolder();
+}
+
+void waitForWorkersAtQuit()
+{
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     [] { TMyThread::waitForWorkers(kWorkerExitWait); });
 }
 
 } // namespace corvella

@@ -4,17 +4,20 @@
 #include "platform/Application.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Process.h"
+#include "platform/TerminationSignal.h"
 
 int main(int argc, char* argv[])
 {
     corvella::platform::reportFileSizeLimitAsWriteError();
     corvella::platform::Application application(argc, argv);
+    corvella::platform::exitOnTerminationRequest();
+    corvella::waitForWorkersAtQuit();
     corvella::platform::setApplicationTitle(QStringLiteral("Corvella"));
     // Crash reports carry the version; the platform layer reads it from the application object.
     std::string version;
     corvella::GetAppVersion(version);
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-    corvella::TfrmMain frmMain(corvella::InitAppEnvironment);
+    corvella::TfrmMain frmMain([] { corvella::InitAppEnvironment(); });
     frmMain.show();
     return application.exec();
 }

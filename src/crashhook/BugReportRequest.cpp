@@ -13,7 +13,7 @@ void BugReportRequest(TEurekaExceptionRecord& record, std::uint8_t action, [[may
     if (action != platform::sendingEmailAction)
         return;
     // The lines are parted by CR alone: the maker's texts are kept as they were written.
-    const QString address = platform::InputBox::get(
+    const QString address = platform::InputBox::instance().get(
         QStringLiteral("Request"),
         QStringLiteral("It is better to leave your e-mail, then we can contact you when we solve the problem.\r"
                        "To leave your e-mail: enter your e-mail and double check it, and then click [OK]\r"

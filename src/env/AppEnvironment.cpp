@@ -21,7 +21,7 @@ void createSharedDataFolder()
 
 bool IsWindowsVersion5()
 {
-    return platform::windowsMajorVersion() == 5;
+    return platform::WindowsVersion::instance().majorVersion() == 5;
 }
 
 } // namespace corvella

@@ -58,7 +58,7 @@ std::vector<std::string> pathLevels(const std::string& path)
 
 void GetSpecialFolderPath(int csidl, std::string& path)
 {
-    path = platform::specialFolderPath(csidl);
+    path = platform::SystemFolder::instance().path(csidl);
 }
 
 void GetCommonAppDataPath(std::string& path)
@@ -71,7 +71,7 @@ void GetAllUsersAppDataPath(std::string& path)
     GetCommonAppDataPath(path);
     if (trimBlanks(path).empty()) {
         GetAppFolderPath(path);
-        if (platform::Debugger::isPresent())
+        if (platform::Debugger::instance().isPresent())
             throw OperationError("Exception", "Failed to get ApplicationDataPath_AllUser");
         return;
     }

@@ -116,9 +116,9 @@ void TfrmMain::FormCloseQuery(bool& canClose)
     if (IsUpgrading() || VisitAccepted)
         return;
     using platform::MessageBox;
-    const MessageBox::Button answer =
-        MessageBox::show(tr("Our website has all of your bulk e-mail / bulk fax solution, visit the web site now?"),
-                         MessageBox::Yes | MessageBox::No, MessageBox::Yes, MessageBox::Question, windowTitle());
+    const MessageBox::Button answer = MessageBox::instance().show(
+        tr("Our website has all of your bulk e-mail / bulk fax solution, visit the web site now?"),
+        MessageBox::Yes | MessageBox::No, MessageBox::Yes, MessageBox::Question, windowTitle());
     if (answer == MessageBox::Yes) {
         OpenHomepage();
         canClose = false;
@@ -130,8 +130,8 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::btnAddClick()
 {
-    addSourceFiles(platform::FileDialog::getOpenFileNames(this, tr("Select File(s) contains Email Addresses"),
-                                                          {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}));
+    addSourceFiles(platform::FileDialog::instance().getOpenFileNames(
+        this, tr("Select File(s) contains Email Addresses"), {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}));
 }
 
 void TfrmMain::btnRemoveClick()
@@ -150,7 +150,7 @@ void TfrmMain::SplitNormalClick()
 {
     const std::string destination = splitterText(m_ui->DestDirectory->text());
     if (!isAvailableDestination(destination)) {
-        platform::MessageBox::show(tr("Please choose a available destination directory!"));
+        platform::MessageBox::instance().show(tr("Please choose a available destination directory!"));
         m_ui->DestDirectory->setFocus();
         return;
     }
@@ -158,8 +158,8 @@ void TfrmMain::SplitNormalClick()
                                splitterText(m_ui->txtLength->text()), splitterTexts(m_ui->ListSource->files())};
     if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."),
                         [&](ProgressSink& progress) { splitLists(request, progress); })) {
-        platform::Beep::play();
-        platform::MessageBox::show(tr("Done"));
+        platform::Beep::instance().play();
+        platform::MessageBox::instance().show(tr("Done"));
     }
 }
 
@@ -202,7 +202,7 @@ bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelled
         return true;
     } catch (const OperationCancelled&) {
     }
-    platform::MessageBox::show(cancelledMessage);
+    platform::MessageBox::instance().show(cancelledMessage);
     return false;
 }
 

@@ -11,13 +11,6 @@ namespace corvella {
 
 SharedText ReferralParam;
 
-namespace {
-
-const char* homepageAddress = protected_strings::HomepageAddress;
-const char* homepageLinkAddress = protected_strings::HomepageLinkAddress;
-
-} // namespace
-
 std::string LinkAppName()
 {
     const std::string title = platform::applicationTitle().toStdString();
@@ -33,7 +26,7 @@ std::string LinkAppVersion()
 
 void GetHomepageURL(std::string& url)
 {
-    url = DecryptString(homepageAddress);
+    url = DecryptString(ProtectedAddresses::instance().homepage());
 }
 
 void GetWelcomeURL(std::string& urlTemplate)
@@ -61,16 +54,26 @@ bool OpenProtectedLink(const std::string& protectedUrl)
     return true;
 }
 
-void VisitHomepage()
+HomepageVisit homepageVisit()
 {
-    ReferralParam.set("?r=app," + ReplaceInText(LinkAppName(), " ", "%20", false) + ',' + LinkAppVersion());
-    OpenProtectedLink(homepageLinkAddress);
+    return {"?r=app," + ReplaceInText(LinkAppName(), " ", "%20", false) + ',' + LinkAppVersion(),
+            ProtectedAddresses::instance().homepageLink()};
 }
 
-void setProtectedAddressesForTesting(const char* homepage, const char* homepageLink)
+void VisitHomepage(const HomepageVisit& visit)
 {
-    homepageAddress = homepage ? homepage : protected_strings::HomepageAddress;
-    homepageLinkAddress = homepageLink ? homepageLink : protected_strings::HomepageLinkAddress;
+    ReferralParam.set(visit.referral);
+    OpenProtectedLink(visit.protectedLink);
+}
+
+std::string ProtectedAddresses::homepage() const
+{
+    return protected_strings::HomepageAddress;
+}
+
+std::string ProtectedAddresses::homepageLink() const
+{
+    return protected_strings::HomepageLinkAddress;
 }
 
 } // namespace corvella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/SharedText.h"
+#include "platform/Replaceable.h"
 
 #include <string>
 
@@ -27,11 +28,28 @@ void GetWelcomeURL(std::string& urlTemplate);
 // not decrypt to a non-empty text; otherwise true, whether or not the page opened.
 bool OpenProtectedLink(const std::string& protectedUrl);
 
-// Opens the homepage link with "?r=app,<name>,<version>". Blocks while the browser starts: runs on a link worker.
-void VisitHomepage();
+// What a visit of the homepage link opens, taken on the main thread for the link worker that opens it.
+struct HomepageVisit
+{
+    // "?r=app,<name>,<version>"
+    std::string referral;
+    std::string protectedLink;
+};
+HomepageVisit homepageVisit();
 
-// Test seam: other protected texts of the homepage address and the homepage link address; the caller keeps them
-// alive. Null pointers go back to the stored ones. Set it before starting link workers.
-void setProtectedAddressesForTesting(const char* homepageAddress, const char* homepageLinkAddress);
+// Makes the visit's referral the ReferralParam and opens the homepage link with it. Blocks while the browser starts:
+// runs on a link worker.
+void VisitHomepage(const HomepageVisit& visit);
+
+// The protected texts of the maker's addresses.
+class ProtectedAddresses : public platform::Replaceable<ProtectedAddresses>
+{
+public:
+    virtual ~ProtectedAddresses() = default;
+    // Shown in the About window; the welcome page lies under it.
+    virtual std::string homepage() const;
+    // The page that the homepage link opens.
+    virtual std::string homepageLink() const;
+};
 
 } // namespace corvella

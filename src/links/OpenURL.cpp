@@ -13,9 +13,9 @@ namespace corvella {
 bool OpenURL(const std::string& url, int method)
 {
     using platform::UrlOpener;
-    if (platform::Debugger::isPresent()) {
+    if (platform::Debugger::instance().isPresent()) {
         // The beep belongs to the main thread; this mostly runs on workers.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { platform::Beep::play(); });
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { platform::Beep::instance().play(); });
         return false;
     }
     // Handed an empty address, the browser program would still start and show its own start page.
@@ -26,7 +26,7 @@ bool OpenURL(const std::string& url, int method)
         if (opened || (method != 0 && method != way))
             continue;
         try {
-            opened = UrlOpener::open(way, url);
+            opened = UrlOpener::instance().open(way, url);
         } catch (const std::exception&) {
             opened = false;
         }

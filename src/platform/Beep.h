@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/Replaceable.h"
+
 namespace corvella::platform {
 
 // The system's default message beep.
-class Beep
+class Beep : public Replaceable<Beep>
 {
 public:
-    static void play();
-
-    // Test seam: in test mode the beeps are counted instead of sounded.
-    static void setTestMode(bool on);
-    static int takeCount();
+    virtual ~Beep() = default;
+    virtual void play();
 };
 
 } // namespace corvella::platform

@@ -2,18 +2,9 @@
 
 namespace corvella::platform {
 
-namespace {
-std::optional<QDate> fixedToday;
-}
-
-QDate today()
+QDate Clock::today() const
 {
-    return fixedToday.value_or(QDate::currentDate());
-}
-
-void setTodayForTesting(std::optional<QDate> date)
-{
-    fixedToday = date;
+    return QDate::currentDate();
 }
 
 } // namespace corvella::platform

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QDate>
+#include "platform/Replaceable.h"
 
-#include <optional>
+#include <QDate>
 
 namespace corvella::platform {
 
-// today's local date.
-QDate today();
-
-// Test seam: a fixed date, or nothing for the real one.
-void setTodayForTesting(std::optional<QDate> date);
+class Clock : public Replaceable<Clock>
+{
+public:
+    virtual ~Clock() = default;
+    // today's local date.
+    virtual QDate today() const;
+};
 
 } // namespace corvella::platform

@@ -47,9 +47,9 @@ void sendCrashReport(const QString& reportText)
     // Without a handler that put it there, the report would not reach the maker at all.
     if (!body.contains(reportText))
         body += u'\n' + reportText;
-    if (!MailClient::compose(options.emailAddress(), options.emailSubject(), body))
-        MessageBox::show(QObject::tr("No mail client could be started to send the report."), MessageBox::Ok,
-                         MessageBox::Ok, MessageBox::Critical);
+    if (!MailClient::instance().compose(options.emailAddress(), options.emailSubject(), body))
+        MessageBox::instance().show(QObject::tr("No mail client could be started to send the report."), MessageBox::Ok,
+                                    MessageBox::Ok, MessageBox::Critical);
 }
 
 } // namespace corvella::platform

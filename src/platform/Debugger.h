@@ -1,20 +1,15 @@
 #pragma once
 
-#include <optional>
+#include "platform/Replaceable.h"
 
 namespace corvella::platform {
 
-class Debugger
+class Debugger : public Replaceable<Debugger>
 {
 public:
+    virtual ~Debugger() = default;
     // True while a debugger is attached to the process.
-    static bool isPresent();
-
-    // Test seam: a fixed answer, or nothing for the system's. Set it before starting workers that ask.
-    static void setPresentForTesting(std::optional<bool> present);
-
-private:
-    static bool isPresentBySystem();
+    virtual bool isPresent() const;
 };
 
 } // namespace corvella::platform

@@ -7,7 +7,7 @@
 namespace corvella::platform {
 
 // A tracing debugger shows as the process id of its tracer; 0 when there is none.
-bool Debugger::isPresentBySystem()
+bool Debugger::isPresent() const
 {
     std::ifstream status("/proc/self/status");
     const std::string field = "TracerPid:";

@@ -4,7 +4,7 @@
 
 namespace corvella::platform {
 
-bool Debugger::isPresentBySystem()
+bool Debugger::isPresent() const
 {
     return IsDebuggerPresent() != 0;
 }

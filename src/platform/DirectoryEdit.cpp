@@ -39,7 +39,7 @@ void DirectoryEdit::setText(const QString& text)
 
 void DirectoryEdit::browse()
 {
-    const QString chosen = FileDialog::getExistingDirectory(this, tr("Select Directory"), text());
+    const QString chosen = FileDialog::instance().getExistingDirectory(this, tr("Select Directory"), text());
     if (!chosen.isEmpty())
         setText(QDir::toNativeSeparators(chosen));
 }

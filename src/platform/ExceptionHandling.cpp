@@ -12,8 +12,8 @@ void reportException(std::exception_ptr error) noexcept
         const QString report = writeCrashReport(error);
         // Most errors that get here are foreseen ones, a file not found say, so the user decides whether a report
         // goes out.
-        if (MessageBox::show(exceptionMessage(error), MessageBox::Ok | MessageBox::SendReport, MessageBox::Ok) ==
-            MessageBox::SendReport)
+        if (MessageBox::instance().show(exceptionMessage(error), MessageBox::Ok | MessageBox::SendReport,
+                                        MessageBox::Ok) == MessageBox::SendReport)
             sendCrashReport(report);
     } catch (...) {
         // Nothing is left to tell the user with; the program goes on all the same.

@@ -9,11 +9,6 @@ namespace corvella::platform {
 
 namespace {
 
-bool testMode = false;
-QList<FileDialog::Shown> shown;
-QList<QStringList> nextFileNames;
-QStringList nextDirectories;
-
 // QFileDialog insists that every file chosen in its several-files mode exists. Typed names that do not are taken as
 // they are; a folder still opens in the dialog.
 class OpenFilesDialog final : public QFileDialog
@@ -35,10 +30,6 @@ public:
 
 QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& title, const QStringList& nameFilters)
 {
-    if (testMode) {
-        shown.append({title, nameFilters});
-        return nextFileNames.isEmpty() ? QStringList() : nextFileNames.takeFirst();
-    }
     OpenFilesDialog dialog(parent, title);
     // The platform's own dialogs cannot take names of files that do not exist.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
@@ -51,34 +42,7 @@ QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& title, 
 
 QString FileDialog::getExistingDirectory(QWidget* parent, const QString& title, const QString& startDirectory)
 {
-    if (testMode) {
-        shown.append({title, {}});
-        return nextDirectories.isEmpty() ? QString() : nextDirectories.takeFirst();
-    }
     return QFileDialog::getExistingDirectory(parent, title, startDirectory);
-}
-
-void FileDialog::setTestMode(bool on)
-{
-    testMode = on;
-    shown.clear();
-    nextFileNames.clear();
-    nextDirectories.clear();
-}
-
-QList<FileDialog::Shown> FileDialog::takeShown()
-{
-    return std::exchange(shown, {});
-}
-
-void FileDialog::setNextFileNames(const QStringList& fileNames)
-{
-    nextFileNames.append(fileNames);
-}
-
-void FileDialog::setNextDirectory(const QString& directory)
-{
-    nextDirectories.append(directory);
 }
 
 } // namespace corvella::platform

@@ -4,21 +4,17 @@
 
 namespace corvella::platform {
 
-namespace {
-std::function<QUuid()> testGenerator;
+QUuid GuidGenerator::generate()
+{
+    return QUuid::createUuid();
 }
 
 QUuid newGuid()
 {
-    const QUuid guid = testGenerator ? testGenerator() : QUuid::createUuid();
+    const QUuid guid = GuidGenerator::instance().generate();
     if (guid.isNull())
         throw std::runtime_error("The system could not make a new GUID.");
     return guid;
-}
-
-void setGuidGeneratorForTesting(std::function<QUuid()> generator)
-{
-    testGenerator = std::move(generator);
 }
 
 } // namespace corvella::platform

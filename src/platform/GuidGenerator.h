@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QUuid>
+#include "platform/Replaceable.h"
 
-#include <functional>
+#include <QUuid>
 
 namespace corvella::platform {
 
-// A new GUID from the system's generator. Raises std::runtime_error when the generator fails.
-QUuid newGuid();
+// The system's GUID generator; a null GUID means it failed.
+class GuidGenerator : public Replaceable<GuidGenerator>
+{
+public:
+    virtual ~GuidGenerator() = default;
+    virtual QUuid generate();
+};
 
-// Test seam: another generator, or an empty function for the system's.
-void setGuidGeneratorForTesting(std::function<QUuid()> generator);
+// A new GUID from the generator. Raises std::runtime_error when the generator fails.
+QUuid newGuid();
 
 } // namespace corvella::platform

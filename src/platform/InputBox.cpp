@@ -3,24 +3,10 @@
 #include <QApplication>
 #include <QInputDialog>
 
-#include <optional>
-
 namespace corvella::platform {
-
-namespace {
-bool testMode = false;
-// An empty entry stands for Cancel.
-QList<std::optional<QString>> nextAnswers;
-QList<InputBox::Shown> shown;
-} // namespace
 
 QString InputBox::get(const QString& caption, const QString& prompt, const QString& preset)
 {
-    if (testMode) {
-        shown.append({caption, prompt, preset});
-        const std::optional<QString> answer = nextAnswers.isEmpty() ? std::nullopt : nextAnswers.takeFirst();
-        return answer.value_or(preset);
-    }
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
@@ -28,28 +14,6 @@ QString InputBox::get(const QString& caption, const QString& prompt, const QStri
     dialog.setLabelText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'));
     dialog.setTextValue(preset);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : preset;
-}
-
-void InputBox::setTestMode(bool on)
-{
-    testMode = on;
-    nextAnswers.clear();
-    shown.clear();
-}
-
-void InputBox::setNextText(const QString& text)
-{
-    nextAnswers.append(text);
-}
-
-void InputBox::setNextCancel()
-{
-    nextAnswers.append(std::nullopt);
-}
-
-QList<InputBox::Shown> InputBox::takeShown()
-{
-    return std::exchange(shown, {});
 }
 
 } // namespace corvella::platform

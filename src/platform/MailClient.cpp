@@ -8,9 +8,6 @@ namespace corvella::platform {
 
 namespace {
 
-bool testMode = false;
-QList<MailClient::Mail> composed;
-
 QString withLineBreaks(QString text, const QString& lineBreak)
 {
     static const QRegularExpression anyLineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -21,10 +18,6 @@ QString withLineBreaks(QString text, const QString& lineBreak)
 
 bool MailClient::compose(const QString& recipient, const QString& subject, const QString& body)
 {
-    if (testMode) {
-        composed.append({recipient, subject, body});
-        return true;
-    }
 #ifdef Q_OS_LINUX
     // The desktop's own choice of mail client, which a bare mailto: address does not reach everywhere.
     if (QProcess::startDetached(QStringLiteral("xdg-email"),
@@ -33,17 +26,6 @@ bool MailClient::compose(const QString& recipient, const QString& subject, const
         return true;
 #endif
     return QDesktopServices::openUrl(mailtoAddress(recipient, subject, body));
-}
-
-void MailClient::setTestMode(bool on)
-{
-    testMode = on;
-    composed.clear();
-}
-
-QList<MailClient::Mail> MailClient::takeComposed()
-{
-    return std::exchange(composed, {});
 }
 
 QUrl mailtoAddress(const QString& recipient, const QString& subject, const QString& body)

@@ -1,27 +1,14 @@
 #include "platform/MessageBox.h"
 
-#include "platform/ApplicationTitle.h"
-
 #include <QApplication>
 #include <QPushButton>
 
 namespace corvella::platform {
 
-namespace {
-bool testMode = false;
-QList<MessageBox::Button> nextAnswers;
-QList<MessageBox::Shown> shown;
-} // namespace
-
-MessageBox::Button MessageBox::show(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
-                                    const QString& caption)
+MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
+                                       const QString& caption)
 {
-    const QString shownCaption = caption.isEmpty() ? applicationTitle() : caption;
-    if (testMode) {
-        shown.append({shownCaption, text, icon});
-        return nextAnswers.isEmpty() ? defaultButton : nextAnswers.takeFirst();
-    }
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), shownCaption, text,
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), caption, text,
                     QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
                     QApplication::activeWindow());
     QPushButton* sendReport =
@@ -35,23 +22,6 @@ MessageBox::Button MessageBox::show(const QString& text, Buttons buttons, Button
         box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     const int answer = box.exec();
     return sendReport && box.clickedButton() == sendReport ? SendReport : static_cast<Button>(answer);
-}
-
-void MessageBox::setTestMode(bool on)
-{
-    testMode = on;
-    nextAnswers.clear();
-    shown.clear();
-}
-
-void MessageBox::setNextAnswer(Button answer)
-{
-    nextAnswers.append(answer);
-}
-
-QList<MessageBox::Shown> MessageBox::takeShown()
-{
-    return std::exchange(shown, {});
 }
 
 } // namespace corvella::platform

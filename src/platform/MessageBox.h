@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QList>
+#include "platform/ApplicationTitle.h"
+#include "platform/Replaceable.h"
+
 #include <QMessageBox>
 #include <QString>
 
 namespace corvella::platform {
 
 // The platform's simple message box: modal, captioned with the application title.
-class MessageBox
+class MessageBox : public Replaceable<MessageBox>
 {
 public:
     enum Button {
@@ -27,23 +29,20 @@ public:
         Critical = QMessageBox::Critical,
     };
 
+    virtual ~MessageBox() = default;
+
     // Returns the button chosen. Closing the box counts as its No or Cancel button, or as OK when it has neither.
     // An empty caption stands for the application title.
-    static Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok, Icon icon = NoIcon,
-                       const QString& caption = QString());
-
-    // Test seam: in test mode nothing is shown; each message is recorded and answered with the next queued answer,
-    // or with its default button when none is queued.
-    struct Shown
+    Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok, Icon icon = NoIcon,
+                const QString& caption = QString())
     {
-        QString caption;
-        QString text;
-        Icon icon = NoIcon;
-        bool operator==(const Shown&) const = default;
-    };
-    static void setTestMode(bool on);
-    static void setNextAnswer(Button answer);
-    static QList<Shown> takeShown();
+        return showBox(text, buttons, defaultButton, icon, caption.isEmpty() ? applicationTitle() : caption);
+    }
+
+protected:
+    // What show() does, with every argument given and the caption filled in.
+    virtual Button showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
+                           const QString& caption);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageBox::Buttons)

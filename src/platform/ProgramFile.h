@@ -1,17 +1,23 @@
 #pragma once
 
+#include "platform/Replaceable.h"
+
 #include <string>
 
 namespace corvella::platform {
 
-// Full path of the program's own executable; empty when the system cannot tell.
+// The program's own executable.
+class ProgramFile : public Replaceable<ProgramFile>
+{
+public:
+    virtual ~ProgramFile() = default;
+    // Its full path; empty when the system cannot tell.
+    virtual std::string path() const;
+};
+
 std::string programFilePath();
 
 // The folder of the program's own executable, ending in the path separator; empty when the path is.
 std::string programFolder();
-
-// Test seam: from now on the program's own executable is `path`, and its folder the program's folder. An empty path
-// goes back to the real executable.
-void setProgramFileForTest(const std::string& path);
 
 } // namespace corvella::platform

@@ -2,17 +2,11 @@
 
 #include "platform/FileSystem.h"
 
-#include <mutex>
 #include <unistd.h>
 
 namespace corvella::platform {
-namespace {
 
-// Worker threads ask for the program's folder too, so the seam is guarded.
-std::mutex testPathMutex;
-std::string testPath;
-
-std::string realProgramFilePath()
+std::string ProgramFile::path() const
 {
     std::string path(256, '\0');
     for (;;) {
@@ -28,28 +22,15 @@ std::string realProgramFilePath()
     }
 }
 
-} // namespace
-
 std::string programFilePath()
 {
-    {
-        const std::lock_guard lock(testPathMutex);
-        if (!testPath.empty())
-            return testPath;
-    }
-    return realProgramFilePath();
+    return ProgramFile::instance().path();
 }
 
 std::string programFolder()
 {
     const std::string path = programFilePath();
     return path.substr(0, path.find_last_of(kPathSeparator) + 1);
-}
-
-void setProgramFileForTest(const std::string& path)
-{
-    const std::lock_guard lock(testPathMutex);
-    testPath = path;
 }
 
 } // namespace corvella::platform

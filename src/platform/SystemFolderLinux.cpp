@@ -26,7 +26,7 @@ std::string userDataHome()
 
 // Only the all-users application-data folder has a counterpart here. A process that may not write the system's
 // variable data keeps its shared data with the user instead, so that the program still has a folder of its own.
-std::string systemSpecialFolderPath(int csidl)
+std::string SystemFolder::path(int csidl) const
 {
     if (csidl != kCommonAppDataFolder)
         return {};

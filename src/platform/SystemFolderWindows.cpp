@@ -6,7 +6,7 @@
 
 namespace corvella::platform {
 
-std::string systemSpecialFolderPath(int csidl)
+std::string SystemFolder::path(int csidl) const
 {
     char buffer[MAX_PATH + 1] = {};
     if (FAILED(SHGetFolderPathA(nullptr, csidl, nullptr, 0, buffer)))

@@ -7,7 +7,7 @@
 namespace corvella::platform {
 
 // The shell's results of 32 and below are its error codes.
-bool UrlOpener::openWithSystem(Way way, const std::string& url)
+bool UrlOpener::open(Way way, const std::string& url)
 {
     HINSTANCE result = nullptr;
     switch (way) {

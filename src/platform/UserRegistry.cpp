@@ -1,15 +1,11 @@
 #include "platform/UserRegistry.h"
 
-#include <QSettings>
-
 #include <memory>
 #include <stdexcept>
 
 namespace corvella::platform {
 
 namespace {
-
-QString testFileName;
 
 QString settingsKey(const std::string& keyPath, const std::string& name)
 {
@@ -24,20 +20,9 @@ void throwOnError(const QSettings& settings, const char* what)
                                  settings.fileName().toStdString());
 }
 
-std::unique_ptr<QSettings> usersOwnRegistry()
+std::unique_ptr<QSettings> openRegistry(const UserRegistry::Location& registry)
 {
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbrik"),
-                                       QStringLiteral("registry"));
-#endif
-}
-
-std::unique_ptr<QSettings> openRegistry()
-{
-    auto settings =
-        testFileName.isEmpty() ? usersOwnRegistry() : std::make_unique<QSettings>(testFileName, QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(registry.fileName, registry.format);
     // The user's keys only: neither the machine's nor the organisation-wide ones may answer for them.
     settings->setFallbacksEnabled(false);
     return settings;
@@ -45,25 +30,32 @@ std::unique_ptr<QSettings> openRegistry()
 
 } // namespace
 
-bool UserRegistry::hasValue(const std::string& keyPath, const std::string& name)
+UserRegistry::Location UserRegistry::location() const
 {
-    const auto settings = openRegistry();
+#ifdef Q_OS_WIN
+    return {QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat};
+#else
+    const QSettings own(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbrik"),
+                        QStringLiteral("registry"));
+    return {own.fileName(), QSettings::NativeFormat};
+#endif
+}
+
+bool registryHasValue(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name)
+{
+    const auto settings = openRegistry(registry);
     const bool found = settings->contains(settingsKey(keyPath, name));
     throwOnError(*settings, "read");
     return found;
 }
 
-void UserRegistry::writeString(const std::string& keyPath, const std::string& name, const std::string& value)
+void registryWriteString(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name,
+                         const std::string& value)
 {
-    const auto settings = openRegistry();
+    const auto settings = openRegistry(registry);
     settings->setValue(settingsKey(keyPath, name), QString::fromUtf8(value));
     settings->sync();
     throwOnError(*settings, "write");
-}
-
-void UserRegistry::setFileForTesting(const QString& fileName)
-{
-    testFileName = fileName;
 }
 
 } // namespace corvella::platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Replaceable.h"
+
+#include <QSettings>
 #include <QString>
 
 #include <string>
@@ -8,19 +11,28 @@ namespace corvella::platform {
 
 // The current user's registry: HKEY_CURRENT_USER on Windows; elsewhere the user's settings file
 // Lumbrik/registry.conf in the configuration folder ($XDG_CONFIG_HOME, else ~/.config), where each key is a group.
-// Key paths are separated by "\" as in the registry. Errors throw std::runtime_error.
-class UserRegistry
+// Key paths are separated by "\" as in the registry.
+class UserRegistry : public Replaceable<UserRegistry>
 {
 public:
-    // True when the key exists and holds the value `name`; the key is not created.
-    static bool hasValue(const std::string& keyPath, const std::string& name);
+    // Where the keys are kept. A worker takes it on the main thread and opens the keys there from its own.
+    struct Location
+    {
+        QString fileName;
+        QSettings::Format format = QSettings::NativeFormat;
+    };
 
-    // Creates the key with all missing parent keys and writes `value` as a string.
-    static void writeString(const std::string& keyPath, const std::string& name, const std::string& value);
-
-    // Test seam: from now on the registry is the INI file `fileName`; an empty name goes back to the user's own.
-    // Set it before starting workers that use the registry.
-    static void setFileForTesting(const QString& fileName);
+    virtual ~UserRegistry() = default;
+    virtual Location location() const;
 };
+
+// Errors throw std::runtime_error. Any thread may call these; each opens the registry afresh.
+
+// True when the key exists and holds the value `name`; the key is not created.
+bool registryHasValue(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name);
+
+// Creates the key with all missing parent keys and writes `value` as a string.
+void registryWriteString(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name,
+                         const std::string& value);
 
 } // namespace corvella::platform

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <optional>
+#include "platform/Replaceable.h"
 
 namespace corvella::platform {
 
-// The major number of the running Windows version; 0 when it cannot be read, and on every other system.
-int windowsMajorVersion();
-
-// Test seam: from now on the major version is `major`; without one the system answers again.
-void setWindowsMajorVersionForTest(std::optional<int> major);
+class WindowsVersion : public Replaceable<WindowsVersion>
+{
+public:
+    virtual ~WindowsVersion() = default;
+    // The major number of the running Windows version; 0 when it cannot be read, and on every other system.
+    virtual int majorVersion() const;
+};
 
 } // namespace corvella::platform

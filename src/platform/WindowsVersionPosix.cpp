@@ -1,6 +1,8 @@
+#include "platform/WindowsVersion.h"
+
 namespace corvella::platform {
 
-int systemWindowsMajorVersion()
+int WindowsVersion::majorVersion() const
 {
     return 0;
 }

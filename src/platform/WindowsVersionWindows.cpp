@@ -1,8 +1,10 @@
+#include "platform/WindowsVersion.h"
+
 #include <windows.h>
 
 namespace corvella::platform {
 
-int systemWindowsMajorVersion()
+int WindowsVersion::majorVersion() const
 {
     OSVERSIONINFOA info = {};
     info.dwOSVersionInfoSize = sizeof(info);

@@ -110,7 +110,7 @@ std::string CharCodeHash(const std::string& text)
 
 std::string GetDateStamp()
 {
-    return platform::today().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    return platform::Clock::instance().today().toString(QStringLiteral("yyyyMMdd")).toStdString();
 }
 
 std::string NewGuidString(bool withBraces)
@@ -122,8 +122,8 @@ std::string NewGuidString(bool withBraces)
 void ShowAppMessage(const QString& text, bool error, const QString& caption)
 {
     using platform::MessageBox;
-    MessageBox::show(text, MessageBox::Ok, MessageBox::Ok, error ? MessageBox::Critical : MessageBox::Information,
-                     caption);
+    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok,
+                                error ? MessageBox::Critical : MessageBox::Information, caption);
 }
 
 } // namespace corvella

@@ -1,6 +1,5 @@
 #include "splitter/ListSplitter.h"
 
-#include "platform/SourceFile.h"
 #include "splitter/ByteScan.h"
 #include "splitter/ListFileName.h"
 #include "splitter/SplitErrors.h"
@@ -20,42 +19,36 @@ namespace {
 // The scan looks at 64 source bytes at a time and copies pieces of up to 64 bytes with fixed-size moves, so both
 // buffers carry room for moves that run past the bytes that count.
 constexpr std::size_t kStep = 64;
+static_assert(kStep <= SourceReader::kReadAhead);
 constexpr std::size_t kOutputCapacity = 1024 * 1024;
 // One step writes at most its 64 bytes, a CR LF for each of them, and one move's overrun.
 constexpr std::size_t kOutputPerStep = 4 * kStep;
-
-// Most lists hold neither CR nor byte 26; their blocks take a shorter path.
-bool isPlainBlock(const char* data, std::size_t size)
-{
-    return !std::memchr(data, kCarriageReturn, size) && !std::memchr(data, kEndOfText, size);
-}
 
 } // namespace
 
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
     : m_settings(std::move(settings)), m_linesPerList(std::llabs(static_cast<std::int64_t>(m_settings.count))),
-      m_blockSize(blockSize), m_block(blockSize + kStep), m_output(kOutputCapacity + kOutputPerStep),
-      m_listNumber(m_settings.numberBefore)
+      m_blockSize(blockSize), m_output(kOutputCapacity + kOutputPerStep), m_listNumber(m_settings.numberBefore)
 {
 }
 
 void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
 {
-    platform::SourceFile file(path);
+    SourceReader source(path, progress, m_blockSize);
     m_progress = &progress;
-    m_atLineStart = true;
     m_linesLeftInList = m_linesPerList;
     try {
-        while (const std::size_t size = file.read(m_block.data(), m_blockSize)) {
-            const bool more = isPlainBlock(m_block.data(), size) ? splitBlock<true>(m_block.data(), size)
-                                                                 : splitBlock<false>(m_block.data(), size);
-            if (!more)
-                break;
-            if (!progress.advance(size))
-                throw OperationCancelled();
+        for (std::string_view text = source.next(); !text.empty(); text = source.next()) {
+            // Lists close only at line ends: with none open, a line begins here.
+            if (!m_list)
+                startList();
+            // Most lists hold no CR; their blocks take a shorter path.
+            if (std::memchr(text.data(), kCarriageReturn, text.size()))
+                splitBlock<false>(text.data(), text.size());
+            else
+                splitBlock<true>(text.data(), text.size());
         }
-        // The last line counts even without a line end.
-        if (!m_atLineStart) {
+        if (source.endedInsideLine()) {
             m_output[m_outputSize++] = kCarriageReturn;
             m_output[m_outputSize++] = kLineFeed;
             if (--m_linesLeftInList == 0)
@@ -70,16 +63,10 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
     }
 }
 
-// Returns false where a byte 26 begins a line: the rest of the file is not read. The output position and the
-// line countdown live in locals here: the compiler must otherwise assume that every byte stored into the output
-// may change them.
-template <bool kPlain> bool ListSplitter::splitBlock(const char* data, std::size_t size)
+// The output position and the line countdown live in locals here: the compiler must otherwise assume that every
+// byte stored into the output may change them.
+template <bool kPlain> void ListSplitter::splitBlock(const char* data, std::size_t size)
 {
-    if (m_atLineStart) {
-        if (data[0] == kEndOfText)
-            return false;
-        beginLine();
-    }
     char* const output = m_output.data();
     char* out = output + m_outputSize;
     std::int64_t linesLeft = m_linesLeftInList;
@@ -89,7 +76,6 @@ template <bool kPlain> bool ListSplitter::splitBlock(const char* data, std::size
     };
 
     std::size_t copied = 0;
-    bool endOfText = false;
     for (std::size_t step = 0; step < size; step += kStep) {
         const std::size_t stepEnd = std::min(step + kStep, size);
         std::uint64_t marks = kPlain ? bytescan::mask64<kLineFeed>(data + step)
@@ -113,46 +99,28 @@ template <bool kPlain> bool ListSplitter::splitBlock(const char* data, std::size
             out[0] = kCarriageReturn;
             out[1] = kLineFeed;
             out += 2;
-            const bool lineBeginsHere = at + 1 < size;
             if (--linesLeft == 0) {
                 keepState();
                 commitList();
                 out = output;
                 linesLeft = m_linesPerList;
-                endOfText = lineBeginsHere && data[at + 1] == kEndOfText;
-                if (lineBeginsHere && !endOfText)
+                // The text may end right here; a line that begins in a later block opens its list there.
+                if (at + 1 < size)
                     startList();
-            } else if (!kPlain) {
-                endOfText = lineBeginsHere && data[at + 1] == kEndOfText;
             }
-            if (endOfText)
-                break;
-        }
-        if (endOfText) {
-            keepState();
-            m_atLineStart = true;
-            return false;
         }
         std::memcpy(out, data + copied, kStep);
         out += stepEnd - copied;
         copied = stepEnd;
     }
     keepState();
-    m_atLineStart = data[size - 1] == kLineFeed;
-    return true;
-}
-
-void ListSplitter::beginLine()
-{
-    m_atLineStart = false;
-    if (m_linesPerList == 0)
-        throw DivByZeroError();
-    if (!m_list)
-        startList();
 }
 
 void ListSplitter::startList()
 {
+    // A count of 0 fails at the first line to split, as the division by it does.
+    if (m_linesPerList == 0)
+        throw DivByZeroError();
     if (m_listNumber == std::numeric_limits<std::int32_t>::max())
         throw SplitRefusedError("The split stops: list file number " + std::to_string(m_listNumber) +
                                 " is the last there can be.");

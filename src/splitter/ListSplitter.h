@@ -35,22 +35,19 @@ public:
     void splitFile(const std::string& path, ProgressSink& progress);
 
 private:
-    template <bool kPlain> bool splitBlock(const char* data, std::size_t size);
-    void beginLine();
+    template <bool kPlain> void splitBlock(const char* data, std::size_t size);
     void startList();
     void commitList();
 
     const SplitSettings m_settings;
     const std::int64_t m_linesPerList;
     const std::size_t m_blockSize;
-    std::vector<char> m_block;
     std::vector<char> m_output;
     std::size_t m_outputSize = 0;
     std::optional<platform::ListFileWriter> m_list;
     ProgressSink* m_progress = nullptr;
     std::int32_t m_listNumber;
     std::int64_t m_linesLeftInList = 0;
-    bool m_atLineStart = true;
 };
 
 } // namespace corvella

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/SourceFile.h"
+#include "splitter/ProgressSink.h"
+
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // How source files are read as lines: a line ends at LF (a CR before it belongs to the line end); any other CR is
 // dropped; a byte 26 where a line begins ends the file; bytes after the last line end form one more line.
@@ -14,3 +20,42 @@ constexpr char kEndOfText = 26;
 constexpr std::size_t kBlockSize = 256 * 1024;
 
 } // namespace corvella::sourcelines
+
+namespace corvella {
+
+// One pass over a source file, block by block, that ends the text where a byte 26 begins a line (in whichever block
+// it falls) and knows whether the text ended inside a line. What is left of the rules needs no look past a block's
+// bytes: every LF ends a line, and no CR is ever part of a line's text (it is dropped or part of a line end).
+class SourceReader
+{
+public:
+    // Every block may be read this many bytes past its end, so that scans can load whole vectors; what stands
+    // there is no text.
+    static constexpr std::size_t kReadAhead = 64;
+
+    // Raises InOutError when the file cannot be opened.
+    SourceReader(const std::string& path, ProgressSink& progress, std::size_t blockSize = sourcelines::kBlockSize);
+
+    // The next block of text, empty once the text has ended. The block before counts as done now: its bytes go to
+    // the progress sink, and OperationCancelled is raised when that asks to stop. Raises InOutError when the file
+    // cannot be read.
+    std::string_view next();
+
+    // Once the text has ended: whether bytes follow its last line end. They make one more line, even when they are
+    // only a CR.
+    bool endedInsideLine() const { return m_lastByte != sourcelines::kLineFeed; }
+
+private:
+    std::size_t endOfTextIn(const char* data, std::size_t size) const;
+
+    platform::SourceFile m_file;
+    ProgressSink& m_progress;
+    const std::size_t m_blockSize;
+    std::vector<char> m_block;
+    std::size_t m_unreportedBytes = 0;
+    // The last byte of text so far; the text begins as if after a line end.
+    char m_lastByte = sourcelines::kLineFeed;
+    bool m_ended = false;
+};
+
+} // namespace corvella

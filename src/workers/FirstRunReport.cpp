@@ -2,10 +2,12 @@
 
 #include "links/MyLinks.h"
 #include "links/OpenURL.h"
-#include "platform/UserRegistry.h"
+#include "platform/ExceptionHandling.h"
 #include "protect/StringHelpers.h"
 
-#include <memory>
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <stdexcept>
 #include <vector>
 
@@ -36,53 +38,71 @@ std::string fillTemplate(const std::string& pattern, const std::vector<std::stri
 }
 
 // Any registry error counts as not done.
-bool firstRunDone(const std::string& keyPath)
+bool firstRunDone(const platform::UserRegistry::Location& registry, const std::string& keyPath)
 {
     try {
-        return platform::UserRegistry::hasValue(keyPath, "g");
+        return platform::registryHasValue(registry, keyPath, "g");
     } catch (const std::exception&) {
         return false;
     }
 }
 
 // A registry error ends the writing where it occurs; the page then opens again at the next start.
-void writeFirstRunMark(const std::string& keyPath, const std::string& guid)
+void writeFirstRunMark(const platform::UserRegistry::Location& registry, const std::string& keyPath,
+                       const std::string& guid, const std::string& date)
 {
     try {
-        platform::UserRegistry::writeString(keyPath, "g", guid);
-        platform::UserRegistry::writeString(keyPath, "d", GetDateStamp());
+        platform::registryWriteString(registry, keyPath, "g", guid);
+        platform::registryWriteString(registry, keyPath, "d", date);
     } catch (const std::exception&) {
     }
 }
 
 } // namespace
 
-void StartFirstRunLink()
+void StartFirstRunLink(std::chrono::milliseconds delay)
 {
-    auto worker = std::make_unique<TCountRunTimesToServerLink>();
+    // The application owns the worker until it runs and can free itself: one still waiting when the program ends
+    // goes with the application, unstarted.
+    auto* worker = new TCountRunTimesToServerLink;
+    worker->setParent(QCoreApplication::instance());
     worker->setFreeOnTerminate(true);
-    worker->Start();
-    worker.release();
+    QTimer::singleShot(delay, worker, [worker] {
+        platform::runGuarded([worker] {
+            worker->Start();
+            worker->setParent(nullptr);
+        });
+    });
 }
 
-TCountRunTimesToServerLink::TCountRunTimesToServerLink(std::chrono::milliseconds delay) : m_delay(delay) {}
+TCountRunTimesToServerLink::TCountRunTimesToServerLink()
+{
+    try {
+        Facts facts;
+        facts.version = LinkAppVersion();
+        facts.title = LinkAppName();
+        facts.guid = NewGuidString(false);
+        facts.date = GetDateStamp();
+        GetWelcomeURL(facts.welcomeTemplate);
+        facts.registry = platform::UserRegistry::instance().location();
+        m_facts = std::move(facts);
+    } catch (...) {
+    }
+}
 
 void TCountRunTimesToServerLink::execute()
 {
-    QThread::msleep(static_cast<unsigned long>(m_delay.count()));
-    const std::string version = LinkAppVersion();
-    const std::string title = LinkAppName();
-    const std::string guid = NewGuidString(false);
-    const std::string keyPath = "Software\\Lumbrik\\firstrun\\" + title + "\\" + version;
-    const std::string hash = CharCodeHash(title + version + guid);
-    std::string urlTemplate;
-    GetWelcomeURL(urlTemplate);
-    const std::string address =
-        fillTemplate(urlTemplate, {ReplaceInText(title, " ", "%20", false), version, guid, hash});
-    if (firstRunDone(keyPath))
+    if (!m_facts)
+        return;
+    const Facts& facts = *m_facts;
+    const std::string keyPath = "Software\\Lumbrik\\firstrun\\" + facts.title + "\\" + facts.version;
+    const std::string hash = CharCodeHash(facts.title + facts.version + facts.guid);
+    const std::string address = fillTemplate(
+        facts.welcomeTemplate, {ReplaceInText(facts.title, " ", "%20", false), facts.version, facts.guid, hash});
+    if (firstRunDone(facts.registry, keyPath))
         return;
     OpenURL(address, 0);
-    writeFirstRunMark(keyPath, guid);
+    writeFirstRunMark(facts.registry, keyPath, facts.guid, facts.date);
 }
 
 } // namespace corvella

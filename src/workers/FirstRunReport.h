@@ -1,26 +1,45 @@
 #pragma once
 
+#include "platform/UserRegistry.h"
 #include "workers/MyThread.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 // Once per user, title and version, the welcome page opens in the browser; a mark in the user's registry records it.
 namespace corvella {
 
-// Starts the first-run worker, which frees itself, and returns at once. Throws when the worker cannot be started.
-void StartFirstRunLink();
+// How long after start-up the first-run worker starts: the program is usable by then.
+inline constexpr std::chrono::milliseconds kFirstRunDelay{2000};
+
+// Makes the first-run worker, which frees itself, and starts it once `delay` has passed on the calling thread's
+// event loop; returns at once. A worker the system refuses to start is reported as an unexpected error. Nothing
+// starts when the program ends before the delay is over.
+void StartFirstRunLink(std::chrono::milliseconds delay = kFirstRunDelay);
 
 class TCountRunTimesToServerLink : public TMyThread
 {
 public:
-    // The worker waits `delay` before it looks: the program is usable by then.
-    explicit TCountRunTimesToServerLink(std::chrono::milliseconds delay = std::chrono::milliseconds(2000));
+    // Takes everything the worker needs, on the thread that makes it: title, build, a new GUID, the date, the
+    // welcome address and the registry.
+    TCountRunTimesToServerLink();
 
 protected:
     void execute() override;
 
 private:
-    std::chrono::milliseconds m_delay;
+    struct Facts
+    {
+        std::string title;
+        std::string version;
+        std::string guid;
+        std::string date;
+        std::string welcomeTemplate;
+        platform::UserRegistry::Location registry;
+    };
+    // Empty when a fact could not be had: the worker then does nothing, as an error inside it would end it.
+    std::optional<Facts> m_facts;
 };
 
 } // namespace corvella

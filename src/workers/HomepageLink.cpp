@@ -10,7 +10,7 @@ void OpenHomepage()
 {
     try {
         auto worker = std::make_unique<TOpenLinkThread>();
-        worker->SetJob(VisitHomepage);
+        worker->SetJob([visit = homepageVisit()] { VisitHomepage(visit); });
         worker->setFreeOnTerminate(true);
         worker->Start();
         worker.release();
@@ -20,7 +20,7 @@ void OpenHomepage()
 
 void TOpenLinkThread::SetJob(Job job)
 {
-    m_job = job;
+    m_job = std::move(job);
 }
 
 void TOpenLinkThread::execute()

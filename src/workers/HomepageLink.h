@@ -2,17 +2,20 @@
 
 #include "workers/MyThread.h"
 
+#include <functional>
+
 // The homepage link, opened on a worker of its own so that the window does not wait for the browser.
 namespace corvella {
 
 // Runs VisitHomepage on a worker of its own and returns at once. Never throws.
 void OpenHomepage();
 
-// A worker that runs one job routine.
+// A worker that runs one job.
 class TOpenLinkThread : public TMyThread
 {
 public:
-    using Job = void (*)();
+    // The job carries what it needs: it runs on the worker's thread.
+    using Job = std::function<void()>;
 
     // Set before the worker starts.
     void SetJob(Job job);
@@ -21,7 +24,7 @@ protected:
     void execute() override;
 
 private:
-    Job m_job = nullptr;
+    Job m_job;
 };
 
 } // namespace corvella

@@ -1,13 +1,27 @@
 #include "workers/MyThread.h"
 
-#include <atomic>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 namespace corvella {
 
 namespace {
-std::atomic<int> busy{0};
+
+std::mutex liveWorkersMutex;
+// Workers started and not yet freed; each leaves the set in its destructor.
+std::set<TMyThread*> liveWorkers;
+
+std::set<TMyThread*> copyOfLiveWorkers()
+{
+    const std::lock_guard lock(liveWorkersMutex);
+    return liveWorkers;
 }
+
+} // namespace
 
 TMyThread::TMyThread()
 {
@@ -17,6 +31,12 @@ TMyThread::TMyThread()
     });
 }
 
+TMyThread::~TMyThread()
+{
+    const std::lock_guard lock(liveWorkersMutex);
+    liveWorkers.erase(this);
+}
+
 void TMyThread::setFreeOnTerminate(bool on)
 {
     m_freeOnTerminate = on;
@@ -24,18 +44,38 @@ void TMyThread::setFreeOnTerminate(bool on)
 
 void TMyThread::Start()
 {
-    ++busy;
+    {
+        const std::lock_guard lock(liveWorkersMutex);
+        liveWorkers.insert(this);
+    }
     start();
     // A thread that ran is running or finished; one the system refused is neither.
     if (!isRunning() && !isFinished()) {
-        --busy;
+        const std::lock_guard lock(liveWorkersMutex);
+        liveWorkers.erase(this);
         throw std::runtime_error("The system could not create a thread.");
     }
 }
 
 int TMyThread::busyWorkers()
 {
-    return busy;
+    const std::lock_guard lock(liveWorkersMutex);
+    return static_cast<int>(liveWorkers.size());
+}
+
+bool TMyThread::waitForWorkers(std::chrono::milliseconds limit)
+{
+    // Workers are freed on this thread only, so every one in the copy lives until the deletions below.
+    const QDeadlineTimer deadline(limit);
+    bool allEnded = true;
+    for (TMyThread* worker : copyOfLiveWorkers())
+        allEnded = worker->wait(deadline) && allEnded;
+    // A finished worker frees itself through the event loop, in two steps: its finished signal, then the deletion.
+    for (int step = 0; step < 2; ++step) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return allEnded;
 }
 
 void TMyThread::run()
@@ -45,7 +85,6 @@ void TMyThread::run()
         execute();
     } catch (...) {
     }
-    --busy;
 }
 
 } // namespace corvella

@@ -2,10 +2,13 @@
 
 #include <QThread>
 
+#include <chrono>
+
 namespace corvella {
 
-// Base of the background workers. A worker is created suspended, marked to free itself, started and forgotten:
-// nobody waits for it, stops it or reads a result from it.
+// Base of the background workers. A worker is created suspended, marked to free itself, started and forgotten by
+// whoever started it; the program keeps track of every started worker until it is freed, and waits for them, a
+// bounded time, before it ends.
 class TMyThread : public QThread
 {
     Q_OBJECT
@@ -13,6 +16,7 @@ class TMyThread : public QThread
 public:
     // The thread runs only after Start, so a descendant can fill in its fields first.
     TMyThread();
+    ~TMyThread() override;
 
     // Set before Start: the worker then deletes itself once its body has returned. The deletion is posted to the
     // thread that created the worker, whose event loop must run.
@@ -22,9 +26,12 @@ public:
     // run and belongs to the caller as before.
     void Start();
 
-    // Workers started whose body has not yet returned. Nothing in the program waits for workers; a test that must
-    // not end under a running one does.
+    // Workers started and not yet freed.
     static int busyWorkers();
+
+    // Waits until every started worker's body has returned, at most `limit`, then frees those that free themselves.
+    // True when none is left running. Called on the thread that creates the workers, before the application ends.
+    static bool waitForWorkers(std::chrono::milliseconds limit);
 
 protected:
     // The worker's job, on its own thread. An exception that escapes it ends this worker only.

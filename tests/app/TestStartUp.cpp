@@ -23,6 +23,7 @@ class TestStartUp : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void endedWhileFirstRunWaits();
     void welcomePageOnceAtFirstStart();
 
 private:
@@ -77,6 +78,28 @@ void TestStartUp::cleanupTestCase()
 {
     if (!m_sharedFolderExisted)
         QDir().rmdir(m_sharedFolder);
+}
+
+// Ended by the system after start-up and before the first-run delay is over, the program ends cleanly (no sanitizer
+// finds anything to report) and has neither opened the welcome page nor marked it as opened.
+void TestStartUp::endedWhileFirstRunWaits()
+{
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.start(CORVELLA_PROGRAM, {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // The shared folder is start-up's last step.
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(m_sharedFolder).exists(), 15000);
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(!errors.contains("Sanitizer"), errors.constData());
+    QVERIFY(opened().isEmpty());
+    QVERIFY(!QFile::exists(m_root.filePath("config/Lumbrik/registry.conf")));
+    QDir().rmdir(m_sharedFolder);
 }
 
 QStringList TestStartUp::opened() const

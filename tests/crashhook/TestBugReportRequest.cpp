@@ -4,16 +4,12 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Errors.h"
 #include "platform/ExceptionHandling.h"
-#include "platform/InputBox.h"
-#include "platform/MailClient.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingServices.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTest>
 
 using namespace corvella;
-using platform::InputBox;
-using platform::MailClient;
-using platform::MessageBox;
 
 namespace {
 
@@ -37,19 +33,27 @@ private Q_SLOTS:
     void answerGoesIntoTheMessage_data();
     void answerGoesIntoTheMessage();
     void eachReportStartsFromTheConfiguredMessage();
+
+private:
+    std::optional<ScriptedInputBox> m_inputs;
+    std::optional<ScriptedMessageBox> m_messages;
+    std::optional<RecordingMailClient> m_mails;
 };
 
 void TestBugReportRequest::init()
 {
     platform::setApplicationTitle(QStringLiteral("Brand title"));
-    InputBox::setTestMode(true);
-    MessageBox::setTestMode(true);
-    MailClient::setTestMode(true);
+    m_inputs.emplace();
+    m_messages.emplace();
+    m_mails.emplace();
 }
 
 void TestBugReportRequest::cleanup()
 {
     platform::setExceptionActionHandler({});
+    m_mails.reset();
+    m_messages.reset();
+    m_inputs.reset();
 }
 
 void TestBugReportRequest::otherActionsPassUntouched_data()
@@ -69,14 +73,14 @@ void TestBugReportRequest::otherActionsPassUntouched()
     options.setEmailMessage(QStringLiteral("Message"));
     TEurekaExceptionRecord record{QStringLiteral("Report"), &options};
     bool execute = true;
-    InputBox::setNextText(QStringLiteral("me@example.org"));
+    m_inputs->setNextText(QStringLiteral("me@example.org"));
 
     BugReportRequest(record, static_cast<std::uint8_t>(action), execute);
 
     QCOMPARE(options.emailSubject(), QStringLiteral("Subject"));
     QCOMPARE(options.emailMessage(), QStringLiteral("Message"));
     QVERIFY(execute);
-    QVERIFY(InputBox::takeShown().isEmpty());
+    QVERIFY(m_inputs->takeShown().isEmpty());
 }
 
 void TestBugReportRequest::answerGoesIntoTheMessage_data()
@@ -116,13 +120,13 @@ void TestBugReportRequest::answerGoesIntoTheMessage()
     TEurekaExceptionRecord record{QStringLiteral("Report line 1\nReport line 2"), &options};
     bool execute = true;
     if (pressOk)
-        InputBox::setNextText(typed);
+        m_inputs->setNextText(typed);
     else
-        InputBox::setNextCancel();
+        m_inputs->setNextCancel();
 
     BugReportRequest(record, platform::sendingEmailAction, execute);
 
-    QCOMPARE(InputBox::takeShown(), (QList<InputBox::Shown>{{"Request", prompt, "@"}}));
+    QCOMPARE(m_inputs->takeShown(), (QList<ScriptedInputBox::Shown>{{"Request", prompt, "@"}}));
     QCOMPARE(options.emailSubject(), subject);
     QCOMPARE(options.emailMessage(), message);
     QCOMPARE(record.reportText, QStringLiteral("Report line 1\nReport line 2"));
@@ -135,16 +139,16 @@ void TestBugReportRequest::eachReportStartsFromTheConfiguredMessage()
 {
     platform::setExceptionActionHandler(BugReportRequest);
     const QString configured = TEurekaModuleOptions::stored().emailMessage();
-    MessageBox::setNextAnswer(MessageBox::SendReport);
-    MessageBox::setNextAnswer(MessageBox::SendReport);
-    InputBox::setNextText(QStringLiteral("first@example.org"));
-    InputBox::setNextCancel();
+    m_messages->setNextAnswer(platform::MessageBox::SendReport);
+    m_messages->setNextAnswer(platform::MessageBox::SendReport);
+    m_inputs->setNextText(QStringLiteral("first@example.org"));
+    m_inputs->setNextCancel();
 
     platform::reportException(std::make_exception_ptr(InOutError("File not found")));
     platform::reportException(std::make_exception_ptr(CreateFileError("/tmp/out/email1-0000001.txt")));
 
-    QCOMPARE(InputBox::takeShown().size(), 2);
-    const QList<MailClient::Mail> mails = MailClient::takeComposed();
+    QCOMPARE(m_inputs->takeShown().size(), 2);
+    const QList<RecordingMailClient::Mail> mails = m_mails->takeComposed();
     QCOMPARE(mails.size(), 2);
     QCOMPARE(mails[0].subject, subject);
     QCOMPARE(mails[1].subject, subject);

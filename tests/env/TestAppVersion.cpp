@@ -1,8 +1,8 @@
 // The version and build text of "the program", which each test points at a program file of its choice.
 #include "config/BuildConfig.h"
 #include "env/AppVersion.h"
-#include "platform/ProgramFile.h"
 #include "support/ElfFixture.h"
+#include "support/FixedMachine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace corvella;
 
@@ -34,7 +36,6 @@ class TestAppVersion : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup();
     void realProgramFile();
     void versionOfProgram_data();
     void versionOfProgram();
@@ -47,13 +48,11 @@ private Q_SLOTS:
 
 private:
     // A program of version 1.0.0.114 in a folder of its own, where the tests put "v.dat".
+    // Makes `folder` the program's folder, with a program file of version 1.0.0.114; returns the build file's path.
     QString programWithBuildFile(QTemporaryDir& folder);
-};
 
-void TestAppVersion::cleanup()
-{
-    platform::setProgramFileForTest({});
-}
+    std::optional<ProgramFileAt> m_programFile;
+};
 
 void TestAppVersion::realProgramFile()
 {
@@ -88,7 +87,7 @@ void TestAppVersion::versionOfProgram()
     QFETCH(QString, version);
     QFETCH(QString, shortVersion);
 
-    platform::setProgramFileForTest(Native(program));
+    const ProgramFileAt programFile(Native(program));
     for (const std::string& fileName : {std::string(), Native(program)}) {
         QList<int> read(4, -1);
         QCOMPARE(GetFileVersionNumbers(fileName, read[0], read[1], read[2], read[3]), found);
@@ -108,7 +107,7 @@ void TestAppVersion::programsOwnRecord()
 {
     std::string build;
     std::string shortVersion;
-    platform::setProgramFileForTest(CORVELLA_PROGRAM);
+    const ProgramFileAt programFile(std::string(CORVELLA_PROGRAM));
     QVERIFY(GetAppShortVersion(shortVersion, {}));
     QVERIFY(GetAppBuild(build));
     QCOMPARE(QString::fromStdString(build), QString::fromStdString(shortVersion));
@@ -161,7 +160,7 @@ QString TestAppVersion::programWithBuildFile(QTemporaryDir& folder)
 {
     const QString program = folder.filePath("corvella");
     WriteFile(program, ElfWithVersion({1, 0, 0, 114}));
-    platform::setProgramFileForTest(Native(program));
+    m_programFile.emplace(program);
     return folder.filePath("v.dat");
 }
 

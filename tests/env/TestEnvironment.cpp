@@ -2,11 +2,10 @@
 #include "env/AppEnvironment.h"
 #include "env/Folders.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Debugger.h"
 #include "platform/Errors.h"
 #include "platform/ProgramFile.h"
 #include "platform/SystemFolder.h"
-#include "platform/WindowsVersion.h"
+#include "support/FixedMachine.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -73,10 +72,6 @@ void TestEnvironment::init()
 void TestEnvironment::cleanup()
 {
     QDir::setCurrent(m_savedCurrent);
-    platform::setSpecialFolderForTest(std::nullopt);
-    platform::setProgramFileForTest({});
-    platform::setWindowsMajorVersionForTest(std::nullopt);
-    platform::Debugger::setPresentForTesting(std::nullopt);
 }
 
 void TestEnvironment::createDirectoryPath_data()
@@ -164,10 +159,10 @@ void TestEnvironment::allUsersAppDataPath()
     QFETCH(QString, path);
     QFETCH(bool, fails);
     const QString root = m_root->path();
-    platform::setSpecialFolderForTest(native(allUsers.contains("%1") ? allUsers.arg(root) : allUsers));
-    platform::setProgramFileForTest(native(root + "/bin/corvella"));
+    const SystemFolderAt systemFolder(allUsers.contains("%1") ? allUsers.arg(root) : allUsers);
+    const ProgramFileAt programFile(root + "/bin/corvella");
+    const FixedDebugger fixedDebugger(debugger);
     platform::setApplicationTitle(title);
-    platform::Debugger::setPresentForTesting(debugger);
 
     std::string got = "left over";
     try {
@@ -201,8 +196,8 @@ void TestEnvironment::sharedDataFolder()
     QFETCH(QString, title);
     QFETCH(QStringList, after);
     QVERIFY(QDir(m_root->path()).mkdir("data"));
-    platform::setSpecialFolderForTest(native(m_root->filePath("data")));
-    platform::setWindowsMajorVersionForTest(majorVersion);
+    const SystemFolderAt systemFolder(m_root->filePath("data"));
+    const WindowsVersionOf windowsVersion(majorVersion);
     platform::setApplicationTitle(title);
 
     createSharedDataFolder();
@@ -214,9 +209,9 @@ void TestEnvironment::sharedDataFolder()
 
 void TestEnvironment::sharedDataFolderUnderDebuggerWithoutAllUsersFolder()
 {
-    platform::setSpecialFolderForTest("");
-    platform::setProgramFileForTest(native(m_root->filePath("bin/corvella")));
-    platform::Debugger::setPresentForTesting(true);
+    const SystemFolderAt noSystemFolder(std::string{});
+    const ProgramFileAt programFile(m_root->filePath("bin/corvella"));
+    const FixedDebugger debugger(true);
     QVERIFY_THROWS_EXCEPTION(OperationError, createSharedDataFolder());
     QCOMPARE(foldersBelow(m_root->path()), QStringList{});
 }
@@ -235,7 +230,7 @@ void TestEnvironment::systemAllUsersFolder()
     else
         qunsetenv("XDG_DATA_HOME");
     QCOMPARE(QString::fromStdString(path), ::access("/var/lib", W_OK) == 0 ? "/var/lib" : m_root->path());
-    QCOMPARE(platform::specialFolderPath(platform::kCommonAppDataFolder + 1), std::string());
+    QCOMPARE(platform::SystemFolder::instance().path(platform::kCommonAppDataFolder + 1), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestEnvironment)

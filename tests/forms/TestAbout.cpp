@@ -3,12 +3,9 @@
 #include "forms/Main.h"
 #include "links/MyLinks.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Debugger.h"
-#include "platform/ProgramFile.h"
-#include "platform/SystemFolder.h"
-#include "platform/UrlOpener.h"
-#include "platform/UserRegistry.h"
 #include "support/AwaitWorkers.h"
+#include "support/FixedMachine.h"
+#include "support/RecordingServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +21,6 @@
 #include <functional>
 
 using namespace corvella;
-using platform::UrlOpener;
 
 namespace {
 
@@ -70,34 +66,27 @@ private:
     void setBuildFile(const QByteArray& content);
 
     QTemporaryDir m_programFolder;
+    ProgramFileAt m_programFile{m_programFolder.filePath("corvella")};
+    FixedDebugger m_debugger{false};
+    RecordingUrlOpener m_opener;
 };
 
 void TestAbout::initTestCase()
 {
     QVERIFY(m_programFolder.isValid());
-    platform::setProgramFileForTest(QFile::encodeName(m_programFolder.filePath("corvella")).toStdString());
-    // The main window's start-up makes the shared data folder and writes the first-run marks; both belong in the
-    // temporary folder too.
-    platform::setSpecialFolderForTest(QFile::encodeName(m_programFolder.path()).toStdString());
-    platform::UserRegistry::setFileForTesting(m_programFolder.filePath("registry.ini"));
-    platform::Debugger::setPresentForTesting(false);
-    UrlOpener::setTestMode(true);
 }
 
 void TestAbout::init()
 {
     platform::setApplicationTitle(QStringLiteral("Corvella"));
     QFile::remove(m_programFolder.filePath("v.dat"));
-    UrlOpener::takeOpened();
+    m_opener.takeOpened();
 }
 
+// The homepage line opens the homepage on a worker.
 void TestAbout::cleanupTestCase()
 {
-    // The main window's start-up left a first-run worker that still uses the seams below.
     awaitWorkers();
-    platform::setProgramFileForTest({});
-    platform::setSpecialFolderForTest(std::nullopt);
-    platform::UserRegistry::setFileForTesting({});
 }
 
 void TestAbout::setBuildFile(const QByteArray& content)
@@ -205,13 +194,13 @@ void TestAbout::homepageLineOpensHomepageEachClick()
     QTest::mouseClick(line, Qt::LeftButton);
     QTest::mouseClick(line, Qt::LeftButton);
     QVERIFY(about.isVisible());
-    QList<UrlOpener::Opened> opened;
-    QTRY_VERIFY((opened += UrlOpener::takeOpened()).size() >= 2);
+    QList<RecordingUrlOpener::Opened> opened;
+    QTRY_VERIFY((opened += m_opener.takeOpened()).size() >= 2);
     QCOMPARE(opened.size(), 2);
     QVERIFY(opened[0].url.find("?r=app,Corvella,") != std::string::npos);
     QCOMPARE(opened[1].url, opened[0].url);
     // Each from a worker of its own, gone once it has opened the page; none may outlive the test.
-    for (const UrlOpener::Opened& each : opened)
+    for (const RecordingUrlOpener::Opened& each : opened)
         QVERIFY(each.thread != QThread::currentThread());
     QTRY_VERIFY(std::all_of(opened.begin(), opened.end(), [](const auto& each) { return each.thread.isNull(); }));
 }

@@ -2,16 +2,12 @@
 #include "forms/Main.h"
 #include "forms/SourceListView.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Beep.h"
 #include "platform/DirectoryEdit.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/SystemFolder.h"
-#include "platform/UrlOpener.h"
-#include "platform/UserRegistry.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
+#include "support/RecordingServices.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,14 +57,6 @@ QString writeLines(const QTemporaryDir& folder, const QString& name, int lines)
     const QString path = folder.filePath(name);
     writeFile(path, bytes);
     return path;
-}
-
-QStringList takeMessages()
-{
-    QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::takeShown())
-        texts.append(shown.text);
-    return texts;
 }
 
 QStringList filesIn(const QString& folder)
@@ -194,25 +182,20 @@ private:
 
     std::unique_ptr<TfrmMain> m_window;
     std::unique_ptr<QTemporaryDir> m_folder;
-    // Where start-up puts the shared data folder and the first-run marks during the tests.
-    QTemporaryDir m_machine;
+    ScriptedMessageBox m_messages;
+    ScriptedFileDialog m_files;
+    CountingBeep m_beep;
+    RecordingUrlOpener m_opener;
 };
 
 void TestMain::initTestCase()
 {
     platform::setApplicationTitle(QStringLiteral("Corvella"));
-    MessageBox::setTestMode(true);
-    platform::FileDialog::setTestMode(true);
-    platform::Beep::setTestMode(true);
-    // Start-up runs with every window: it must neither open pages nor touch the real machine's folders or settings.
-    platform::UrlOpener::setTestMode(true);
-    platform::UserRegistry::setFileForTesting(m_machine.filePath(QStringLiteral("registry.conf")));
-    platform::setSpecialFolderForTest(QFile::encodeName(m_machine.path()).toStdString());
     // A pipe whose reader has gone must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-// Every window starts the first-run report on a worker of its own.
+// Taking up the offer to visit the web site opens it on a worker.
 void TestMain::cleanupTestCase()
 {
     awaitWorkers();
@@ -233,8 +216,8 @@ void TestMain::cleanup()
     m_window.reset();
     m_folder.reset();
     platform::setApplicationTitle(QStringLiteral("Corvella"));
-    MessageBox::takeShown();
-    platform::Beep::takeCount();
+    m_messages.takeShown();
+    m_beep.takeCount();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -250,7 +233,7 @@ QList<QStringList> TestMain::rows() const
 
 void TestMain::add(const QStringList& paths)
 {
-    platform::FileDialog::setNextFileNames(paths);
+    m_files.setNextFileNames(paths);
     click(QStringLiteral("btnAdd"));
 }
 
@@ -380,9 +363,8 @@ void TestMain::addCountsEachRowOnce()
     writeFile(second, "a\r\nb");
     add({first, second, first});
     QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}, {first, "3"}}));
-    QCOMPARE(platform::FileDialog::takeShown(),
-             (QList<platform::FileDialog::Shown>{
-                 {"Select File(s) contains Email Addresses", {"*.txt (*.txt)", "All Files (*)"}}}));
+    QCOMPARE(m_files.takeShown(), (QList<ScriptedFileDialog::Shown>{{"Select File(s) contains Email Addresses",
+                                                                     {"*.txt (*.txt)", "All Files (*)"}}}));
 
     writeLines(*m_folder, QStringLiteral("first.txt"), 5);
     const QString third = writeLines(*m_folder, QStringLiteral("third.txt"), 4);
@@ -396,7 +378,7 @@ void TestMain::addCountsEachRowOnce()
 
     add({});
     QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {third, "4"}, {first, "3"}}));
-    QCOMPARE(takeMessages(), QStringList());
+    QCOMPARE(m_messages.takeTexts(), QStringList());
 }
 
 void TestMain::addStopsAtAFileThatCannotBeRead()
@@ -407,7 +389,7 @@ void TestMain::addStopsAtAFileThatCannotBeRead()
     platform::setApplicationTitle(QStringLiteral("Brand title"));
     add({typed, existing});
     QCOMPARE(rows(), (QList<QStringList>{{typed, ""}, {existing, ""}}));
-    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File not found"}}));
+    QCOMPARE(m_messages.takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found"}}));
     QVERIFY(m_window->isVisible());
 }
 
@@ -419,7 +401,7 @@ void TestMain::removeAndClear()
     QCOMPARE(rows(), QList<QStringList>());
 
     add({path + "1", path + "2", path + "3"});
-    takeMessages();
+    m_messages.takeTexts();
     click(QStringLiteral("btnRemove"));
     QCOMPARE(rows().size(), 3);
     sourceList()->setCurrentItem(sourceList()->topLevelItem(1));
@@ -436,15 +418,15 @@ void TestMain::splitWritesListsThenBeepsAndSaysDone()
     const QString destination = m_folder->filePath(QStringLiteral("lists"));
     QVERIFY(QDir().mkdir(destination));
     add({writeLines(*m_folder, QStringLiteral("a.txt"), 25), writeLines(*m_folder, QStringLiteral("b.txt"), 7)});
-    platform::FileDialog::setNextDirectory(destination);
+    m_files.setNextDirectory(destination);
     QTest::mouseClick(find<QToolButton>(QStringLiteral("browse")), Qt::LeftButton);
     QCOMPARE(find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->text(), destination);
     find<QLineEdit>(QStringLiteral("txtLength"))->setText(QStringLiteral("10"));
 
     const ProgressDialogWatcher watcher(false);
     click(QStringLiteral("SplitNormal"));
-    QCOMPARE(takeMessages(), QStringList{"Done"});
-    QCOMPARE(platform::Beep::takeCount(), 1);
+    QCOMPARE(m_messages.takeTexts(), QStringList{"Done"});
+    QCOMPARE(m_beep.takeCount(), 1);
     QCOMPARE(watcher.appearances(), QList<qint64>());
     const QStringList lists = filesIn(destination);
     QCOMPARE(lists,
@@ -489,8 +471,8 @@ void TestMain::splitRefused()
     countEdit->setFocus();
 
     click(QStringLiteral("SplitNormal"));
-    QCOMPARE(takeMessages(), QStringList{message});
-    QCOMPARE(platform::Beep::takeCount(), 0);
+    QCOMPARE(m_messages.takeTexts(), QStringList{message});
+    QCOMPARE(m_beep.takeCount(), 0);
     QCOMPARE(filesIn(m_folder->path()), QStringList{"source.txt"});
     QWidget* destinationEdit = find(QStringLiteral("DestDirectory"))->focusProxy();
     QCOMPARE(QApplication::focusWidget() == destinationEdit, focusOnDestination);
@@ -509,12 +491,12 @@ void TestMain::cancelKeepsOnlyCompleteLists()
 
     const ProgressDialogWatcher watcher(true);
     add({m_folder->filePath(QStringLiteral("endless.txt"))});
-    QCOMPARE(takeMessages(), QStringList{"Counting cancelled."});
+    QCOMPARE(m_messages.takeTexts(), QStringList{"Counting cancelled."});
     QCOMPARE(rows().at(0).at(1), QString());
 
     click(QStringLiteral("SplitNormal"));
-    QCOMPARE(takeMessages(), QStringList{"Split cancelled."});
-    QCOMPARE(platform::Beep::takeCount(), 0);
+    QCOMPARE(m_messages.takeTexts(), QStringList{"Split cancelled."});
+    QCOMPARE(m_beep.takeCount(), 0);
 
     QCOMPARE(watcher.appearances().size(), 2);
     for (const qint64 shownAfter : watcher.appearances())
@@ -564,10 +546,10 @@ void TestMain::closePrompt_data()
 void TestMain::closePrompt()
 {
     QFETCH(bool, visit);
-    takeMessages();
-    MessageBox::setNextAnswer(visit ? MessageBox::Yes : MessageBox::No);
+    m_messages.takeTexts();
+    m_messages.setNextAnswer(visit ? MessageBox::Yes : MessageBox::No);
     QCOMPARE(m_window->close(), !visit);
-    const QList<MessageBox::Shown> asked = MessageBox::takeShown();
+    const QList<ScriptedMessageBox::Shown> asked = m_messages.takeShown();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].text, QStringLiteral("Our website has all of your bulk e-mail / bulk fax solution, visit the web "
                                            "site now?"));
@@ -575,17 +557,16 @@ void TestMain::closePrompt()
     QCOMPARE(asked[0].icon, MessageBox::Question);
     if (!visit)
         return;
-    // The welcome page of the first-run report may be among the addresses opened.
     QStringList opened;
-    const auto takeOpened = [&opened] {
-        for (const platform::UrlOpener::Opened& each : platform::UrlOpener::takeOpened())
+    const auto takeOpened = [this, &opened] {
+        for (const RecordingUrlOpener::Opened& each : m_opener.takeOpened())
             opened.append(QString::fromStdString(each.url));
         return opened;
     };
     QTRY_COMPARE(takeOpened().filter(QStringLiteral("?r=app,")).size(), 1);
     QVERIFY(m_window->isVisible());
     QVERIFY(m_window->close());
-    QCOMPARE(MessageBox::takeShown(), QList<MessageBox::Shown>());
+    QCOMPARE(m_messages.takeShown(), QList<ScriptedMessageBox::Shown>());
 }
 
 QTEST_MAIN(TestMain)

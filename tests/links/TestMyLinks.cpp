@@ -1,11 +1,11 @@
 #include "corvella-protect/StringEncryption.h"
 #include "links/MyLinks.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Debugger.h"
-#include "platform/ProgramFile.h"
-#include "platform/UrlOpener.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
+#include "support/FixedAddresses.h"
+#include "support/FixedMachine.h"
+#include "support/RecordingServices.h"
 #include "workers/HomepageLink.h"
 
 #include <QFile>
@@ -16,7 +16,6 @@
 #include <algorithm>
 
 using namespace corvella;
-using platform::UrlOpener;
 
 class TestMyLinks : public QObject
 {
@@ -39,8 +38,10 @@ private:
     void setAddresses(const std::string& homepage, const std::string& homepageLink);
 
     QTemporaryDir m_dir;
-    std::string m_protectedHomepage;
-    std::string m_protectedHomepageLink;
+    FixedDebugger m_debugger{false};
+    ProgramFileAt m_programFile{m_dir.filePath(QStringLiteral("corvella"))};
+    FixedAddresses m_addresses{{}, {}};
+    RecordingUrlOpener m_opener;
 };
 
 namespace {
@@ -55,13 +56,11 @@ QByteArray bytes(const std::string& text)
 void TestMyLinks::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::Debugger::setPresentForTesting(false);
-    platform::setProgramFileForTest(m_dir.filePath(QStringLiteral("corvella")).toStdString());
 }
 
 void TestMyLinks::init()
 {
-    UrlOpener::setTestMode(true);
+    m_opener.takeOpened();
     platform::setApplicationTitle(QStringLiteral("Foo Bar (Free)"));
     setBuild("v=2.5");
     setAddresses("https://corvella.test/", "https://corvella.test/visit");
@@ -69,11 +68,8 @@ void TestMyLinks::init()
 
 void TestMyLinks::cleanupTestCase()
 {
-    // Workers a failed test left behind must not meet the real settings or the real browser.
+    // Workers a failed test left behind must not meet the real browser.
     awaitWorkers();
-    platform::Debugger::setPresentForTesting(std::nullopt);
-    platform::setProgramFileForTest({});
-    setProtectedAddressesForTesting(nullptr, nullptr);
 }
 
 void TestMyLinks::setBuild(const QByteArray& entry)
@@ -85,9 +81,7 @@ void TestMyLinks::setBuild(const QByteArray& entry)
 
 void TestMyLinks::setAddresses(const std::string& homepage, const std::string& homepageLink)
 {
-    m_protectedHomepage = protectString(homepage);
-    m_protectedHomepageLink = protectString(homepageLink);
-    setProtectedAddressesForTesting(m_protectedHomepage.c_str(), m_protectedHomepageLink.c_str());
+    m_addresses.set(protectString(homepage), protectString(homepageLink));
 }
 
 void TestMyLinks::homepageLink_data()
@@ -130,11 +124,11 @@ void TestMyLinks::homepageLink()
 
     QCOMPARE(bytes(LinkAppName()), name);
     QCOMPARE(bytes(LinkAppVersion()), version);
-    VisitHomepage();
+    VisitHomepage(homepageVisit());
 
-    const QList<UrlOpener::Opened> opened = UrlOpener::takeOpened();
+    const QList<RecordingUrlOpener::Opened> opened = m_opener.takeOpened();
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.front().way, UrlOpener::Shell);
+    QCOMPARE(opened.front().way, platform::UrlOpener::Shell);
     QCOMPARE(bytes(opened.front().url), link);
 }
 
@@ -190,7 +184,7 @@ void TestMyLinks::protectedLinkWithReferral()
 
     QCOMPARE(OpenProtectedLink(protectString(address.toStdString())), !address.isEmpty());
 
-    const QList<UrlOpener::Opened> tried = UrlOpener::takeOpened();
+    const QList<RecordingUrlOpener::Opened> tried = m_opener.takeOpened();
     QCOMPARE(tried.size(), opened.isEmpty() ? 0 : 1);
     if (!opened.isEmpty())
         QCOMPARE(bytes(tried.front().url), opened);
@@ -202,9 +196,9 @@ void TestMyLinks::overlappingWorkersOpenTheRightLink()
     for (int i = 0; i < workers; ++i)
         OpenHomepage();
 
-    QList<UrlOpener::Opened> opened;
-    QTRY_VERIFY((opened += UrlOpener::takeOpened(), opened.size() == workers));
-    for (const UrlOpener::Opened& each : opened) {
+    QList<RecordingUrlOpener::Opened> opened;
+    QTRY_VERIFY((opened += m_opener.takeOpened(), opened.size() == workers));
+    for (const RecordingUrlOpener::Opened& each : opened) {
         QCOMPARE(bytes(each.url), QByteArray("https://corvella.test/visit?r=app,Foo%20Bar,2.5"));
         QVERIFY(each.thread != QThread::currentThread());
     }

@@ -1,47 +1,33 @@
 #include "links/MyLinks.h"
 #include "links/OpenURL.h"
-#include "platform/Beep.h"
-#include "platform/Debugger.h"
-#include "platform/UrlOpener.h"
 #include "support/AwaitWorkers.h"
+#include "support/FixedMachine.h"
+#include "support/RecordingServices.h"
 #include "workers/HomepageLink.h"
 
 #include <QTest>
 
 using namespace corvella;
-using platform::Beep;
-using platform::UrlOpener;
 
 class TestOpenURL : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void init();
     void cleanupTestCase();
     void ways_data();
     void ways();
     void debuggerAttached();
+
+private:
+    CountingBeep m_beep;
+    RecordingUrlOpener m_opener;
 };
 
-void TestOpenURL::initTestCase()
-{
-    Beep::setTestMode(true);
-}
-
-void TestOpenURL::init()
-{
-    UrlOpener::setTestMode(true);
-    platform::Debugger::setPresentForTesting(false);
-}
-
+// Workers a failed test left behind must not meet the real browser.
 void TestOpenURL::cleanupTestCase()
 {
-    // Workers a failed test left behind must not meet the real settings or the real browser.
     awaitWorkers();
-    platform::Debugger::setPresentForTesting(std::nullopt);
-    Beep::setTestMode(false);
 }
 
 void TestOpenURL::ways_data()
@@ -73,26 +59,27 @@ void TestOpenURL::ways()
     QFETCH(QList<int>, tried);
     QFETCH(bool, result);
     for (const bool answer : answers)
-        UrlOpener::setNextResult(answer);
+        m_opener.setNextResult(answer);
+    const FixedDebugger noDebugger(false);
 
     QCOMPARE(OpenURL(url.toStdString(), method), result);
 
-    const QList<UrlOpener::Opened> opened = UrlOpener::takeOpened();
+    const QList<RecordingUrlOpener::Opened> opened = m_opener.takeOpened();
     QList<int> ways;
-    for (const UrlOpener::Opened& each : opened) {
+    for (const RecordingUrlOpener::Opened& each : opened) {
         ways.append(each.way);
         QCOMPARE(QByteArray::fromStdString(each.url), url);
     }
     QCOMPARE(ways, tried);
-    QCOMPARE(Beep::takeCount(), 0);
+    QCOMPARE(m_beep.takeCount(), 0);
 }
 
 void TestOpenURL::debuggerAttached()
 {
-    platform::Debugger::setPresentForTesting(true);
+    const FixedDebugger debugger(true);
     for (const int method : {0, 2})
         QVERIFY(!OpenURL("https://corvella.test/", method));
-    QCOMPARE(Beep::takeCount(), 2);
+    QCOMPARE(m_beep.takeCount(), 2);
 
     // From a link worker the beep still sounds, on the main thread.
     TOpenLinkThread worker;
@@ -100,8 +87,8 @@ void TestOpenURL::debuggerAttached()
     worker.Start();
     QVERIFY(worker.wait(60000));
     int beeps = 0;
-    QTRY_COMPARE(beeps += Beep::takeCount(), 1);
-    QVERIFY(UrlOpener::takeOpened().isEmpty());
+    QTRY_COMPARE(beeps += m_beep.takeCount(), 1);
+    QVERIFY(m_opener.takeOpened().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestOpenURL)

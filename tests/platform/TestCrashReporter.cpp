@@ -8,6 +8,8 @@
 #include "platform/MailClient.h"
 #include "platform/MessageBox.h"
 #include "support/AnswerNextDialog.h"
+#include "support/RecordingServices.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -53,20 +55,24 @@ private Q_SLOTS:
     void inputBoxAnswers();
     void mailtoAddressEncodesEverything();
     void xdgEmailGetsTheMail();
+
+private:
+    std::optional<ScriptedMessageBox> m_messages;
+    std::optional<RecordingMailClient> m_mails;
 };
 
 void TestCrashReporter::init()
 {
     setApplicationTitle(QStringLiteral("Brand title"));
-    MessageBox::setTestMode(true);
-    MailClient::setTestMode(true);
+    m_messages.emplace();
+    m_mails.emplace();
 }
 
 void TestCrashReporter::cleanup()
 {
     setExceptionActionHandler({});
-    MessageBox::setTestMode(false);
-    MailClient::setTestMode(false);
+    m_mails.reset();
+    m_messages.reset();
 }
 
 void TestCrashReporter::reportNamesTheError_data()
@@ -115,12 +121,12 @@ void TestCrashReporter::errorIsShownAndSentOnlyOnRequest()
 {
     QFETCH(int, answer);
     QFETCH(int, mails);
-    MessageBox::setNextAnswer(static_cast<MessageBox::Button>(answer));
+    m_messages->setNextAnswer(static_cast<MessageBox::Button>(answer));
 
     reportException(std::make_exception_ptr(InOutError("File access denied")));
 
-    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File access denied"}}));
-    const QList<MailClient::Mail> composed = MailClient::takeComposed();
+    QCOMPARE(m_messages->takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File access denied"}}));
+    const QList<RecordingMailClient::Mail> composed = m_mails->takeComposed();
     QCOMPARE(composed.size(), mails);
     if (mails == 0)
         return;
@@ -137,16 +143,16 @@ void TestCrashReporter::handlerHasItsSayBeforeEachMail()
 {
     QList<HandlerCall> calls;
     QStringList reports;
-    QList<MailClient::Mail> mails;
+    QList<RecordingMailClient::Mail> mails;
     setExceptionActionHandler([&](TEurekaExceptionRecord& record, std::uint8_t action, bool& execute) {
-        mails += MailClient::takeComposed();
+        mails += m_mails->takeComposed();
         calls.append({action, execute, record.options->emailSubject(), record.options->emailMessage(), mails.size()});
         reports.append(record.reportText);
         record.options->setEmailSubject(QStringLiteral("Rewritten"));
         record.options->setEmailMessage(record.options->emailMessage() + "\rAddress\r" + record.reportText);
     });
-    MessageBox::setNextAnswer(MessageBox::SendReport);
-    MessageBox::setNextAnswer(MessageBox::SendReport);
+    m_messages->setNextAnswer(MessageBox::SendReport);
+    m_messages->setNextAnswer(MessageBox::SendReport);
 
     reportException(std::make_exception_ptr(InOutError("File not found")));
     reportException(std::make_exception_ptr(WriteError()));
@@ -161,8 +167,8 @@ void TestCrashReporter::handlerHasItsSayBeforeEachMail()
         QCOMPARE(calls[index].mailsSent, index);
     }
     QVERIFY(reports[1].startsWith("Exception class: EWriteError\n"));
-    mails += MailClient::takeComposed();
-    QCOMPARE(mails, (QList<MailClient::Mail>{
+    mails += m_mails->takeComposed();
+    QCOMPARE(mails, (QList<RecordingMailClient::Mail>{
                         {stored.emailAddress(), "Rewritten", stored.emailMessage() + "\rAddress\r" + reports[0]},
                         {stored.emailAddress(), "Rewritten", stored.emailMessage() + "\rAddress\r" + reports[1]}}));
 }
@@ -173,12 +179,12 @@ void TestCrashReporter::handlerErrorDoesNotStopTheReport()
         record.options->setEmailSubject(QStringLiteral("Half done"));
         throw std::runtime_error("Handler failed");
     });
-    MessageBox::setNextAnswer(MessageBox::SendReport);
+    m_messages->setNextAnswer(MessageBox::SendReport);
 
     reportException(std::make_exception_ptr(InOutError("File not found")));
 
-    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File not found"}}));
-    const QList<MailClient::Mail> composed = MailClient::takeComposed();
+    QCOMPARE(m_messages->takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found"}}));
+    const QList<RecordingMailClient::Mail> composed = m_mails->takeComposed();
     QCOMPARE(composed.size(), 1);
     QCOMPARE(composed[0].subject, QStringLiteral("Half done"));
     QVERIFY(composed[0].body.contains("\nException class: EInOutError\nMessage: File not found\n"));
@@ -187,11 +193,11 @@ void TestCrashReporter::handlerErrorDoesNotStopTheReport()
 void TestCrashReporter::handlerCanCancelTheMail()
 {
     setExceptionActionHandler([](TEurekaExceptionRecord&, std::uint8_t, bool& execute) { execute = false; });
-    MessageBox::setNextAnswer(MessageBox::SendReport);
+    m_messages->setNextAnswer(MessageBox::SendReport);
 
     reportException(std::make_exception_ptr(InOutError("File not found")));
 
-    QVERIFY(MailClient::takeComposed().isEmpty());
+    QVERIFY(m_mails->takeComposed().isEmpty());
 }
 
 void TestCrashReporter::inputBoxAnswers_data()
@@ -225,7 +231,8 @@ void TestCrashReporter::inputBoxAnswers()
         QTest::keyClick(field, static_cast<Qt::Key>(key));
     });
 
-    QCOMPARE(InputBox::get(QStringLiteral("Request"), QStringLiteral("Line 1\rLine 2"), QStringLiteral("@")), answer);
+    QCOMPARE(InputBox::instance().get(QStringLiteral("Request"), QStringLiteral("Line 1\rLine 2"), QStringLiteral("@")),
+             answer);
     QCOMPARE(caption, QStringLiteral("Request"));
     // The prompt's lone CR breaks the line on screen too.
     QCOMPARE(prompt, QStringLiteral("Line 1\nLine 2"));
@@ -243,7 +250,7 @@ void TestCrashReporter::mailtoAddressEncodesEverything()
 // A stand-in xdg-email on PATH writes down its arguments, one per NUL-ended field.
 void TestCrashReporter::xdgEmailGetsTheMail()
 {
-    MailClient::setTestMode(false);
+    m_mails.reset();
     const QTemporaryDir folder;
     const QString recorded = folder.filePath("arguments");
     QFile script(folder.filePath("xdg-email"));
@@ -255,9 +262,9 @@ void TestCrashReporter::xdgEmailGetsTheMail()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(folder.path()));
 
-    const bool started =
-        MailClient::compose(QStringLiteral("bugs@corvella.example"), QStringLiteral("BUG report: A Ver:1.0.0.114"),
-                            QStringLiteral("Message\rCusomter E-mail: @\rReport\nline"));
+    const bool started = MailClient::instance().compose(QStringLiteral("bugs@corvella.example"),
+                                                        QStringLiteral("BUG report: A Ver:1.0.0.114"),
+                                                        QStringLiteral("Message\rCusomter E-mail: @\rReport\nline"));
     qputenv("PATH", path);
 
     QVERIFY(started);

@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "support/AnswerNextDialog.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -87,8 +88,8 @@ void TestPlatformServices::messageBoxAnswers()
         text = static_cast<QMessageBox*>(dialog)->text();
         QTest::keyClick(dialog, static_cast<Qt::Key>(key));
     });
-    QCOMPARE(MessageBox::show(QStringLiteral("Question?"), MessageBox::Buttons::fromInt(buttons),
-                              static_cast<MessageBox::Button>(defaultButton)),
+    QCOMPARE(MessageBox::instance().show(QStringLiteral("Question?"), MessageBox::Buttons::fromInt(buttons),
+                                         static_cast<MessageBox::Button>(defaultButton)),
              static_cast<MessageBox::Button>(answer));
     QCOMPARE(caption, QStringLiteral("Brand title"));
     QCOMPARE(text, QStringLiteral("Question?"));
@@ -115,7 +116,7 @@ void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
         if (dialog->isVisible())
             static_cast<QDialog*>(dialog)->reject();
     });
-    const QStringList chosen = platform::FileDialog::getOpenFileNames(
+    const QStringList chosen = platform::FileDialog::instance().getOpenFileNames(
         nullptr, QStringLiteral("Select"), {QStringLiteral("*.txt (*.txt)"), QStringLiteral("All Files (*)")});
     QCOMPARE(chosen, (QStringList{folder.filePath("one.txt"), folder.filePath("two.txt")}));
     QCOMPARE(filters, (QStringList{"*.txt*", "All Files"}));
@@ -124,7 +125,7 @@ void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
 // The backstop behind connectGuarded: the error is shown with the application title, and the next event is handled.
 void TestPlatformServices::errorEscapingAnEventHandlerIsShown()
 {
-    MessageBox::setTestMode(true);
+    ScriptedMessageBox messages;
     platform::setApplicationTitle(QStringLiteral("Brand title"));
     ThrowingObject receiver;
     QEvent failing(QEvent::User);
@@ -132,8 +133,7 @@ void TestPlatformServices::errorEscapingAnEventHandlerIsShown()
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(QEvent::User + 1)));
     QCoreApplication::processEvents();
     QCOMPARE(receiver.handled(), 1);
-    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Brand title", "File access denied"}}));
-    MessageBox::setTestMode(false);
+    QCOMPARE(messages.takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File access denied"}}));
 }
 
 int main(int argc, char* argv[])

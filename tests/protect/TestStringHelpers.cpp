@@ -1,13 +1,11 @@
 #include "platform/ApplicationTitle.h"
-#include "platform/Clock.h"
-#include "platform/GuidGenerator.h"
-#include "platform/MessageBox.h"
 #include "protect/StringHelpers.h"
+#include "support/FixedMachine.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTest>
 
 using namespace corvella;
-using platform::MessageBox;
 
 class TestStringHelpers : public QObject
 {
@@ -189,31 +187,36 @@ void TestStringHelpers::charCodeHash()
 
 void TestStringHelpers::dateStamp()
 {
-    platform::setTodayForTesting(QDate(2026, 3, 5));
-    QCOMPARE(QByteArray::fromStdString(GetDateStamp()), QByteArray("20260305"));
-    platform::setTodayForTesting(std::nullopt);
+    {
+        const FixedClock clock(QDate(2026, 3, 5));
+        QCOMPARE(QByteArray::fromStdString(GetDateStamp()), QByteArray("20260305"));
+    }
     QCOMPARE(QString::fromStdString(GetDateStamp()), QDate::currentDate().toString("yyyyMMdd"));
 }
 
 void TestStringHelpers::guidStrings()
 {
-    platform::setGuidGeneratorForTesting([] { return QUuid("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"); });
-    QCOMPARE(QByteArray::fromStdString(NewGuidString(true)), QByteArray("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
-    QCOMPARE(QByteArray::fromStdString(NewGuidString(false)), QByteArray("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
-    platform::setGuidGeneratorForTesting([] { return QUuid(); });
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, NewGuidString(true));
-    platform::setGuidGeneratorForTesting({});
+    {
+        const FixedGuids guids([] { return QUuid("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"); });
+        QCOMPARE(QByteArray::fromStdString(NewGuidString(true)), QByteArray("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
+        QCOMPARE(QByteArray::fromStdString(NewGuidString(false)), QByteArray("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
+    }
+    {
+        const FixedGuids failing([] { return QUuid(); });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, NewGuidString(true));
+    }
     QVERIFY(NewGuidString(true) != NewGuidString(true));
 }
 
 void TestStringHelpers::appMessages()
 {
     platform::setApplicationTitle("Title");
-    MessageBox::setTestMode(true);
+    ScriptedMessageBox messages;
     ShowAppMessage("failed", true, QString());
     ShowAppMessage("note", false, "Own caption");
-    QCOMPARE(MessageBox::takeShown(), (QList<MessageBox::Shown>{{"Title", "failed", MessageBox::Critical},
-                                                                {"Own caption", "note", MessageBox::Information}}));
+    QCOMPARE(messages.takeShown(),
+             (QList<ScriptedMessageBox::Shown>{{"Title", "failed", platform::MessageBox::Critical},
+                                               {"Own caption", "note", platform::MessageBox::Information}}));
 }
 
 QTEST_GUILESS_MAIN(TestStringHelpers)

@@ -2,6 +2,7 @@
 // sizes that put block boundaries between a CR and its LF, before a byte 26, and inside the 64-byte scan steps.
 #include "splitter/CountLines.h"
 #include "splitter/ListSplitter.h"
+#include "splitter/SplitErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,39 @@
 
 using namespace corvella;
 
+namespace {
+
+std::string native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Adds up the bytes reported; asks to stop once `stopAt` of them have been.
+class ReportedBytes final : public ProgressSink
+{
+public:
+    explicit ReportedBytes(std::uint64_t stopAt = UINT64_MAX) : m_stopAt(stopAt) {}
+    void start(std::uint64_t) override {}
+    bool advance(std::uint64_t bytes) override
+    {
+        total += bytes;
+        return total < m_stopAt;
+    }
+
+    std::uint64_t total = 0;
+
+private:
+    const std::uint64_t m_stopAt;
+};
+
+} // namespace
+
 class TestSourceLines : public QObject
 {
     Q_OBJECT
@@ -17,6 +51,8 @@ class TestSourceLines : public QObject
 private Q_SLOTS:
     void linesOfFile_data();
     void linesOfFile();
+    void progress_data();
+    void progress();
 };
 
 void TestSourceLines::linesOfFile_data()
@@ -35,6 +71,7 @@ void TestSourceLines::linesOfFile_data()
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\n") << QByteArrayList{"a"};
     QTest::newRow("empty lines count") << QByteArray("\n\n\r\n") << QByteArrayList{"", "", ""};
     QTest::newRow("lone CR after last end") << QByteArray("a\n\r") << QByteArrayList{"a", ""};
+    QTest::newRow("26 alone") << QByteArray("\x1a") << QByteArrayList{};
     QTest::newRow("26 first") << QByteArray("\x1a"
                                             "a\r\n")
                               << QByteArrayList{};
@@ -64,30 +101,70 @@ void TestSourceLines::linesOfFile()
     file.write(source);
     file.close();
 
-    QByteArray expected;
-    for (const QByteArray& line : lines)
-        expected += line + "\r\n";
-
     for (const std::size_t blockSize : {1, 2, 3, 5, 64, 65, 1 << 18}) {
         NoProgress progress;
-        QCOMPARE(CountLinesInFile(QFile::encodeName(sourcePath).toStdString(), progress, blockSize),
-                 std::int64_t(lines.size()));
+        QCOMPARE(CountLinesInFile(native(sourcePath), progress, blockSize), std::int64_t(lines.size()));
 
-        const QString out = folder.filePath(QString("out%1").arg(blockSize));
-        QVERIFY(QDir().mkpath(out));
-        ListSplitter splitter({QFile::encodeName(out).toStdString(), "L", 1000}, blockSize);
-        splitter.splitFile(QFile::encodeName(sourcePath).toStdString(), progress);
+        // With one line a list, a list closes right before the text ends: no list may follow it.
+        for (const int count : {1000, 1}) {
+            QByteArrayList expectedLists;
+            for (const QByteArray& line : lines) {
+                if (count == 1 || expectedLists.isEmpty())
+                    expectedLists.append(QByteArray());
+                expectedLists.back() += line + "\r\n";
+            }
+            QStringList expectedNames;
+            for (int number = 1; number <= expectedLists.size(); ++number)
+                expectedNames << QString("L%1.txt").arg(number, 7, 10, QChar('0'));
 
-        const QStringList written = QDir(out).entryList(QDir::Files | QDir::Hidden);
-        if (lines.isEmpty()) {
-            QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
-            continue;
+            const QString out = folder.filePath(QString("out%1-%2").arg(blockSize).arg(count));
+            QVERIFY(QDir().mkpath(out));
+            ListSplitter splitter({native(out), "L", count}, blockSize);
+            splitter.splitFile(native(sourcePath), progress);
+
+            QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedNames);
+            for (int at = 0; at < expectedLists.size(); ++at)
+                QCOMPARE(readAll(out + "/" + expectedNames[at]), expectedLists[at]);
         }
-        QCOMPARE(written, QStringList{"L0000001.txt"});
-        QFile list(out + "/L0000001.txt");
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        QCOMPARE(list.readAll(), expected);
     }
+}
+
+void TestSourceLines::progress_data()
+{
+    QTest::addColumn<bool>("splitting");
+    QTest::newRow("counting") << false;
+    QTest::newRow("splitting") << true;
+}
+
+// Every byte of the file is reported once, so the progress ends full; a stop asked for ends the read before the
+// end of the file.
+void TestSourceLines::progress()
+{
+    QFETCH(bool, splitting);
+
+    QTemporaryDir folder;
+    const QString sourcePath = folder.filePath("source.txt");
+    QFile file(sourcePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 100; ++line)
+        file.write("address" + QByteArray::number(line) + "@example.org\r\n");
+    const std::uint64_t size = file.size();
+    file.close();
+
+    const auto read = [&](ProgressSink& progress) {
+        const std::size_t blockSize = 64;
+        if (splitting)
+            ListSplitter({native(folder.path()), "L", 1000}, blockSize).splitFile(native(sourcePath), progress);
+        else
+            CountLinesInFile(native(sourcePath), progress, blockSize);
+    };
+    ReportedBytes all;
+    read(all);
+    QCOMPARE(all.total, size);
+
+    ReportedBytes half(size / 2);
+    QVERIFY_THROWS_EXCEPTION(OperationCancelled, read(half));
+    QVERIFY(half.total < size);
 }
 
 QTEST_GUILESS_MAIN(TestSourceLines)

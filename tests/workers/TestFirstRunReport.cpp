@@ -1,15 +1,12 @@
 #include "corvella-protect/StringEncryption.h"
 #include "links/MyLinks.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Clock.h"
-#include "platform/Debugger.h"
-#include "platform/GuidGenerator.h"
-#include "platform/ProgramFile.h"
-#include "platform/UrlOpener.h"
-#include "platform/UserRegistry.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
+#include "support/FixedAddresses.h"
+#include "support/FixedMachine.h"
+#include "support/RecordingServices.h"
 #include "workers/FirstRunReport.h"
 
 #include <QElapsedTimer>
@@ -19,7 +16,6 @@
 #include <QTest>
 
 using namespace corvella;
-using platform::UrlOpener;
 
 class TestFirstRunReport : public QObject
 {
@@ -43,42 +39,37 @@ private:
     QString mark(const QString& key, const QString& name) const;
 
     QTemporaryDir m_dir;
-    QString m_registry;
-    std::string m_protectedHomepage;
+    QString m_registry{m_dir.filePath(QStringLiteral("registry.ini"))};
     QString m_guid;
+    RecordingUrlOpener m_opener;
+    FixedDebugger m_debugger{false};
+    ProgramFileAt m_programFile{m_dir.filePath(QStringLiteral("corvella"))};
+    FixedClock m_clock{QDate(2026, 3, 5)};
+    FixedGuids m_guids{[this] { return QUuid(m_guid); }};
+    RegistryAt m_registryFile{m_registry};
+    FixedAddresses m_addresses{{}, {}};
 };
 
 void TestFirstRunReport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    UrlOpener::setTestMode(true);
-    platform::Debugger::setPresentForTesting(false);
-    platform::setProgramFileForTest(m_dir.filePath(QStringLiteral("corvella")).toStdString());
-    platform::setTodayForTesting(QDate(2026, 3, 5));
-    platform::setGuidGeneratorForTesting([this] { return QUuid(m_guid); });
-    m_registry = m_dir.filePath(QStringLiteral("registry.ini"));
 }
 
 void TestFirstRunReport::init()
 {
     QFile::remove(m_registry);
-    platform::UserRegistry::setFileForTesting(m_registry);
+    m_registryFile.setFileName(m_registry);
     platform::setApplicationTitle(QStringLiteral("Foo Bar (Free)"));
     setBuild("v=2.5");
     setHomepage("https://corvella.test/home");
     m_guid = QStringLiteral("6F1C2A9E-0B4D-4C8E-9A7F-3D2E1B0C9A81");
-    UrlOpener::setTestMode(true);
+    m_opener.takeOpened();
 }
 
 void TestFirstRunReport::cleanupTestCase()
 {
     // Workers a failed test left behind must not meet the real settings or the real browser.
     awaitWorkers();
-    platform::UserRegistry::setFileForTesting({});
-    platform::setGuidGeneratorForTesting({});
-    platform::setTodayForTesting(std::nullopt);
-    platform::setProgramFileForTest({});
-    setProtectedAddressesForTesting(nullptr, nullptr);
 }
 
 void TestFirstRunReport::setBuild(const QByteArray& entry)
@@ -90,13 +81,12 @@ void TestFirstRunReport::setBuild(const QByteArray& entry)
 
 void TestFirstRunReport::setHomepage(const std::string& plain)
 {
-    m_protectedHomepage = protectString(plain);
-    setProtectedAddressesForTesting(m_protectedHomepage.c_str(), nullptr);
+    m_addresses.set(protectString(plain), {});
 }
 
 void TestFirstRunReport::runWorker()
 {
-    TCountRunTimesToServerLink worker(std::chrono::milliseconds(0));
+    TCountRunTimesToServerLink worker;
     worker.Start();
     QVERIFY(worker.wait(60000));
 }
@@ -133,7 +123,7 @@ void TestFirstRunReport::firstStartOpensOnceAndMarks()
         QSettings(m_registry, QSettings::IniFormat)
             .setValue(QStringLiteral("Software/Lumbrik/firstrun/") + key + QLatin1Char('/') + valueBefore, "19990101");
     for (int way = 0; way < 3 && !pageOpens; ++way)
-        UrlOpener::setNextResult(false);
+        m_opener.setNextResult(false);
 
     runWorker();
 
@@ -141,9 +131,9 @@ void TestFirstRunReport::firstStartOpensOnceAndMarks()
     const std::string address =
         "https://corvella.test/home/app/welcome.php?app=Foo%20Bar&ver=" + version.toStdString() + "&g=" + guid +
         "&hash=" + CharCodeHash("Foo Bar" + version.toStdString() + guid);
-    const QList<UrlOpener::Opened> opened = UrlOpener::takeOpened();
+    const QList<RecordingUrlOpener::Opened> opened = m_opener.takeOpened();
     QCOMPARE(opened.size(), pageOpens ? 1 : 3);
-    QCOMPARE(opened.front().way, UrlOpener::Shell);
+    QCOMPARE(opened.front().way, platform::UrlOpener::Shell);
     QCOMPARE(QByteArray::fromStdString(opened.front().url), QByteArray::fromStdString(address));
     QCOMPARE(mark(key, QStringLiteral("g")), m_guid);
     QCOMPARE(mark(key, QStringLiteral("d")), QStringLiteral("20260305"));
@@ -152,15 +142,15 @@ void TestFirstRunReport::firstStartOpensOnceAndMarks()
 void TestFirstRunReport::secondStartOpensNothing()
 {
     runWorker();
-    QCOMPARE(UrlOpener::takeOpened().size(), 1);
+    QCOMPARE(m_opener.takeOpened().size(), 1);
     const QString firstGuid = m_guid;
     m_guid = QStringLiteral("00000000-1111-2222-3333-444444444444");
-    platform::setTodayForTesting(QDate(2026, 4, 1));
+    m_clock.setToday(QDate(2026, 4, 1));
 
     runWorker();
 
-    platform::setTodayForTesting(QDate(2026, 3, 5));
-    QVERIFY(UrlOpener::takeOpened().isEmpty());
+    m_clock.setToday(QDate(2026, 3, 5));
+    QVERIFY(m_opener.takeOpened().isEmpty());
     QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("g")), firstGuid);
     QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("d")), QStringLiteral("20260305"));
 }
@@ -171,12 +161,12 @@ void TestFirstRunReport::unwritableRegistryOpensAgain()
     QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    platform::UserRegistry::setFileForTesting(blocker.fileName() + QStringLiteral("/registry.ini"));
+    m_registryFile.setFileName(blocker.fileName() + QStringLiteral("/registry.ini"));
 
     runWorker();
     runWorker();
 
-    QCOMPARE(UrlOpener::takeOpened().size(), 2);
+    QCOMPARE(m_opener.takeOpened().size(), 2);
 }
 
 void TestFirstRunReport::percentInBaseAddressEndsTheWorker()
@@ -185,19 +175,20 @@ void TestFirstRunReport::percentInBaseAddressEndsTheWorker()
 
     runWorker();
 
-    QVERIFY(UrlOpener::takeOpened().isEmpty());
+    QVERIFY(m_opener.takeOpened().isEmpty());
     QVERIFY(!QFile::exists(m_registry));
 }
 
 void TestFirstRunReport::startedWorkerWaitsAndFreesItself()
 {
+    const std::chrono::milliseconds delay(300);
     QElapsedTimer timer;
     timer.start();
-    StartFirstRunLink();
+    StartFirstRunLink(delay);
 
-    QList<UrlOpener::Opened> opened;
-    QTRY_VERIFY_WITH_TIMEOUT((opened += UrlOpener::takeOpened(), !opened.isEmpty()), 10000);
-    QVERIFY(timer.elapsed() >= 2000);
+    QList<RecordingUrlOpener::Opened> opened;
+    QTRY_VERIFY_WITH_TIMEOUT((opened += m_opener.takeOpened(), !opened.isEmpty()), 10000);
+    QVERIFY(timer.elapsed() >= delay.count());
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.front().thread != QThread::currentThread());
     QTRY_VERIFY(opened.front().thread.isNull());

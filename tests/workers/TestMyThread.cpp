@@ -35,6 +35,7 @@ private Q_SLOTS:
     void runsOnlyAfterStartAndFreesItself();
     void escapingErrorEndsOnlyThatWorker();
     void refusedThreadIsReportedToTheStarter();
+    void waitForWorkersIsBounded();
 };
 
 void TestMyThread::runsOnlyAfterStartAndFreesItself()
@@ -95,6 +96,25 @@ void TestMyThread::refusedThreadIsReportedToTheStarter()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, worker.Start());
     QVERIFY(!worker.isRunning());
     QVERIFY(!ran);
+}
+
+// The program's last wait: a worker still busy holds it only up to the limit; once the worker returns, the wait
+// frees it.
+void TestMyThread::waitForWorkersIsBounded()
+{
+    QSemaphore mayReturn;
+    QPointer<Worker> worker = new Worker([&] { mayReturn.acquire(); });
+    worker->setFreeOnTerminate(true);
+    worker->Start();
+    QCOMPARE(TMyThread::busyWorkers(), 1);
+
+    QVERIFY(!TMyThread::waitForWorkers(std::chrono::milliseconds(50)));
+    QVERIFY(!worker.isNull());
+
+    mayReturn.release();
+    QVERIFY(TMyThread::waitForWorkers(std::chrono::seconds(60)));
+    QVERIFY(worker.isNull());
+    QCOMPARE(TMyThread::busyWorkers(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMyThread)
