@@ -28,8 +28,9 @@ private Q_SLOTS:
 
 private:
     QStringList opened() const;
-    // Runs the program until `done` has held for a second or `milliseconds` have passed, then ends it as a killed
-    // process.
+    QString registryFile() const;
+    // Runs the program until `done` holds or `milliseconds` have passed, then ends it as the system would and checks
+    // that it ended cleanly: status 0, and nothing for a sanitizer to report.
     void runProgram(int milliseconds, const std::function<bool()>& done);
 
     QTemporaryDir m_root;
@@ -80,26 +81,20 @@ void TestStartUp::cleanupTestCase()
         QDir().rmdir(m_sharedFolder);
 }
 
-// Ended by the system after start-up and before the first-run delay is over, the program ends cleanly (no sanitizer
-// finds anything to report) and has neither opened the welcome page nor marked it as opened.
+// Ended by the system after start-up and before the first-run delay is over, the program has neither opened the
+// welcome page nor marked it as opened.
 void TestStartUp::endedWhileFirstRunWaits()
 {
-    QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.start(CORVELLA_PROGRAM, {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     // The shared folder is start-up's last step.
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(m_sharedFolder).exists(), 15000);
-    program.terminate();
-    QVERIFY(program.waitForFinished(30000));
-
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    const QByteArray errors = program.readAllStandardError();
-    QVERIFY2(!errors.contains("Sanitizer"), errors.constData());
+    runProgram(15000, [this] { return QDir(m_sharedFolder).exists(); });
     QVERIFY(opened().isEmpty());
-    QVERIFY(!QFile::exists(m_root.filePath("config/Lumbrik/registry.conf")));
+    QVERIFY(!QFile::exists(registryFile()));
     QDir().rmdir(m_sharedFolder);
+}
+
+QString TestStartUp::registryFile() const
+{
+    return m_root.filePath("config/Lumbrik/registry.conf");
 }
 
 QStringList TestStartUp::opened() const
@@ -114,25 +109,26 @@ void TestStartUp::runProgram(int milliseconds, const std::function<bool()>& done
 {
     QProcess program;
     program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(CORVELLA_PROGRAM, {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds && !done() && program.state() == QProcess::Running)
-        QTest::qWait(100);
-    // Whatever the program does right after, such as recording that it opened the page, gets its time.
-    QTest::qWait(1000);
+        QTest::qWait(50);
     QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished();
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, errors.constData());
+    QVERIFY2(!errors.contains("Sanitizer"), errors.constData());
 }
 
 // About two seconds after the first start the welcome page opens once, and the GUID in its address is kept in the
 // user's settings; the next start opens nothing.
 void TestStartUp::welcomePageOnceAtFirstStart()
 {
-    runProgram(15000, [this] { return !opened().isEmpty(); });
+    // The mark is written right after the page is opened.
+    runProgram(15000, [this] { return QSettings(registryFile(), QSettings::IniFormat).allKeys().size() == 2; });
     const QStringList firstRun = opened();
     QCOMPARE(firstRun.size(), 1);
 
@@ -151,12 +147,13 @@ void TestStartUp::welcomePageOnceAtFirstStart()
     const std::string guid = match.captured(1).toStdString();
     QCOMPARE(match.captured(2).toStdString(), CharCodeHash(name + version + guid));
 
-    QSettings registry(m_root.filePath("config/Lumbrik/registry.conf"), QSettings::IniFormat);
+    QSettings registry(registryFile(), QSettings::IniFormat);
     const QString key = QString::fromStdString("Software/Lumbrik/firstrun/" + name + "/" + version);
     QCOMPARE(registry.value(key + "/g").toString().toStdString(), guid);
     QCOMPARE(registry.value(key + "/d").toString(), QDate::currentDate().toString("yyyyMMdd"));
     QVERIFY(QDir(m_sharedFolder).exists());
 
+    // Longer than the first-run delay: the worker has had its chance to open the page again.
     runProgram(3500, [] { return false; });
     QCOMPARE(opened(), firstRun);
 }

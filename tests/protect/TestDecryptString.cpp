@@ -39,12 +39,22 @@ QByteArray protect(const QByteArray& plain)
     return QByteArray::fromStdString(corvella::protectString(plain.toStdString()));
 }
 
-QByteArray randomBytes(int length)
+QByteArray randomBytes(QRandomGenerator& random, int length)
 {
     QByteArray bytes(length, '\0');
     for (auto& byte : bytes)
-        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        byte = static_cast<char>(random.bounded(256));
     return bytes;
+}
+
+// A fresh seed each run, or the one in CORVELLA_TEST_SEED to repeat a run that failed; printed either way.
+QRandomGenerator seededGenerator()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("CORVELLA_TEST_SEED").toUInt(&given);
+    const quint32 used = given ? seed : QRandomGenerator::system()->generate();
+    qInfo("random values from seed %u (set CORVELLA_TEST_SEED=%u to repeat)", used, used);
+    return QRandomGenerator(used);
 }
 
 } // namespace
@@ -164,12 +174,13 @@ void TestDecryptString::sameValueOnEveryCallAndThread()
 
 void TestDecryptString::agreesWithReferenceOnRandomValues()
 {
+    QRandomGenerator random = seededGenerator();
     QList<QByteArray> plains;
     QList<QByteArray> toolTexts;
     for (int count = 0; count < 64; ++count) {
-        QByteArray plain = randomBytes(QRandomGenerator::global()->bounded(101));
+        QByteArray plain = randomBytes(random, random.bounded(101));
         if (count % 2 == 0 && !plain.isEmpty())
-            plain[QRandomGenerator::global()->bounded(plain.size())] = '\0';
+            plain[random.bounded(static_cast<int>(plain.size()))] = '\0';
         plains << plain;
         // The tool drops one trailing line feed, so a value that ends in one still arrives whole.
         const auto run = runProcess(QStringLiteral(CORVELLA_PROTECT), {"encrypt"}, plain + '\n');
