@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Process.h"
 #include "splitter/CountLines.h"
+#include "splitter/Destination.h"
 #include "splitter/SplitLists.h"
 
 #include <cinttypes>
@@ -35,7 +36,7 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
         return 0;
     }
     if (!isAvailableDestination(line.destination)) {
-        std::fputs("Please choose a available destination directory!\n", stderr);
+        std::fprintf(stderr, "%s\n", kUnavailableDestinationMessage);
         return 1;
     }
     splitLists({line.destination, line.prefix, line.countText, line.files}, progress);

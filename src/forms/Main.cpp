@@ -4,7 +4,7 @@
 
 #include "env/BrandTitle.h"
 #include "forms/About.h"
-#include "forms/ProgressDialogSink.h"
+#include "forms/BackgroundWork.h"
 #include "links/MyLinks.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Beep.h"
@@ -13,7 +13,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "splitter/CountLines.h"
-#include "splitter/SplitErrors.h"
+#include "splitter/Destination.h"
 #include "splitter/SplitLists.h"
 #include "update/UpdateWrapper.h"
 #include "workers/HomepageLink.h"
@@ -150,7 +150,7 @@ void TfrmMain::SplitNormalClick()
 {
     const std::string destination = splitterText(m_ui->DestDirectory->text());
     if (!isAvailableDestination(destination)) {
-        platform::MessageBox::instance().show(tr("Please choose a available destination directory!"));
+        platform::MessageBox::instance().show(QString::fromUtf8(kUnavailableDestinationMessage));
         m_ui->DestDirectory->setFocus();
         return;
     }
@@ -183,27 +183,37 @@ void TfrmMain::countUncountedRows()
     for (const QTreeWidgetItem* row : rows)
         captions.append(row->text(SourceListView::FileNameColumn));
     const std::vector<std::string> paths = splitterTexts(captions);
-    runWithProgress(tr("Counting email addresses..."), tr("Counting cancelled."), [&](ProgressSink& progress) {
-        progress.start(sourceBytes(paths));
-        for (std::size_t index = 0; index < paths.size(); ++index)
-            rows[index]->setText(SourceListView::EmailsColumn,
-                                 QString::number(CountLinesInFile(paths[index], progress)));
-    });
+    // The rows counted before an error or a cancel show their counts all the same.
+    std::vector<std::int64_t> counts;
+    runWithProgress(
+        tr("Counting email addresses..."), tr("Counting cancelled."),
+        [&](ProgressSink& progress) {
+            progress.start(sourceBytes(paths));
+            for (const std::string& path : paths)
+                counts.push_back(CountLinesInFile(path, progress));
+        },
+        [&] {
+            for (std::size_t index = 0; index < counts.size(); ++index)
+                rows[index]->setText(SourceListView::EmailsColumn, QString::number(counts[index]));
+        });
 }
 
 bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelledMessage,
-                               const std::function<void(ProgressSink&)>& work)
+                               const std::function<void(ProgressSink&)>& work, const std::function<void()>& handBack)
 {
     // The cursor and the dialog go before any message: nothing the user is told appears under the hourglass.
-    try {
+    const WorkEnd end = [&] {
         const platform::BusyCursor busy;
-        ProgressDialogSink progress(this, activity);
-        work(progress);
-        return true;
-    } catch (const OperationCancelled&) {
-    }
-    platform::MessageBox::instance().show(cancelledMessage);
-    return false;
+        return runInBackground(this, activity, work);
+    }();
+    if (handBack)
+        handBack();
+    if (end.outcome == WorkEnd::Outcome::Failed)
+        std::rethrow_exception(end.error);
+    // Work abandoned because the application exits is not worth a word.
+    if (end.outcome == WorkEnd::Outcome::Cancelled)
+        platform::MessageBox::instance().show(cancelledMessage);
+    return end.outcome == WorkEnd::Outcome::Finished;
 }
 
 } // namespace corvella

@@ -42,10 +42,12 @@ private:
 
     void addSourceFiles(const QStringList& paths);
     void countUncountedRows();
-    // Runs `work` under the hourglass cursor with a progress dialog. When the user cancels, says so once the dialog
-    // is gone and returns false.
+    // Runs `work` on a worker thread under the hourglass cursor, with a progress dialog, while the window takes no
+    // input; returns true when it finished. `handBack` then runs here however the work ended, to show what the work
+    // left for the window. An error of the work is raised here; when the user cancels, says so once the dialog is
+    // gone.
     bool runWithProgress(const QString& activity, const QString& cancelledMessage,
-                         const std::function<void(ProgressSink&)>& work);
+                         const std::function<void(ProgressSink&)>& work, const std::function<void()>& handBack = {});
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     StartUpStep m_startUp;

@@ -95,11 +95,6 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
 
 } // namespace
 
-bool isAvailableDestination(const std::string& destination)
-{
-    return platform::isExistingDirectory(destination);
-}
-
 std::uint64_t sourceBytes(const std::vector<std::string>& sources)
 {
     std::uint64_t total = 0;

@@ -16,9 +16,6 @@ struct SplitRequest
     std::vector<std::string> sources;
 };
 
-// The destination must name an existing folder; an empty text does not.
-bool isAvailableDestination(const std::string& destination);
-
 // Total size of the files that can be looked at, for progress.
 std::uint64_t sourceBytes(const std::vector<std::string>& sources);
 

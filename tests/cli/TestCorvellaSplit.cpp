@@ -91,8 +91,10 @@ void TestCorvellaSplit::errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("no such destination") << QStringList{"-d", "nowhere", "a.txt"}
-                                         << QByteArray("Please choose a available destination directory!\n");
+    const QByteArray chooseDestination("Please choose a available destination directory!\n");
+    QTest::newRow("no such destination") << QStringList{"-d", "nowhere", "a.txt"} << chooseDestination;
+    QTest::newRow("empty destination") << QStringList{"--dest=", "a.txt"} << chooseDestination;
+    QTest::newRow("destination is a file") << QStringList{"-d", "b.txt", "a.txt"} << chooseDestination;
     QTest::newRow("bad count") << QStringList{"-d", "out", "-n", "10 ", "a.txt"}
                                << QByteArray("'10 ' is not a valid integer value\n");
     QTest::newRow("missing source") << QStringList{"-d", "out", "b.txt", "missing.txt"}

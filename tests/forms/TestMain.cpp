@@ -27,6 +27,7 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -64,33 +65,67 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Notes when the progress dialog appears and, if asked to, presses its Cancel button right then.
-class ProgressDialogWatcher : public QObject
+// Calls back for every event the application delivers, while it lives.
+class EventSpy : public QObject
 {
 public:
-    explicit ProgressDialogWatcher(bool cancel) : m_cancel(cancel)
+    explicit EventSpy(std::function<void(QObject*, QEvent*)> seen) : m_seen(std::move(seen))
     {
-        m_clock.start();
         qApp->installEventFilter(this);
     }
-
-    QList<qint64> appearances() const { return m_appearances; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("dlgProgress")) {
-            m_appearances.append(m_clock.elapsed());
-            if (m_cancel)
-                QTimer::singleShot(0, watched->findChild<QPushButton*>(), &QPushButton::click);
-        }
+        m_seen(watched, event);
         return false;
     }
 
 private:
-    bool m_cancel;
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
+
+// Notes when the progress dialog appears and answers it right then as told.
+class ProgressDialogWatcher
+{
+public:
+    enum Answer { NoAnswer, PressCancel, PressEscape, ExitApplication };
+    static constexpr int kExitCode = 7;
+
+    explicit ProgressDialogWatcher(Answer answer)
+        : m_spy([this, answer](QObject* watched, QEvent* event) {
+              if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("dlgProgress"))
+                  appeared(static_cast<QWidget*>(watched), answer);
+          })
+    {
+        m_clock.start();
+    }
+
+    QList<qint64> appearances() const { return m_appearances; }
+
+private:
+    void appeared(QWidget* dialog, Answer answer)
+    {
+        m_appearances.append(m_clock.elapsed());
+        switch (answer) {
+        case NoAnswer:
+            break;
+        case PressCancel:
+            QTimer::singleShot(0, dialog,
+                               [dialog] { QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton); });
+            break;
+        case PressEscape:
+            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+            break;
+        case ExitApplication:
+            QTimer::singleShot(0, dialog, [] { QCoreApplication::exit(kExitCode); });
+            break;
+        }
+    }
+
     QElapsedTimer m_clock;
     QList<qint64> m_appearances;
+    EventSpy m_spy;
 };
 
 // A source that does not end: a pipe fed by a thread of its own, so that counting or splitting it lasts until it is
@@ -165,7 +200,11 @@ private Q_SLOTS:
     void splitWritesListsThenBeepsAndSaysDone();
     void splitRefused_data();
     void splitRefused();
+    void cancelKeepsOnlyCompleteLists_data();
     void cancelKeepsOnlyCompleteLists();
+    void inputDuringWorkIsIgnored_data();
+    void inputDuringWorkIsIgnored();
+    void exitDuringWorkCancelsItSilently();
     void droppedFilesAreAddedLikeAdd();
     void closePrompt_data();
     void closePrompt();
@@ -381,14 +420,16 @@ void TestMain::addCountsEachRowOnce()
     QCOMPARE(m_messages.takeTexts(), QStringList());
 }
 
+// Rows counted before the error keep their counts.
 void TestMain::addStopsAtAFileThatCannotBeRead()
 {
+    const QString first = writeLines(*m_folder, QStringLiteral("first.txt"), 4);
     const QString typed = m_folder->filePath(QStringLiteral("typed.txt"));
     const QString existing = writeLines(*m_folder, QStringLiteral("existing.txt"), 2);
     // The caption is whatever the application title is when the message shows.
     platform::setApplicationTitle(QStringLiteral("Brand title"));
-    add({typed, existing});
-    QCOMPARE(rows(), (QList<QStringList>{{typed, ""}, {existing, ""}}));
+    add({first, typed, existing});
+    QCOMPARE(rows(), (QList<QStringList>{{first, "4"}, {typed, ""}, {existing, ""}}));
     QCOMPARE(m_messages.takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found"}}));
     QVERIFY(m_window->isVisible());
 }
@@ -423,7 +464,7 @@ void TestMain::splitWritesListsThenBeepsAndSaysDone()
     QCOMPARE(find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->text(), destination);
     find<QLineEdit>(QStringLiteral("txtLength"))->setText(QStringLiteral("10"));
 
-    const ProgressDialogWatcher watcher(false);
+    const ProgressDialogWatcher watcher(ProgressDialogWatcher::NoAnswer);
     click(QStringLiteral("SplitNormal"));
     QCOMPARE(m_messages.takeTexts(), QStringList{"Done"});
     QCOMPARE(m_beep.takeCount(), 1);
@@ -478,9 +519,17 @@ void TestMain::splitRefused()
     QCOMPARE(QApplication::focusWidget() == destinationEdit, focusOnDestination);
 }
 
+void TestMain::cancelKeepsOnlyCompleteLists_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancel button") << int(ProgressDialogWatcher::PressCancel);
+    QTest::newRow("Escape key") << int(ProgressDialogWatcher::PressEscape);
+}
+
 // A cancel leaves the list files finished before it, never a partial one, and no count for the row cancelled.
 void TestMain::cancelKeepsOnlyCompleteLists()
 {
+    QFETCH(int, answer);
     const EndlessSource source(m_folder->filePath(QStringLiteral("endless.txt")));
     QVERIFY(source.isReady());
     const QString destination = m_folder->filePath(QStringLiteral("lists"));
@@ -489,7 +538,7 @@ void TestMain::cancelKeepsOnlyCompleteLists()
     find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(destination);
     find<QLineEdit>(QStringLiteral("txtLength"))->setText(QString::number(kCount));
 
-    const ProgressDialogWatcher watcher(true);
+    const ProgressDialogWatcher watcher(static_cast<ProgressDialogWatcher::Answer>(answer));
     add({m_folder->filePath(QStringLiteral("endless.txt"))});
     QCOMPARE(m_messages.takeTexts(), QStringList{"Counting cancelled."});
     QCOMPARE(rows().at(0).at(1), QString());
@@ -508,6 +557,78 @@ void TestMain::cancelKeepsOnlyCompleteLists()
         QCOMPARE(lists.at(index), QStringLiteral("email1-%1.txt").arg(index + 1, 7, 10, QLatin1Char('0')));
         QVERIFY(readAll(destination + '/' + lists.at(index)) == complete);
     }
+}
+
+void TestMain::inputDuringWorkIsIgnored_data()
+{
+    QTest::addColumn<bool>("splitting");
+    QTest::newRow("counting") << false;
+    QTest::newRow("splitting") << true;
+}
+
+// Before the progress dialog shows, no modal window stands between the user and the main window: clicks on its
+// buttons and a request to close it, made while the work runs, must still be turned away. It paints all the same.
+void TestMain::inputDuringWorkIsIgnored()
+{
+    QFETCH(bool, splitting);
+    const QString counted = writeLines(*m_folder, QStringLiteral("counted.txt"), 3);
+    const QString endless = m_folder->filePath(QStringLiteral("endless.txt"));
+    const EndlessSource source(endless);
+    QVERIFY(source.isReady());
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(m_folder->path());
+    const ProgressDialogWatcher watcher(ProgressDialogWatcher::PressCancel);
+    m_files.takeShown();
+    if (splitting) {
+        add({counted, endless});
+        QCOMPARE(m_messages.takeTexts(), QStringList{"Counting cancelled."});
+    }
+
+    const qsizetype dialogsBefore = watcher.appearances().size();
+    bool postedDuringWork = false;
+    bool paintedDuringWork = false;
+    const EventSpy paints([&](QObject* watched, QEvent* event) {
+        if (event->type() == QEvent::Paint && watched == sourceList()->viewport() && QGuiApplication::overrideCursor())
+            paintedDuringWork = true;
+    });
+    QTimer::singleShot(0, this, [&] {
+        postedDuringWork = QGuiApplication::overrideCursor() && watcher.appearances().size() == dialogsBefore;
+        sourceList()->setCurrentItem(sourceList()->topLevelItem(0));
+        for (const char* button : {"btnRemove", "btnClear", "btnAdd", "SplitNormal"})
+            click(QString::fromLatin1(button));
+        m_window->close();
+        sourceList()->viewport()->update();
+    });
+    if (splitting)
+        click(QStringLiteral("SplitNormal"));
+    else
+        add({counted, endless});
+
+    QVERIFY(postedDuringWork);
+    QVERIFY(paintedDuringWork);
+    QCOMPARE(m_messages.takeTexts(), QStringList{splitting ? "Split cancelled." : "Counting cancelled."});
+    QCOMPARE(m_files.takeShown().size(), 1);
+    QCOMPARE(rows(), (QList<QStringList>{{counted, "3"}, {endless, ""}}));
+    QCOMPARE(m_beep.takeCount(), 0);
+    QVERIFY(m_window->isVisible());
+}
+
+// SIGTERM asks the application to exit, which ends every event loop. The work is cancelled and waited for before the
+// application's own loop returns; a cancel nobody asked for is not worth a message.
+void TestMain::exitDuringWorkCancelsItSilently()
+{
+    const QString counted = writeLines(*m_folder, QStringLiteral("counted.txt"), 3);
+    const QString endless = m_folder->filePath(QStringLiteral("endless.txt"));
+    const EndlessSource source(endless);
+    QVERIFY(source.isReady());
+    const ProgressDialogWatcher watcher(ProgressDialogWatcher::ExitApplication);
+    m_files.setNextFileNames({counted, endless});
+    QTimer::singleShot(0, this, [this] { click(QStringLiteral("btnAdd")); });
+
+    QCOMPARE(QCoreApplication::exec(), ProgressDialogWatcher::kExitCode);
+    QCOMPARE(watcher.appearances().size(), 1);
+    QCOMPARE(rows(), (QList<QStringList>{{counted, "3"}, {endless, ""}}));
+    QCOMPARE(m_messages.takeTexts(), QStringList());
+    QCOMPARE(find(QStringLiteral("dlgProgress")), nullptr);
 }
 
 void TestMain::droppedFilesAreAddedLikeAdd()

@@ -1,0 +1,52 @@
+#include "forms/BackgroundWork.h"
+
+#include "forms/InputBlocker.h"
+#include "forms/ProgressDialog.h"
+#include "forms/SharedProgress.h"
+#include "splitter/SplitErrors.h"
+
+#include <QEventLoop>
+#include <QThread>
+
+#include <memory>
+
+namespace corvella {
+
+WorkEnd runInBackground(QWidget* window, const QString& activity, const std::function<void(ProgressSink&)>& work)
+{
+    SharedProgress progress;
+    WorkEnd end;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work(progress);
+        } catch (const OperationCancelled&) {
+            end.outcome = WorkEnd::Outcome::Cancelled;
+        } catch (...) {
+            end = {WorkEnd::Outcome::Failed, std::current_exception()};
+        }
+    }));
+    ProgressDialog dialog(window, activity, progress);
+    auto blocker = std::make_unique<InputBlocker>(dialog.window());
+
+    bool ended = false;
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, [&] {
+        ended = true;
+        // This loop may be waiting under another one, a question some other part of the program asked meanwhile:
+        // that question takes input from now on.
+        dialog.close();
+        blocker.reset();
+        loop.quit();
+    });
+    worker->start();
+    loop.exec();
+    // QCoreApplication::exit() ends every event loop, this one too, while the work goes on.
+    if (!ended)
+        progress.cancel();
+    worker->wait();
+    if (!ended && end.outcome == WorkEnd::Outcome::Cancelled)
+        end.outcome = WorkEnd::Outcome::Abandoned;
+    return end;
+}
+
+} // namespace corvella
