@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
+
 namespace corvella::cli {
 
 const char* const kUsage = "Usage: corvella-split --dest DIR [--prefix TEXT] [--count TEXT] FILE...\n"
@@ -8,7 +10,7 @@ const char* const kUsage = "Usage: corvella-split --dest DIR [--prefix TEXT] [--
                            "Splits mailing lists, one address per line, into numbered list files of at most\n"
                            "COUNT lines each (PREFIX0000001.txt, PREFIX0000002.txt, ...) in DIR, every line\n"
                            "ending in CR LF. The FILEs are split in the order given; numbering runs on from\n"
-                           "one file to the next.\n"
+                           "one file to the next. A FILE of - is standard input (at most once).\n"
                            "\n"
                            "  -d, --dest DIR       folder for the list files (must exist)\n"
                            "  -p, --prefix TEXT    start of every list file name (default \"email1-\")\n"
@@ -16,7 +18,10 @@ const char* const kUsage = "Usage: corvella-split --dest DIR [--prefix TEXT] [--
                            "      --count-lines    print each FILE's line count, a tab and its path\n"
                            "      --help           show this help\n"
                            "\n"
-                           "Exit status: 0 success, 1 an error (its message on standard error), 2 a usage error.\n";
+                           "SIGINT (Ctrl-C), SIGTERM and SIGHUP cancel the work; list files finished so far stay.\n"
+                           "\n"
+                           "Exit status: 0 success, 1 an error (its message on standard error), 2 a usage error,\n"
+                           "128 + the signal's number when a signal cancelled the work (130 for Ctrl-C).\n";
 
 namespace {
 
@@ -44,7 +49,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     bool optionsEnded = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == kStandardInput) {
             line.files.push_back(argument);
             continue;
         }
@@ -99,6 +104,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     }
     if (line.files.empty()) {
         problem = "no FILE given";
+        return std::nullopt;
+    }
+    // Standard input can be read only once.
+    if (std::count(line.files.begin(), line.files.end(), kStandardInput) > 1) {
+        problem = "standard input (-) given more than once";
         return std::nullopt;
     }
     line.mode = countLines ? CommandLine::Mode::CountLines : CommandLine::Mode::Split;

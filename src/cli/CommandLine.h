@@ -18,6 +18,9 @@ struct CommandLine
 
 extern const char* const kUsage;
 
+// The FILE that stands for standard input.
+inline constexpr char kStandardInput[] = "-";
+
 // The parsed arguments (without the program name), or nothing for a usage error, with the reason in `problem`.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& problem);
 

@@ -1,5 +1,9 @@
 #include "cli/TerminalProgress.h"
 
+#include "platform/InterruptSignals.h"
+
+#include <algorithm>
+
 namespace corvella::cli {
 
 namespace {
@@ -29,15 +33,26 @@ bool TerminalProgress::advance(std::uint64_t bytes)
 {
     m_done += bytes;
     const auto now = std::chrono::steady_clock::now();
-    if (now >= m_nextDraw && m_total > 0) {
+    if (now >= m_nextDraw) {
         constexpr double kMiB = 1024.0 * 1024.0;
-        std::fprintf(m_terminal, "\r%3d%% (%.0f of %.0f MiB)", static_cast<int>(100.0 * m_done / m_total),
-                     m_done / kMiB, m_total / kMiB);
+        if (m_total > 0) {
+            // A file that grows while it is read may give more than its size said.
+            const std::uint64_t done = std::min(m_done, m_total);
+            std::fprintf(m_terminal, "\r%3d%% (%.0f of %.0f MiB)", static_cast<int>(100.0 * done / m_total),
+                         done / kMiB, m_total / kMiB);
+        } else {
+            std::fprintf(m_terminal, "\r%.0f MiB", m_done / kMiB);
+        }
         std::fflush(m_terminal);
         m_shown = true;
         m_nextDraw = now + kRedrawInterval;
     }
-    return true;
+    return !platform::interruptRequested();
+}
+
+bool QuietProgress::advance(std::uint64_t)
+{
+    return !platform::interruptRequested();
 }
 
 } // namespace corvella::cli

@@ -1,7 +1,9 @@
 #include "cli/CommandLine.h"
 #include "cli/TerminalProgress.h"
 #include "platform/Errors.h"
+#include "platform/InterruptSignals.h"
 #include "platform/Process.h"
+#include "platform/SourceFile.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
 #include "splitter/SplitLists.h"
@@ -10,16 +12,32 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace corvella;
 
 namespace {
 
+// The path the splitter opens for a FILE as given.
+std::string sourcePath(const std::string& file)
+{
+    return file == cli::kStandardInput ? platform::kStandardInputPath : file;
+}
+
+std::vector<std::string> sourcePaths(const std::vector<std::string>& files)
+{
+    std::vector<std::string> paths;
+    for (const std::string& file : files)
+        paths.push_back(sourcePath(file));
+    return paths;
+}
+
 void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgress* terminal)
 {
-    progress.start(sourceBytes(line.files));
+    progress.start(sourceBytes(sourcePaths(line.files)));
     for (const std::string& file : line.files) {
-        const std::int64_t count = CountLinesInFile(file, progress);
+        const std::int64_t count = CountLinesInFile(sourcePath(file), progress);
         // The progress line and the results may share a terminal.
         if (terminal)
             terminal->wipe();
@@ -39,7 +57,7 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
         std::fprintf(stderr, "%s\n", kUnavailableDestinationMessage);
         return 1;
     }
-    splitLists({line.destination, line.prefix, line.countText, line.files}, progress);
+    splitLists({line.destination, line.prefix, line.countText, sourcePaths(line.files)}, progress);
     return 0;
 }
 
@@ -58,14 +76,24 @@ int main(int argc, char** argv)
         std::fputs(cli::kUsage, stdout);
         return 0;
     }
+    platform::noteInterruptSignals();
     try {
+        // The progress line is wiped as this block is left, before any message takes its place.
         std::optional<cli::TerminalProgress> terminal;
         if (platform::isTerminal(stderr))
             terminal.emplace(stderr);
-        NoProgress silent;
-        return run(*line, terminal ? static_cast<ProgressSink&>(*terminal) : silent, terminal ? &*terminal : nullptr);
+        cli::QuietProgress quiet;
+        return run(*line, terminal ? static_cast<ProgressSink&>(*terminal) : quiet, terminal ? &*terminal : nullptr);
     } catch (const std::exception& error) {
         std::fflush(stdout);
+        // Once a signal has come, whatever ended the work (the cancel itself, or a write the signal cut short) ends
+        // it as a cancel.
+        if (platform::interruptRequested()) {
+            std::fputs(line->mode == cli::CommandLine::Mode::CountLines ? "Counting cancelled.\n"
+                                                                        : "Split cancelled.\n",
+                       stderr);
+            return platform::interruptExitStatus();
+        }
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "env/AppEnvironment.h"
 
 #include "env/Folders.h"
+#include "platform/SystemFolder.h"
 #include "platform/WindowsVersion.h"
 
 #include <string>
@@ -13,10 +14,16 @@ void createSharedDataFolder()
         return;
     std::string shared;
     GetAllUsersAppDataPath(shared);
-    // Only the one folder: its parent is the system's, and a title the file system refuses leaves the program without
-    // a shared folder rather than stopping it.
-    if (!FolderExists(shared))
-        createOneFolder(shared);
+    if (FolderExists(shared))
+        return;
+    // The all-users folder may be the user's own data folder, which a fresh account does not have yet; the system's
+    // are never made.
+    std::string allUsers;
+    GetCommonAppDataPath(allUsers);
+    platform::SystemFolder::instance().createWhenUsersOwn(allUsers);
+    // Then only the one folder: a title the file system refuses leaves the program without a shared folder rather
+    // than stopping it.
+    createOneFolder(shared);
 }
 
 bool IsWindowsVersion5()

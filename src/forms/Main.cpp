@@ -9,11 +9,15 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Beep.h"
 #include "platform/BusyCursor.h"
+#include "platform/Errors.h"
 #include "platform/ExceptionHandling.h"
 #include "platform/FileDialog.h"
+#include "platform/FileKind.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowCaption.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
+#include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
 #include "update/UpdateWrapper.h"
 #include "workers/HomepageLink.h"
@@ -25,6 +29,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -38,13 +43,47 @@ std::string splitterText(const QString& text)
     return QFile::encodeName(text).toStdString();
 }
 
-std::vector<std::string> splitterTexts(const QStringList& paths)
+std::vector<std::string> splitterPaths(const QList<QByteArray>& paths)
 {
     std::vector<std::string> converted;
     converted.reserve(paths.size());
-    for (const QString& path : paths)
-        converted.push_back(splitterText(path));
+    for (const QByteArray& path : paths)
+        converted.push_back(path.toStdString());
     return converted;
+}
+
+// A source the window will not read. It is the user's choice turned down, not a fault to report.
+class SourceRefusedError : public OperationError
+{
+public:
+    explicit SourceRefusedError(const std::string& path)
+        : OperationError("ESourceRefused", path + " is not a regular file.")
+    {
+    }
+};
+
+// Opening a pipe waits for a writer that may never come, and the window would wait with it; a device may never end,
+// and a folder holds no lines. Such a source is turned away before anything opens it.
+void refuseSpecialFile(const std::string& path)
+{
+    if (platform::FileKinds::instance().kindOf(path) == platform::FileKind::Special)
+        throw SourceRefusedError(path);
+}
+
+// Refusals are told in the plain box: the application's exception handling would offer to report them as faults.
+// Any other error goes on to it.
+void raiseUnlessRefusal(std::exception_ptr error)
+{
+    const auto tell = [](const std::exception& refusal) {
+        platform::MessageBox::instance().show(QFile::decodeName(refusal.what()));
+    };
+    try {
+        std::rethrow_exception(error);
+    } catch (const SplitRefusedError& refusal) {
+        tell(refusal);
+    } catch (const SourceRefusedError& refusal) {
+        tell(refusal);
+    }
 }
 
 // The form was drawn with a narrow font whose labels size themselves to their text; the fonts found elsewhere are
@@ -99,7 +138,7 @@ TfrmMain::TfrmMain(StartUpStep startUp, QWidget* parent)
 void TfrmMain::FormCreate()
 {
     ApplyBrandTitle();
-    setWindowTitle(platform::applicationTitle());
+    platform::setWindowCaption(this, platform::applicationTitle());
     if (m_startUp)
         m_startUp();
 }
@@ -130,8 +169,12 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::btnAddClick()
 {
-    addSourceFiles(platform::FileDialog::instance().getOpenFileNames(
-        this, tr("Select File(s) contains Email Addresses"), {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}));
+    QList<QByteArray> paths;
+    for (const QString& chosen :
+         platform::FileDialog::instance().getOpenFileNames(this, tr("Select File(s) contains Email Addresses"),
+                                                           {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}))
+        paths.append(QFile::encodeName(chosen));
+    addSourceFiles(paths);
 }
 
 void TfrmMain::btnRemoveClick()
@@ -155,9 +198,12 @@ void TfrmMain::SplitNormalClick()
         return;
     }
     const SplitRequest request{destination, splitterText(m_ui->txtPrefix->text()),
-                               splitterText(m_ui->txtLength->text()), splitterTexts(m_ui->ListSource->files())};
-    if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."),
-                        [&](ProgressSink& progress) { splitLists(request, progress); })) {
+                               splitterText(m_ui->txtLength->text()), splitterPaths(m_ui->ListSource->files())};
+    if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."), [&](ProgressSink& progress) {
+            for (const std::string& source : request.sources)
+                refuseSpecialFile(source);
+            splitLists(request, progress);
+        })) {
         platform::Beep::instance().play();
         platform::MessageBox::instance().show(tr("Done"));
     }
@@ -169,7 +215,7 @@ void TfrmMain::About1Click()
     about.exec();
 }
 
-void TfrmMain::addSourceFiles(const QStringList& paths)
+void TfrmMain::addSourceFiles(const QList<QByteArray>& paths)
 {
     m_ui->ListSource->appendFiles(paths);
     countUncountedRows();
@@ -179,18 +225,19 @@ void TfrmMain::addSourceFiles(const QStringList& paths)
 void TfrmMain::countUncountedRows()
 {
     const QList<QTreeWidgetItem*> rows = m_ui->ListSource->uncountedRows();
-    QStringList captions;
+    std::vector<std::string> paths;
     for (const QTreeWidgetItem* row : rows)
-        captions.append(row->text(SourceListView::FileNameColumn));
-    const std::vector<std::string> paths = splitterTexts(captions);
+        paths.push_back(SourceListView::fileOf(row).toStdString());
     // The rows counted before an error or a cancel show their counts all the same.
     std::vector<std::int64_t> counts;
     runWithProgress(
         tr("Counting email addresses..."), tr("Counting cancelled."),
         [&](ProgressSink& progress) {
             progress.start(sourceBytes(paths));
-            for (const std::string& path : paths)
+            for (const std::string& path : paths) {
+                refuseSpecialFile(path);
                 counts.push_back(CountLinesInFile(path, progress));
+            }
         },
         [&] {
             for (std::size_t index = 0; index < counts.size(); ++index)
@@ -209,7 +256,7 @@ bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelled
     if (handBack)
         handBack();
     if (end.outcome == WorkEnd::Outcome::Failed)
-        std::rethrow_exception(end.error);
+        raiseUnlessRefusal(end.error);
     // Work abandoned because the application exits is not worth a word.
     if (end.outcome == WorkEnd::Outcome::Cancelled)
         platform::MessageBox::instance().show(cancelledMessage);

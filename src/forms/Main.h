@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 
 #include <functional>
@@ -40,12 +42,12 @@ private:
     void SplitNormalClick();
     void About1Click();
 
-    void addSourceFiles(const QStringList& paths);
+    void addSourceFiles(const QList<QByteArray>& paths);
     void countUncountedRows();
     // Runs `work` on a worker thread under the hourglass cursor, with a progress dialog, while the window takes no
     // input; returns true when it finished. `handBack` then runs here however the work ended, to show what the work
-    // left for the window. An error of the work is raised here; when the user cancels, says so once the dialog is
-    // gone.
+    // left for the window. An error of the work is raised here, but for the work's refusals, which are told; when the
+    // user cancels, says so once the dialog is gone.
     bool runWithProgress(const QString& activity, const QString& cancelledMessage,
                          const std::function<void(ProgressSink&)>& work, const std::function<void()>& handBack = {});
 

@@ -1,6 +1,7 @@
 #include "forms/SourceListView.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
@@ -8,12 +9,16 @@ namespace corvella {
 
 namespace {
 
-QStringList localFiles(const QMimeData* data)
+// Where a row keeps the bytes of its path, on its caption.
+constexpr int PathRole = Qt::UserRole;
+
+// The bytes come from the address's encoded form: the decoded text has lost those of a name that is not valid text.
+QList<QByteArray> localFiles(const QMimeData* data)
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile())
-            paths.append(url.toLocalFile());
+            paths.append(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     return paths;
 }
@@ -32,30 +37,39 @@ void acceptAsCopy(QDropEvent* event)
 SourceListView::SourceListView(QWidget* parent) : QTreeWidget(parent)
 {
     setAcceptDrops(true);
-    // A new caption names another file, whose count is not known yet.
+    // A new caption names another file, whose count is not known yet. A caption that still reads as the path keeps
+    // the path's bytes, which it may show only in part.
     connect(this, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* row, int column) {
-        if (column == FileNameColumn)
-            row->setText(EmailsColumn, {});
+        if (column != FileNameColumn || row->text(FileNameColumn) == QFile::decodeName(fileOf(row)))
+            return;
+        row->setData(FileNameColumn, PathRole, QFile::encodeName(row->text(FileNameColumn)));
+        row->setText(EmailsColumn, {});
     });
 }
 
-void SourceListView::appendFiles(const QStringList& paths)
+void SourceListView::appendFiles(const QList<QByteArray>& paths)
 {
     QList<QTreeWidgetItem*> rows;
-    for (const QString& path : paths) {
-        auto* row = new QTreeWidgetItem(QStringList{path});
+    for (const QByteArray& path : paths) {
+        auto* row = new QTreeWidgetItem(QStringList{QFile::decodeName(path)});
+        row->setData(FileNameColumn, PathRole, path);
         row->setFlags(row->flags() | Qt::ItemIsEditable);
         rows.append(row);
     }
     addTopLevelItems(rows);
 }
 
-QStringList SourceListView::files() const
+QList<QByteArray> SourceListView::files() const
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     for (int index = 0; index < topLevelItemCount(); ++index)
-        paths.append(topLevelItem(index)->text(FileNameColumn));
+        paths.append(fileOf(topLevelItem(index)));
     return paths;
+}
+
+QByteArray SourceListView::fileOf(const QTreeWidgetItem* row)
+{
+    return row->data(FileNameColumn, PathRole).toByteArray();
 }
 
 QList<QTreeWidgetItem*> SourceListView::uncountedRows() const

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
-#include <QStringList>
 #include <QTreeWidget>
 
 namespace corvella {
 
 // The source list: one row per listed file, its path as the row's caption and its line count beside it. The list
 // itself is the only store of the rows. Files dropped on it are handed on through filesDropped().
+//
+// Paths are bytes, as the file system names files: a name that is not valid text keeps its bytes in the row, while
+// the caption shows what can be read of it.
 class SourceListView : public QTreeWidget
 {
     Q_OBJECT
@@ -17,14 +20,15 @@ public:
 
     explicit SourceListView(QWidget* parent = nullptr);
 
-    void appendFiles(const QStringList& paths);
-    // The captions in display order.
-    QStringList files() const;
+    void appendFiles(const QList<QByteArray>& paths);
+    // The paths in display order.
+    QList<QByteArray> files() const;
+    static QByteArray fileOf(const QTreeWidgetItem* row);
     // Rows without a count: new, failed before, cancelled, or with an edited caption.
     QList<QTreeWidgetItem*> uncountedRows() const;
 
 Q_SIGNALS:
-    void filesDropped(const QStringList& paths);
+    void filesDropped(const QList<QByteArray>& paths);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

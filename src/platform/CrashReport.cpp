@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <typeinfo>
 
 #if __has_include(<cxxabi.h>)
@@ -49,21 +50,40 @@ QString readableFrame(const char* frame)
     return text.replace(open + 1, plus - open - 1, demangled(symbol.constData()));
 }
 
-QStringList callStack()
+QStringList readableFrames([[maybe_unused]] std::span<void* const> addresses)
 {
 #ifdef CORVELLA_HAS_BACKTRACE
-    constexpr int maxFrames = 64;
-    void* addresses[maxFrames];
-    const int count = backtrace(addresses, maxFrames);
-    const std::unique_ptr<char*, decltype(&std::free)> frames(backtrace_symbols(addresses, count), &std::free);
+    const std::unique_ptr<char*, decltype(&std::free)> frames(
+        backtrace_symbols(addresses.data(), static_cast<int>(addresses.size())), &std::free);
     if (frames) {
         QStringList stack;
-        for (int index = 0; index < count; ++index)
+        for (std::size_t index = 0; index < addresses.size(); ++index)
             stack.append(readableFrame(frames.get()[index]));
         return stack;
     }
 #endif
     return {};
+}
+
+// Where an error of the program's own was raised; empty for other errors.
+CallStack raisedAt(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationError& known) {
+        return known.raisedAt();
+    } catch (...) {
+        return {};
+    }
+}
+
+// For errors that do not know where they were raised, the best left is where they are reported.
+QStringList callStack(std::exception_ptr error)
+{
+    CallStack stack = raisedAt(error);
+    if (stack.addresses().empty())
+        stack = CallStack::here();
+    return readableFrames(stack.addresses());
 }
 
 } // namespace
@@ -100,7 +120,7 @@ QString exceptionClassName(std::exception_ptr error)
 QString writeCrashReport(std::exception_ptr error)
 {
     const QString version = QCoreApplication::applicationVersion();
-    QStringList stack = callStack();
+    QStringList stack = callStack(error);
     if (stack.isEmpty())
         stack.append(QStringLiteral("not available"));
     QStringList lines{

@@ -14,8 +14,8 @@ QString exceptionMessage(std::exception_ptr error);
 QString exceptionClassName(std::exception_ptr error);
 
 // The textual report of an error: class, message, time, title, version and the call stack where one can be had.
-// Written where the error is reported, so the stack is that of the reporting code: the failing handler has already
-// returned by then.
+// The program's own errors carry the stack of the code that raised them. For other errors it is the stack of the
+// reporting code: the failing handler has already returned by then.
 QString writeCrashReport(std::exception_ptr error);
 
 } // namespace corvella::platform

@@ -43,6 +43,7 @@ void setExceptionActionHandler(ExceptionActionHandler handler);
 
 // Hands the report to the user's mail client, after the exception-action handler has had its say on subject and
 // message. An error from the handler does not stop the report. The message goes out with the report text in it.
+// When no mail client takes it, the user is offered to save it to a file instead.
 void sendCrashReport(const QString& reportText);
 
 } // namespace corvella::platform

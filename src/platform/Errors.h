@@ -1,9 +1,31 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace corvella {
+
+// The return addresses of the calls that led to one point of the program, taken there. Reports name the functions
+// only when they are written, so taking them costs no more than walking the stack.
+class CallStack
+{
+public:
+    // The stack of the function that calls here, starting with that function.
+    static CallStack here() noexcept;
+    // Empty where the system cannot walk the stack.
+    std::span<void* const> addresses() const noexcept { return {m_addresses.data(), m_depth}; }
+
+private:
+    static constexpr std::size_t maxDepth = 64;
+    // A fixed array rather than a vector: an exception is copied as it is thrown and caught, and copying must not
+    // fail.
+    std::array<void*, maxDepth> m_addresses{};
+    std::size_t m_depth = 0;
+};
 
 // An error that ends a user operation. The message is the text the user sees; the class name is what a crash
 // report names as the exception's class.
@@ -15,10 +37,16 @@ public:
     {
     }
     const char* className() const noexcept { return m_className; }
+    // Where the error was made. By the time it is reported the operation that failed has returned, and often it ran
+    // on another thread.
+    const CallStack& raisedAt() const noexcept { return m_raisedAt; }
 
 private:
     const char* m_className;
+    CallStack m_raisedAt = CallStack::here();
 };
+
+static_assert(std::is_nothrow_copy_constructible_v<OperationError>, "exceptions are copied as they are thrown");
 
 // A file that cannot be opened or read. The texts are those of the platform's input/output errors.
 class InOutError : public OperationError

@@ -45,4 +45,9 @@ QString FileDialog::getExistingDirectory(QWidget* parent, const QString& title, 
     return QFileDialog::getExistingDirectory(parent, title, startDirectory);
 }
 
+QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggested);
+}
+
 } // namespace corvella::platform

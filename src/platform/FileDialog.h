@@ -20,6 +20,10 @@ public:
 
     // A folder chosen by the user, or an empty text when cancelled.
     virtual QString getExistingDirectory(QWidget* parent, const QString& title, const QString& startDirectory);
+
+    // A file name to save under, `suggested` offered first; empty when cancelled. The platform dialog asks before an
+    // existing file is replaced.
+    virtual QString getSaveFileName(QWidget* parent, const QString& title, const QString& suggested);
 };
 
 } // namespace corvella::platform

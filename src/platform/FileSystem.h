@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace corvella::platform {
 
@@ -23,9 +22,6 @@ struct FileIdentity
     bool operator==(const FileIdentity&) const = default;
 };
 std::optional<FileIdentity> identityOf(const std::string& path);
-
-// Names in a folder (without "." and ".."); empty when it cannot be read.
-std::vector<std::string> directoryEntries(const std::string& folder);
 
 // Creates one folder whose parent exists; false when that fails.
 bool createFolder(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
-#include <dirent.h>
+#include "platform/FileIdentityPosix.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -29,22 +30,7 @@ std::optional<FileIdentity> identityOf(const std::string& path)
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
-std::vector<std::string> directoryEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
-        return names;
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(directory);
-    return names;
+    return identityFrom(info);
 }
 
 bool createFolder(const std::string& path)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace corvella::platform {
@@ -8,7 +11,7 @@ namespace corvella::platform {
 // Writes one list file so that its final name never shows a half-written file: the bytes go to a fresh hidden
 // file beside the final name, which takes the final name only in commit(). An uncommitted writer removes its
 // hidden file when destroyed (error, cancel). A killed process may leave a hidden ".corvella-*" file behind,
-// never a partial list file.
+// never a partial list file; removeAbandonedListFiles() (HiddenListFiles.h) clears those away.
 class ListFileWriter
 {
 public:
@@ -21,10 +24,20 @@ public:
     // Raises CreateFileError with the final name when the file cannot be created, WriteError when a write falls
     // short.
     void write(const char* data, std::size_t size);
-    void commit();
+
+    // Called with the file the final name leads to (after links) when commit() finds one there; raising from it
+    // keeps that file as it is.
+    using ReplaceCheck = std::function<void(const FileIdentity& replaced)>;
+
+    // Gives the file its final name. A file found there is first shown to `checkReplaced`; when that raises, the
+    // hidden file is dropped and the error goes on. A replaced file passes its permission bits on to the new one,
+    // and its owner and group as far as the process may set them; a new file gets the default permissions. Raises
+    // CreateFileError or WriteError as write() does.
+    void commit(const ReplaceCheck& checkReplaced);
 
 private:
     void create();
+    void drop() noexcept;
 
     std::string m_finalPath;
     std::string m_hiddenPath;

@@ -1,7 +1,9 @@
 #include "platform/ListFileWriter.h"
 
 #include "platform/Errors.h"
+#include "platform/FileIdentityPosix.h"
 #include "platform/FileSystem.h"
+#include "platform/HiddenListFiles.h"
 
 #include <atomic>
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace corvella::platform {
 
@@ -32,8 +35,20 @@ std::string hiddenPathBeside(const std::string& finalPath)
     static const unsigned seed = std::random_device{}();
     const auto slash = finalPath.find_last_of(kPathSeparator);
     const std::string folder = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
-    return folder + ".corvella-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
-           std::to_string(serial++) + ".tmp";
+    return folder + hiddenListFileName(static_cast<std::uint64_t>(::getpid()), seed, serial++);
+}
+
+// A replaced list file may have been made private; the new one must not open it up. Only root may give a file to
+// another owner, and others may set only groups of their own: the new file then stays the process's, as any file it
+// writes, but a group it could not keep gets none of the replaced group's rights. False when the bits cannot be set.
+bool keepAccessOf(const struct stat& replaced, int descriptor)
+{
+    mode_t mode = replaced.st_mode & 07777;
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) != 0)
+        mode &= ~(S_IRWXG | S_ISGID);
+    // After fchown, which clears the set-user and set-group bits.
+    return ::fchmod(descriptor, mode) == 0;
 }
 
 } // namespace
@@ -42,10 +57,15 @@ ListFileWriter::ListFileWriter(std::string finalPath) : m_finalPath(std::move(fi
 
 ListFileWriter::~ListFileWriter()
 {
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor);
-        ::unlink(m_hiddenPath.c_str());
-    }
+    drop();
+}
+
+void ListFileWriter::drop() noexcept
+{
+    if (m_descriptor < 0)
+        return;
+    ::close(std::exchange(m_descriptor, -1));
+    ::unlink(m_hiddenPath.c_str());
 }
 
 void ListFileWriter::create()
@@ -77,12 +97,24 @@ void ListFileWriter::write(const char* data, std::size_t size)
     }
 }
 
-void ListFileWriter::commit()
+void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
 {
     if (m_descriptor < 0)
         create();
-    const int descriptor = m_descriptor;
-    m_descriptor = -1;
+    struct stat replaced;
+    if (::stat(m_finalPath.c_str(), &replaced) == 0) {
+        try {
+            checkReplaced(identityFrom(replaced));
+        } catch (...) {
+            drop();
+            throw;
+        }
+        if (!keepAccessOf(replaced, m_descriptor)) {
+            drop();
+            throw CreateFileError(m_finalPath);
+        }
+    }
+    const int descriptor = std::exchange(m_descriptor, -1);
     if (::close(descriptor) != 0) {
         ::unlink(m_hiddenPath.c_str());
         throw WriteError();

@@ -1,16 +1,44 @@
 #include "platform/MessageBox.h"
 
+#include "platform/WindowCaption.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace corvella::platform {
+
+namespace {
+
+// The room the title bar's icon, buttons and margins take beside the caption.
+constexpr int kTitleBarAllowance = 120;
+
+// Qt sizes a message box to its text and buttons and leaves its caption little room, while the window manager draws
+// the caption in a larger, often bold font beside buttons of its own: a long caption was cut short. A strut as wide
+// as the caption needs, across the box's grid, makes Qt size the box to it as it does to the text.
+void makeRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont captionFont = box.font();
+    captionFont.setBold(true);
+    const int width = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
                                        const QString& caption)
 {
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), caption, text,
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), QString(), text,
                     QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
                     QApplication::activeWindow());
+    setWindowCaption(&box, caption);
+    makeRoomForCaption(box);
     QPushButton* sendReport =
         buttons.testFlag(SendReport) ? box.addButton(QObject::tr("Send Report"), QMessageBox::ActionRole) : nullptr;
     // Beside a button of our own Qt finds no button for Escape and closing, and the box could not be closed.

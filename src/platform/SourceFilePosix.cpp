@@ -1,16 +1,26 @@
 #include "platform/SourceFile.h"
 
+#include "platform/FileIdentityPosix.h"
 #include "platform/InOutErrorPosix.h"
+#include "platform/InterruptSignals.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvella::platform {
 
+const char kStandardInputPath[] = "/dev/stdin";
+
+// Opening a pipe waits for its writer and reading it waits for data; an interrupt signal ends either wait with EINTR.
+// The note is looked at before every attempt as well: a signal that came while the process was busy elsewhere would
+// otherwise leave it waiting.
 SourceFile::SourceFile(const std::string& path)
 {
     do {
+        if (interruptRequested())
+            throw Interrupted();
         m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (m_descriptor < 0 && errno == EINTR);
     if (m_descriptor < 0)
@@ -26,12 +36,22 @@ SourceFile::~SourceFile()
 std::size_t SourceFile::read(char* buffer, std::size_t capacity)
 {
     for (;;) {
+        if (interruptRequested())
+            throw Interrupted();
         const ssize_t got = ::read(m_descriptor, buffer, capacity);
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
             throw inOutErrorFromErrno(errno, {});
     }
+}
+
+FileIdentity SourceFile::identity() const
+{
+    struct stat info;
+    if (::fstat(m_descriptor, &info) != 0)
+        throw inOutErrorFromErrno(errno, {});
+    return identityFrom(info);
 }
 
 } // namespace corvella::platform

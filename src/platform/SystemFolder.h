@@ -17,6 +17,11 @@ public:
     // The special folder numbered `csidl` as the system gives it, normally without a trailing separator; empty when
     // the system has none.
     virtual std::string path(int csidl) const;
+    // Makes `folder`, a special folder as path() gave it, with its missing parents, but only when it is the current
+    // user's own data folder rather than one of the system's: a fresh account may not have one yet, and it is the
+    // user's programs that make it, readable by the user alone. Folders that exist are left as they are; a failure
+    // is silent.
+    virtual void createWhenUsersOwn(const std::string& folder) const;
 };
 
 } // namespace corvella::platform

@@ -14,4 +14,7 @@ std::string SystemFolder::path(int csidl) const
     return buffer;
 }
 
+// The special folders of Windows are all the system's.
+void SystemFolder::createWhenUsersOwn(const std::string&) const {}
+
 } // namespace corvella::platform

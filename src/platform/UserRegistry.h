@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvella::platform {
 
@@ -26,13 +28,17 @@ public:
     virtual Location location() const;
 };
 
-// Errors throw std::runtime_error. Any thread may call these; each opens the registry afresh.
+// Errors throw std::runtime_error. Any thread may call these; each opens the registry afresh. Key paths and names are
+// UTF-8.
 
 // True when the key exists and holds the value `name`; the key is not created.
 bool registryHasValue(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name);
 
-// Creates the key with all missing parent keys and writes `value` as a string.
-void registryWriteString(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name,
-                         const std::string& value);
+// Creates the key with all missing parent keys and writes each (name, value) as a string, all in one go, so that
+// values written together are found together. A settings file that does not read cleanly (bytes that are not UTF-8,
+// lines that are not settings) is not written over: it is kept beside itself as "<file>.unreadable-<date>-<time>",
+// which is said on standard error, and the values go into a new file.
+void registryWriteStrings(const UserRegistry::Location& registry, const std::string& keyPath,
+                          const std::vector<std::pair<std::string, std::string>>& values);
 
 } // namespace corvella::platform

@@ -35,6 +35,7 @@ ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
 void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
 {
     SourceReader source(path, progress, m_blockSize);
+    m_settings.kept.add(source.identity(), path);
     m_progress = &progress;
     m_linesLeftInList = m_linesPerList;
     try {
@@ -132,7 +133,10 @@ void ListSplitter::commitList()
 {
     m_list->write(m_output.data(), m_outputSize);
     m_outputSize = 0;
-    m_list->commit();
+    m_list->commit([this](const platform::FileIdentity& replaced) {
+        m_settings.kept.refuseToReplace(listFilePath(m_settings.destination, m_settings.prefix, m_listNumber),
+                                        replaced);
+    });
     m_list.reset();
     // With small counts one block makes thousands of list files; the user's Cancel must not wait for all of them.
     if (!m_progress->advance(0))

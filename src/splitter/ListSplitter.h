@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ListFileWriter.h"
+#include "splitter/KeptSources.h"
 #include "splitter/ProgressSink.h"
 #include "splitter/SourceLines.h"
 
@@ -18,20 +19,24 @@ struct SplitSettings
     std::int32_t count;
     // The first list file gets the number after this one.
     std::int32_t numberBefore = 0;
+    // Files no list file may replace besides the sources read so far, which the splitter keeps as it opens them:
+    // the sources still to come.
+    KeptSources kept = {};
 };
 
 // Writes the lines of source files, read by the source-line rules, into numbered list files of at most |count|
 // lines each, every line followed by CR LF. List numbers run on from one source file to the next; a list file
 // never mixes two source files. The work streams: memory does not grow with the count or with the length of a
-// line, and each list file is written under a hidden name and renamed once complete.
+// line, and each list file is written under a hidden name and renamed once complete. A list file never replaces a
+// source it has opened, nor a file its settings keep.
 class ListSplitter
 {
 public:
     explicit ListSplitter(SplitSettings settings, std::size_t blockSize = sourcelines::kBlockSize);
 
     // Raises InOutError (source), CreateFileError or WriteError (list file), DivByZeroError (count 0 and a line
-    // to split), SplitRefusedError (list number past the 32-bit range), OperationCancelled. List files finished
-    // before the error stay; the one being filled is dropped.
+    // to split), SplitRefusedError (list number past the 32-bit range, or a list file that would replace a
+    // source), OperationCancelled. List files finished before the error stay; the one being filled is dropped.
     void splitFile(const std::string& path, ProgressSink& progress);
 
 private:
@@ -39,7 +44,7 @@ private:
     void startList();
     void commitList();
 
-    const SplitSettings m_settings;
+    SplitSettings m_settings;
     const std::int64_t m_linesPerList;
     const std::size_t m_blockSize;
     std::vector<char> m_output;

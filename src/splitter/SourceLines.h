@@ -45,6 +45,9 @@ public:
     // only a CR.
     bool endedInsideLine() const { return m_lastByte != sourcelines::kLineFeed; }
 
+    // The file being read, as it was opened.
+    platform::FileIdentity identity() const { return m_file.identity(); }
+
 private:
     std::size_t endOfTextIn(const char* data, std::size_t size) const;
 

@@ -16,12 +16,14 @@ struct SplitRequest
     std::vector<std::string> sources;
 };
 
-// Total size of the files that can be looked at, for progress.
+// Total size of the files that can be looked at, for progress; 0 (no total) when one of them is a pipe or another
+// special file.
 std::uint64_t sourceBytes(const std::vector<std::string>& sources);
 
-// The Split command after its destination check: converts the count (ConvertError), refuses when a list file would
-// replace one of the sources (SplitRefusedError, nothing written), then splits every source in order. Errors of
-// ListSplitter::splitFile end it; list files finished before stay.
+// The Split command after its destination check: converts the count (ConvertError), then splits every source in
+// order. No list file ever replaces a source (SplitRefusedError): the clashes that show from the sources' names and
+// sizes and the list files sure to be written stop it before anything is written, any other at that list file.
+// Errors of ListSplitter::splitFile end it; list files finished before stay.
 void splitLists(const SplitRequest& request, ProgressSink& progress);
 
 } // namespace corvella

@@ -5,7 +5,9 @@
 #include "platform/ExceptionHandling.h"
 #include "protect/StringHelpers.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QString>
 #include <QTimer>
 
 #include <stdexcept>
@@ -47,15 +49,28 @@ bool firstRunDone(const platform::UserRegistry::Location& registry, const std::s
     }
 }
 
-// A registry error ends the writing where it occurs; the page then opens again at the next start.
+// "g" and "d" go in together, so that a mark never lacks its date. A registry error leaves both out; the page then
+// opens again at the next start.
 void writeFirstRunMark(const platform::UserRegistry::Location& registry, const std::string& keyPath,
                        const std::string& guid, const std::string& date)
 {
     try {
-        platform::registryWriteString(registry, keyPath, "g", guid);
-        platform::registryWriteString(registry, keyPath, "d", date);
+        platform::registryWriteStrings(registry, keyPath, {{"g", guid}, {"d", date}});
     } catch (const std::exception&) {
     }
+}
+
+// The build text is bytes from v.dat, in no known encoding. Each byte is read as one character (Latin-1) wherever it
+// becomes text, as the hash reads it: the server decodes the address back to the very bytes it hashes, and distinct
+// builds get distinct registry keys.
+std::string buildInAddress(const std::string& build)
+{
+    return QByteArray::fromStdString(build).toPercentEncoding().toStdString();
+}
+
+std::string buildInKey(const std::string& build)
+{
+    return QString::fromLatin1(build.data(), static_cast<qsizetype>(build.size())).toStdString();
 }
 
 } // namespace
@@ -95,10 +110,10 @@ void TCountRunTimesToServerLink::execute()
     if (!m_facts)
         return;
     const Facts& facts = *m_facts;
-    const std::string keyPath = "Software\\Lumbrik\\firstrun\\" + facts.title + "\\" + facts.version;
+    const std::string keyPath = "Software\\Lumbrik\\firstrun\\" + facts.title + "\\" + buildInKey(facts.version);
     const std::string hash = CharCodeHash(facts.title + facts.version + facts.guid);
-    const std::string address = fillTemplate(
-        facts.welcomeTemplate, {ReplaceInText(facts.title, " ", "%20", false), facts.version, facts.guid, hash});
+    const std::string address = fillTemplate(facts.welcomeTemplate, {ReplaceInText(facts.title, " ", "%20", false),
+                                                                     buildInAddress(facts.version), facts.guid, hash});
     if (firstRunDone(facts.registry, keyPath))
         return;
     OpenURL(address, 0);

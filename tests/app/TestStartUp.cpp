@@ -2,6 +2,7 @@
 // writes down every address it is asked to open.
 #include "env/AppVersion.h"
 #include "env/BrandTitle.h"
+#include "platform/Display.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"
@@ -14,7 +15,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
 using namespace corvella;
+
+namespace {
+
+// Sets an environment variable, or removes it for std::nullopt, and puts it back as it was when it ends.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char* name, const std::optional<QByteArray>& value)
+        : m_name(name), m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
+    {
+        set(value);
+    }
+    ~EnvironmentVariable() { set(m_previous); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char* m_name;
+    std::optional<QByteArray> m_previous;
+};
+
+} // namespace
 
 class TestStartUp : public QObject
 {
@@ -25,6 +59,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void endedWhileFirstRunWaits();
     void welcomePageOnceAtFirstStart();
+    void displayIsFound_data();
+    void displayIsFound();
+    void withoutDisplayEndsWithAMessage();
 
 private:
     QStringList opened() const;
@@ -156,6 +193,66 @@ void TestStartUp::welcomePageOnceAtFirstStart()
     // Longer than the first-run delay: the worker has had its chance to open the page again.
     runProgram(3500, [] { return false; });
     QCOMPARE(opened(), firstRun);
+}
+
+void TestStartUp::displayIsFound_data()
+{
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArrayList() << false;
+    QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArrayList() << true;
+    QTest::newRow("Wayland") << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArrayList() << true;
+    QTest::newRow("X11 platform, no display")
+        << QByteArray("xcb") << QByteArray() << QByteArray() << QByteArrayList() << false;
+    QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArrayList() << true;
+    QTest::newRow("with options") << QByteArray("vnc:size=800x600") << QByteArray() << QByteArray() << QByteArrayList()
+                                  << true;
+    QTest::newRow("falling back") << QByteArray("xcb;linuxfb") << QByteArray() << QByteArray() << QByteArrayList()
+                                  << true;
+    QTest::newRow("argument") << QByteArray() << QByteArray() << QByteArray()
+                              << QByteArrayList{"corvella", "-platform", "minimal"} << true;
+    QTest::newRow("argument over environment") << QByteArray("offscreen") << QByteArray() << QByteArray()
+                                               << QByteArrayList{"corvella", "--platform", "xcb"} << false;
+}
+
+// An empty value in the table stands for a variable that is not set.
+void TestStartUp::displayIsFound()
+{
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(bool, found);
+    const auto valueOf = [](const QByteArray& value) { return value.isEmpty() ? std::nullopt : std::optional(value); };
+    const EnvironmentVariable platformVariable("QT_QPA_PLATFORM", valueOf(qpaPlatform));
+    const EnvironmentVariable displayVariable("DISPLAY", valueOf(display));
+    const EnvironmentVariable waylandVariable("WAYLAND_DISPLAY", valueOf(waylandDisplay));
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    QCOMPARE(platform::displayAvailable(static_cast<int>(arguments.size()), argv.data()), found);
+}
+
+// Qt would end the program with an abort and advice to reinstall it.
+void TestStartUp::withoutDisplayEndsWithAMessage()
+{
+    QProcessEnvironment environment = m_environment;
+    environment.remove("QT_QPA_PLATFORM");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(CORVELLA_PROGRAM, {});
+    QVERIFY(program.waitForFinished(30000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(), QByteArray("corvella: no display found (DISPLAY and WAYLAND_DISPLAY are "
+                                                        "not set). corvella-split splits lists without one.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

@@ -2,8 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +32,23 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+bool holdsHiddenFile(const QString& folder)
+{
+    return !QDir(folder).entryList({".corvella-*"}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+// Writes all of `data` to a pipe, waiting for its reader to take it.
+bool writeAll(int descriptor, const QByteArray& data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t written = ::write(descriptor, data.constData() + done, data.size() - done);
+        if (written < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
 } // namespace
 
 class TestCorvellaSplit : public QObject
@@ -42,6 +66,12 @@ private Q_SLOTS:
     void usage();
     void writeFailureLeavesNoPartialList();
     void countsThatCannotBeWrittenFail();
+    void signalCancels_data();
+    void signalCancels();
+    void removesAbandonedHiddenFiles_data();
+    void removesAbandonedHiddenFiles();
+    void readsPipes_data();
+    void readsPipes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -123,6 +153,7 @@ void TestCorvellaSplit::usage_data()
     QTest::newRow("unknown option") << QStringList{"-d", "out", "--lines", "5", "a.txt"} << 2;
     QTest::newRow("value missing") << QStringList{"a.txt", "-d"} << 2;
     QTest::newRow("count-lines with split options") << QStringList{"--count-lines", "-n", "5", "a.txt"} << 2;
+    QTest::newRow("standard input twice") << QStringList{"-d", "out", "-", "b.txt", "-"} << 2;
 }
 
 void TestCorvellaSplit::usage()
@@ -158,6 +189,125 @@ void TestCorvellaSplit::countsThatCannotBeWrittenFail()
                    m_folder->path());
     QCOMPARE(run.err, QByteArray("Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
+}
+
+// The source is a named pipe that the test feeds and then leaves open, so the signal finds corvella-split either still
+// working through what it was given or waiting in a read for more: both must end the work as Cancel does.
+void TestCorvellaSplit::signalCancels_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("message");
+    const QStringList split{"-d", "out", "-n", "2", "pipe"};
+    QTest::newRow("SIGINT") << split << SIGINT << 130 << QByteArray("Split cancelled.\n");
+    QTest::newRow("SIGTERM") << split << SIGTERM << 143 << QByteArray("Split cancelled.\n");
+    QTest::newRow("SIGHUP") << split << SIGHUP << 129 << QByteArray("Split cancelled.\n");
+    QTest::newRow("SIGINT while counting")
+        << QStringList{"--count-lines", "pipe"} << SIGINT << 130 << QByteArray("Counting cancelled.\n");
+}
+
+void TestCorvellaSplit::signalCancels()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, message);
+    const QString pipe = m_folder->filePath("pipe");
+    const QString out = m_folder->filePath("out");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QProcess split;
+    split.setWorkingDirectory(m_folder->path());
+    split.start(CORVELLA_SPLIT, arguments);
+    QVERIFY(split.waitForStarted());
+    // Opening without blocking fails until the reader has opened its end.
+    int writer = -1;
+    QTRY_VERIFY((writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0);
+    QCOMPARE(::fcntl(writer, F_SETFL, 0), 0);
+    // One list, then a line long enough that the next list is being written to its hidden file.
+    const bool fed = writeAll(writer, "a\nb\n" + QByteArray(3 * 1024 * 1024, 'x'));
+    if (!arguments.contains("--count-lines"))
+        QTRY_VERIFY(holdsHiddenFile(out));
+    QCOMPARE(::kill(static_cast<pid_t>(split.processId()), signal), 0);
+    const bool finished = split.waitForFinished(60000);
+    ::close(writer);
+    QVERIFY(fed);
+    QVERIFY(finished);
+    QCOMPARE(split.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(split.readAllStandardError(), message);
+    QCOMPARE(split.exitCode(), exitCode);
+    QCOMPARE(split.readAllStandardOutput(), QByteArray());
+    QCOMPARE(namesIn(out), arguments.contains("--count-lines") ? QStringList{} : QStringList{"email1-0000001.txt"});
+}
+
+// Hidden files of our own pattern are removed only when their process has ended. "%1" stands for a process that has
+// ended, "%2" for the test's own.
+void TestCorvellaSplit::removesAbandonedHiddenFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("process ended") << QString(".corvella-%1-123-0.tmp") << true;
+    QTest::newRow("process runs") << QString(".corvella-%2-123-0.tmp") << false;
+    QTest::newRow("other ending") << QString(".corvella-%1-123-0.tmp.keep") << false;
+    QTest::newRow("part missing") << QString(".corvella-%1-123.tmp") << false;
+    QTest::newRow("not a number") << QString(".corvella-%1-12a-0.tmp") << false;
+    QTest::newRow("not hidden") << QString("corvella-%1-123-0.tmp") << false;
+}
+
+void TestCorvellaSplit::removesAbandonedHiddenFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    QProcess ended;
+    ended.start("/bin/true");
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedProcess = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    name.replace("%1", QString::number(endedProcess))
+        .replace("%2", QString::number(QCoreApplication::applicationPid()));
+    QFile stale(m_folder->filePath("out/" + name));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    const ProcessRun run = runSplit({"-d", "out", "b.txt"}, m_folder->path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(stale.exists(), !removed);
+    QVERIFY(QFile::exists(m_folder->filePath("out/email1-0000001.txt")));
+}
+
+// Commands for the shell, with corvella-split as $0.
+void TestCorvellaSplit::readsPipes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("lists");
+    QTest::newRow("split standard input")
+        << QString(R"(printf 'a\nb\nc' | "$0" -d out -n 3 b.txt - b.txt)") << QByteArray()
+        << QStringList{"email1-0000001.txt", "email1-0000002.txt", "email1-0000003.txt", "email1-0000004.txt",
+                       "email1-0000005.txt"};
+    QTest::newRow("count standard input") << QString(R"(printf 'a\nb\nc' | "$0" --count-lines b.txt -)")
+                                          << QByteArray("5\tb.txt\n3\t-\n") << QStringList{};
+    QTest::newRow("count a named pipe") << QString(R"(mkfifo p && { printf 'a\nb\nc\n' >p & } && "$0" --count-lines p)")
+                                        << QByteArray("3\tp\n") << QStringList{};
+}
+
+void TestCorvellaSplit::readsPipes()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, lists);
+    const ProcessRun run = runProcess("/bin/sh", {"-c", command, CORVELLA_SPLIT}, {}, m_folder->path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, output);
+    QCOMPARE(namesIn(m_folder->filePath("out")), lists);
+    if (!lists.isEmpty()) {
+        QFile fromInput(m_folder->filePath("out/email1-0000003.txt"));
+        QVERIFY(fromInput.open(QIODevice::ReadOnly));
+        QCOMPARE(fromInput.readAll(), QByteArray("a\r\nb\r\nc\r\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCorvellaSplit)

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace corvella;
@@ -36,6 +37,35 @@ QStringList foldersBelow(const QString& root)
     return folders;
 }
 
+mode_t permissionsOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+// The user's data folder is `path` while this lives.
+class DataHomeAt
+{
+public:
+    explicit DataHomeAt(const QString& path)
+        : m_saved(qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt)
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+    }
+    ~DataHomeAt()
+    {
+        if (m_saved)
+            qputenv("XDG_DATA_HOME", *m_saved);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    DataHomeAt(const DataHomeAt&) = delete;
+    DataHomeAt& operator=(const DataHomeAt&) = delete;
+
+private:
+    std::optional<QByteArray> m_saved;
+};
+
 } // namespace
 
 class TestEnvironment : public QObject
@@ -54,6 +84,8 @@ private Q_SLOTS:
     void sharedDataFolder_data();
     void sharedDataFolder();
     void sharedDataFolderUnderDebuggerWithoutAllUsersFolder();
+    void sharedDataFolderInMissingUserDataFolder_data();
+    void sharedDataFolderInMissingUserDataFolder();
     void systemAllUsersFolder();
 
 private:
@@ -216,19 +248,55 @@ void TestEnvironment::sharedDataFolderUnderDebuggerWithoutAllUsersFolder()
     QCOMPARE(foldersBelow(m_root->path()), QStringList{});
 }
 
+void TestEnvironment::sharedDataFolderInMissingUserDataFolder_data()
+{
+    // Folders relative to the temporary root. The all-users folder stands for what the system gives; the user's data
+    // folder is home/.local/share, as XDG_DATA_HOME says, in an account that has none of it yet.
+    QTest::addColumn<QString>("allUsers");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("after");
+    const QStringList dataHome{"home", "home/.local", "home/.local/share"};
+    QTest::newRow("user's data folder") << "home/.local/share"
+                                        << "Corvella" << dataHome + QStringList{"home/.local/share/Corvella"};
+    QTest::newRow("given with a trailing separator")
+        << "home/.local/share/"
+        << "Corvella" << dataHome + QStringList{"home/.local/share/Corvella"};
+    QTest::newRow("the system's folder is never made") << "var/lib"
+                                                       << "Corvella" << QStringList{};
+    QTest::newRow("title that is no folder name") << "home/.local/share"
+                                                  << "Corvella/Pro" << dataHome;
+}
+
+void TestEnvironment::sharedDataFolderInMissingUserDataFolder()
+{
+    QFETCH(QString, allUsers);
+    QFETCH(QString, title);
+    QFETCH(QStringList, after);
+    const QString root = m_root->path();
+    const DataHomeAt dataHome(root + "/home/.local/share");
+    const SystemFolderAt systemFolder(root + '/' + allUsers);
+    const WindowsVersionOf windowsVersion(10);
+    platform::setApplicationTitle(title);
+
+    createSharedDataFolder();
+
+    QCOMPARE(foldersBelow(root), after);
+    // The user's data folder and its parents are the user's alone; the shared folder in it is made as any other.
+    for (const QString& folder : after) {
+        if (!folder.endsWith(QLatin1String("/Corvella")))
+            QCOMPARE(permissionsOf(root + '/' + folder), mode_t(0700));
+    }
+}
+
 // The system's answer: /var/lib for a process that may write there, else the user's XDG data home. Only compared,
 // never created.
 void TestEnvironment::systemAllUsersFolder()
 {
-    const std::optional<QByteArray> savedDataHome =
-        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root->path()));
     std::string path;
-    GetCommonAppDataPath(path);
-    if (savedDataHome)
-        qputenv("XDG_DATA_HOME", *savedDataHome);
-    else
-        qunsetenv("XDG_DATA_HOME");
+    {
+        const DataHomeAt dataHome(m_root->path());
+        GetCommonAppDataPath(path);
+    }
     QCOMPARE(QString::fromStdString(path), ::access("/var/lib", W_OK) == 0 ? "/var/lib" : m_root->path());
     QCOMPARE(platform::SystemFolder::instance().path(platform::kCommonAppDataFolder + 1), std::string());
 }

@@ -3,6 +3,7 @@
 #include "forms/SourceListView.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DirectoryEdit.h"
+#include "platform/FileKind.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
@@ -129,7 +130,8 @@ private:
 };
 
 // A source that does not end: a pipe fed by a thread of its own, so that counting or splitting it lasts until it is
-// cancelled. Each reader that opens it gets a fresh stream of lines.
+// cancelled. Each reader that opens it gets a fresh stream of lines. The window, which turns pipes away, takes it for a
+// regular file while it lives.
 class EndlessSource
 {
 public:
@@ -159,6 +161,20 @@ public:
     bool isReady() const { return m_writer.joinable(); }
 
 private:
+    class PassedOffAsRegular final : public platform::FileKinds
+    {
+    public:
+        explicit PassedOffAsRegular(std::string path) : m_path(std::move(path)) {}
+        platform::FileKind kindOf(const std::string& path) const override
+        {
+            return path == m_path ? platform::FileKind::Regular : FileKinds::kindOf(path);
+        }
+
+    private:
+        std::string m_path;
+        Override m_override{*this};
+    };
+
     void feed()
     {
         const QByteArray lines = kLine.toByteArray().repeated(1000);
@@ -173,6 +189,7 @@ private:
     }
 
     QByteArray m_path;
+    const PassedOffAsRegular m_passedOff{m_path.toStdString()};
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_finished = false;
     std::thread m_writer;
@@ -200,12 +217,16 @@ private Q_SLOTS:
     void splitWritesListsThenBeepsAndSaysDone();
     void splitRefused_data();
     void splitRefused();
+    void splitRefusalIsToldPlainly();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
     void cancelKeepsOnlyCompleteLists_data();
     void cancelKeepsOnlyCompleteLists();
     void inputDuringWorkIsIgnored_data();
     void inputDuringWorkIsIgnored();
     void exitDuringWorkCancelsItSilently();
     void droppedFilesAreAddedLikeAdd();
+    void droppedNameKeepsItsBytes();
     void closePrompt_data();
     void closePrompt();
 
@@ -430,7 +451,8 @@ void TestMain::addStopsAtAFileThatCannotBeRead()
     platform::setApplicationTitle(QStringLiteral("Brand title"));
     add({first, typed, existing});
     QCOMPARE(rows(), (QList<QStringList>{{first, "4"}, {typed, ""}, {existing, ""}}));
-    QCOMPARE(m_messages.takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found"}}));
+    QCOMPARE(m_messages.takeShown(),
+             (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found", MessageBox::Critical}}));
     QVERIFY(m_window->isVisible());
 }
 
@@ -517,6 +539,67 @@ void TestMain::splitRefused()
     QCOMPARE(filesIn(m_folder->path()), QStringList{"source.txt"});
     QWidget* destinationEdit = find(QStringLiteral("DestDirectory"))->focusProxy();
     QCOMPARE(QApplication::focusWidget() == destinationEdit, focusOnDestination);
+}
+
+// Turning down what the user asked for is no fault of the program: the box offers no report. Were Send Report offered,
+// the answer queued here would send one.
+void TestMain::splitRefusalIsToldPlainly()
+{
+    const QString source = writeLines(*m_folder, QStringLiteral("email1-0000001.txt"), 3);
+    const QByteArray lines = readAll(source);
+    add({source});
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(m_folder->path());
+    RecordingMailClient mail;
+    m_messages.setNextAnswer(MessageBox::SendReport);
+
+    click(QStringLiteral("SplitNormal"));
+    const QList<ScriptedMessageBox::Shown> told = m_messages.takeShown();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].text.contains(source), qPrintable(told[0].text));
+    QCOMPARE(told[0].icon, MessageBox::NoIcon);
+    QCOMPARE(mail.takeComposed(), QList<RecordingMailClient::Mail>());
+    QCOMPARE(readAll(source), lines);
+    QCOMPARE(m_beep.takeCount(), 0);
+}
+
+void TestMain::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe without a writer") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+// Opening a pipe that nobody writes to would wait for ever. Neither counting nor Split opens such a source: the row
+// stays without a count, and Split writes nothing, not even the lists of the regular file before it.
+void TestMain::specialFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    QString special = m_folder->filePath(QStringLiteral("special.txt"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(special));
+    else
+        special = QStringLiteral("/dev/null");
+    const QString refusal = special + " is not a regular file.";
+    const QString counted = writeLines(*m_folder, QStringLiteral("counted.txt"), 2);
+    const QString destination = m_folder->filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(destination));
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(destination);
+    RecordingMailClient mail;
+
+    m_messages.setNextAnswer(MessageBox::SendReport);
+    add({counted, special});
+    QCOMPARE(rows(), (QList<QStringList>{{counted, "2"}, {special, ""}}));
+    QCOMPARE(m_messages.takeTexts(), QStringList{refusal});
+
+    m_messages.setNextAnswer(MessageBox::SendReport);
+    click(QStringLiteral("SplitNormal"));
+    QCOMPARE(m_messages.takeTexts(), QStringList{refusal});
+    QCOMPARE(filesIn(destination), QStringList());
+    QCOMPARE(m_beep.takeCount(), 0);
+    QCOMPARE(mail.takeComposed(), QList<RecordingMailClient::Mail>());
 }
 
 void TestMain::cancelKeepsOnlyCompleteLists_data()
@@ -654,6 +737,36 @@ void TestMain::droppedFilesAreAddedLikeAdd()
     QVERIFY(drop.isAccepted());
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QTRY_COMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}}));
+}
+
+// A name that is not valid text arrives percent-encoded in the dropped address; its bytes name the file, however the
+// caption shows them.
+void TestMain::droppedNameKeepsItsBytes()
+{
+    const QByteArray path = QFile::encodeName(m_folder->path()) + "/bad\xFFname.txt";
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(descriptor >= 0);
+    const QByteArray lines = "1@example.org\n2@example.org\n3@example.org\n";
+    QCOMPARE(::write(descriptor, lines.constData(), lines.size()), lines.size());
+    ::close(descriptor);
+
+    QMimeData files;
+    files.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    QWidget* target = sourceList()->viewport();
+    QDragEnterEvent enter(target->rect().center(), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(target->rect().center(), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_COMPARE(rows(), (QList<QStringList>{{QFile::decodeName(path), "3"}}));
+    QCOMPARE(m_messages.takeTexts(), QStringList());
+
+    const QString destination = m_folder->filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(destination));
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(destination);
+    click(QStringLiteral("SplitNormal"));
+    QCOMPARE(m_messages.takeTexts(), QStringList{"Done"});
+    QCOMPARE(filesIn(destination), QStringList{"email1-0000001.txt"});
+    QCOMPARE(readAll(destination + "/email1-0000001.txt").count("\r\n"), 3);
 }
 
 void TestMain::closePrompt_data()

@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -19,12 +20,47 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace corvella;
 using namespace corvella::platform;
 
+// Outside the anonymous namespace and never inlined, so that it is a function of its own among the program's
+// exported ones, as the program's own operations are.
+[[gnu::noinline]] void openMissingSourceList()
+{
+    throw InOutError("File not found");
+}
+
 namespace {
+
+// A stand-in xdg-email, the only program on PATH while this lives.
+class XdgEmailOnPath
+{
+public:
+    explicit XdgEmailOnPath(const QByteArray& script) : m_path(qgetenv("PATH"))
+    {
+        QFile program(m_folder.filePath("xdg-email"));
+        if (program.open(QIODevice::WriteOnly) && program.write("#!/bin/sh\n" + script) > 0) {
+            program.close();
+            program.setPermissions(program.permissions() | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_folder.path()));
+    }
+    ~XdgEmailOnPath() { qputenv("PATH", m_path); }
+    XdgEmailOnPath(const XdgEmailOnPath&) = delete;
+    XdgEmailOnPath& operator=(const XdgEmailOnPath&) = delete;
+
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
+};
+
+// xdg-email's status where no mail client is set up.
+const QByteArray noMailClient = "exit 3\n";
 
 struct HandlerCall
 {
@@ -46,6 +82,7 @@ private Q_SLOTS:
     void cleanup();
     void reportNamesTheError_data();
     void reportNamesTheError();
+    void reportShowsWhereTheErrorWasRaised();
     void errorIsShownAndSentOnlyOnRequest_data();
     void errorIsShownAndSentOnlyOnRequest();
     void handlerHasItsSayBeforeEachMail();
@@ -55,6 +92,9 @@ private Q_SLOTS:
     void inputBoxAnswers();
     void mailtoAddressEncodesEverything();
     void xdgEmailGetsTheMail();
+    void failedMailGoesToTheMailtoAddress_data();
+    void failedMailGoesToTheMailtoAddress();
+    void unsentReportIsSavedToAFile();
 
 private:
     std::optional<ScriptedMessageBox> m_messages;
@@ -108,6 +148,23 @@ void TestCrashReporter::reportNamesTheError()
     QVERIFY(lines[6].startsWith("  ") && lines[6].size() > 2);
 }
 
+// The failed operation has returned long before the report is written.
+void TestCrashReporter::reportShowsWhereTheErrorWasRaised()
+{
+    std::optional<InOutError> raised;
+    try {
+        openMissingSourceList();
+    } catch (const InOutError& error) {
+        raised = error;
+    }
+    QVERIFY(raised);
+
+    // A copy, as an error carried from a worker to the window is.
+    const QString report = writeCrashReport(std::make_exception_ptr(*raised));
+
+    QVERIFY2(report.mid(report.indexOf("\nCall stack:\n")).contains("openMissingSourceList()"), qPrintable(report));
+}
+
 void TestCrashReporter::errorIsShownAndSentOnlyOnRequest_data()
 {
     QTest::addColumn<int>("answer");
@@ -125,7 +182,8 @@ void TestCrashReporter::errorIsShownAndSentOnlyOnRequest()
 
     reportException(std::make_exception_ptr(InOutError("File access denied")));
 
-    QCOMPARE(m_messages->takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File access denied"}}));
+    QCOMPARE(m_messages->takeShown(),
+             (QList<ScriptedMessageBox::Shown>{{"Brand title", "File access denied", MessageBox::Critical}}));
     const QList<RecordingMailClient::Mail> composed = m_mails->takeComposed();
     QCOMPARE(composed.size(), mails);
     if (mails == 0)
@@ -183,7 +241,8 @@ void TestCrashReporter::handlerErrorDoesNotStopTheReport()
 
     reportException(std::make_exception_ptr(InOutError("File not found")));
 
-    QCOMPARE(m_messages->takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found"}}));
+    QCOMPARE(m_messages->takeShown(),
+             (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found", MessageBox::Critical}}));
     const QList<RecordingMailClient::Mail> composed = m_mails->takeComposed();
     QCOMPARE(composed.size(), 1);
     QCOMPARE(composed[0].subject, QStringLiteral("Half done"));
@@ -251,29 +310,91 @@ void TestCrashReporter::mailtoAddressEncodesEverything()
 void TestCrashReporter::xdgEmailGetsTheMail()
 {
     m_mails.reset();
-    const QTemporaryDir folder;
-    const QString recorded = folder.filePath("arguments");
-    QFile script(folder.filePath("xdg-email"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.part\" && /bin/mv \"$0.part\" " +
-                 QFile::encodeName(recorded) + "\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(folder.path()));
+    RecordingUrlOpener opener;
+    const XdgEmailOnPath xdgEmailOnPath(
+        "printf '%s\\0' \"$@\" > \"$0.part\" && /bin/mv \"$0.part\" \"$0.arguments\"\n");
 
     const bool started = MailClient::instance().compose(QStringLiteral("bugs@corvella.example"),
                                                         QStringLiteral("BUG report: A Ver:1.0.0.114"),
                                                         QStringLiteral("Message\rCusomter E-mail: @\rReport\nline"));
-    qputenv("PATH", path);
 
     QVERIFY(started);
-    QTRY_VERIFY(QFile::exists(recorded));
-    QFile arguments(recorded);
+    QVERIFY(opener.takeOpened().isEmpty());
+    QFile arguments(xdgEmailOnPath.filePath("xdg-email.arguments"));
     QVERIFY(arguments.open(QIODevice::ReadOnly));
     QCOMPARE(arguments.readAll().split('\0'),
              (QByteArrayList{"--subject", "BUG report: A Ver:1.0.0.114", "--body",
                              "Message\nCusomter E-mail: @\nReport\nline", "bugs@corvella.example", ""}));
+}
+
+void TestCrashReporter::failedMailGoesToTheMailtoAddress_data()
+{
+    QTest::addColumn<QByteArray>("xdgEmail");
+    QTest::addColumn<bool>("openerOpens");
+    QTest::addColumn<bool>("mailtoOpened");
+    QTest::addColumn<bool>("composed");
+
+    QTest::newRow("xdg-email takes it") << QByteArray("exit 0\n") << true << false << true;
+    QTest::newRow("no mail client set up") << noMailClient << true << true << true;
+    QTest::newRow("no mail client at all") << noMailClient << false << true << false;
+}
+
+void TestCrashReporter::failedMailGoesToTheMailtoAddress()
+{
+    QFETCH(QByteArray, xdgEmail);
+    QFETCH(bool, openerOpens);
+    QFETCH(bool, mailtoOpened);
+    QFETCH(bool, composed);
+    m_mails.reset();
+    const XdgEmailOnPath xdgEmailOnPath(xdgEmail);
+    RecordingUrlOpener opener;
+    opener.setNextResult(openerOpens);
+    const QString recipient = QStringLiteral("bugs@corvella.example");
+    const QString subject = QStringLiteral("Bug report");
+    const QString body = QStringLiteral("Message\rReport");
+
+    QCOMPARE(MailClient::instance().compose(recipient, subject, body), composed);
+
+    const QList<RecordingUrlOpener::Opened> opened = opener.takeOpened();
+    QCOMPARE(opened.size(), mailtoOpened ? 1 : 0);
+    if (mailtoOpened) {
+        QCOMPARE(opened[0].way, UrlOpener::Shell);
+        QCOMPARE(opened[0].url, mailtoAddress(recipient, subject, body).toEncoded().toStdString());
+    }
+}
+
+// Neither xdg-email nor the mailto: address finds a mail client, and the first file chosen cannot be written: the
+// report still ends up in a file.
+void TestCrashReporter::unsentReportIsSavedToAFile()
+{
+    m_mails.reset();
+    const XdgEmailOnPath xdgEmailOnPath(noMailClient);
+    RecordingUrlOpener opener;
+    opener.setNextResult(false);
+    ScriptedFileDialog files;
+    const QString unwritable = xdgEmailOnPath.filePath("missing/report.txt");
+    const QString saved = xdgEmailOnPath.filePath("report.txt");
+    files.setNextSaveFileName(unwritable);
+    files.setNextSaveFileName(saved);
+    m_messages->setNextAnswer(MessageBox::SendReport);
+    m_messages->setNextAnswer(MessageBox::Yes);
+    m_messages->setNextAnswer(MessageBox::Yes);
+
+    reportException(std::make_exception_ptr(InOutError("File not found")));
+
+    const QStringList texts = m_messages->takeTexts();
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[1], "No mail client could be started to send the report.\nSave the report to a file?");
+    QVERIFY2(texts[2].startsWith("The report could not be saved to " + QDir::toNativeSeparators(unwritable)),
+             qPrintable(texts[2]));
+    QCOMPARE(files.takeShown().size(), 2);
+    QFile report(saved);
+    QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+    const TEurekaModuleOptions stored = TEurekaModuleOptions::stored();
+    const QString text = QString::fromUtf8(report.readAll());
+    QVERIFY2(text.startsWith("To: " + stored.emailAddress() + "\nSubject: " + stored.emailSubject() + "\n\n" +
+                             stored.emailMessage() + "\nException class: EInOutError\nMessage: File not found\n"),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestCrashReporter)

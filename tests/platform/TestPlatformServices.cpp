@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowCaption.h"
 #include "support/AnswerNextDialog.h"
 #include "support/ScriptedDialogs.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace corvella;
 using platform::MessageBox;
@@ -45,6 +47,8 @@ class TestPlatformServices : public QObject
 private Q_SLOTS:
     void messageBoxAnswers_data();
     void messageBoxAnswers();
+    void captionReachesTheWindowSystem_data();
+    void captionReachesTheWindowSystem();
     void openFilesDialogTakesTypedNamesThatDoNotExist();
     void errorEscapingAnEventHandlerIsShown();
 };
@@ -95,6 +99,44 @@ void TestPlatformServices::messageBoxAnswers()
     QCOMPARE(text, QStringLiteral("Question?"));
 }
 
+void TestPlatformServices::captionReachesTheWindowSystem_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << "";
+    QTest::newRow("longer than the text") << "Corvella Mailing List and Address Splitter";
+}
+
+// On its way to the window system Qt replaces an empty caption with the program's file name, so an empty caption must
+// reach it blank. The window manager draws the caption in a title-bar font beside its buttons, and cuts it where the
+// box is too narrow.
+void TestPlatformServices::captionReachesTheWindowSystem()
+{
+    QFETCH(QString, title);
+    QWidget window;
+    platform::setWindowCaption(&window, title);
+    window.show();
+    QVERIFY(!window.windowHandle()->title().isEmpty());
+    QCOMPARE(window.windowHandle()->title().trimmed(), title);
+
+    platform::setApplicationTitle(title);
+    QString caption;
+    int width = 0;
+    QFont captionFont;
+    answerNextDialog([&](QWidget* dialog) {
+        caption = dialog->windowHandle()->title();
+        width = dialog->width();
+        captionFont = dialog->font();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    MessageBox::instance().show(QStringLiteral("Done"));
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(caption.trimmed(), title);
+    captionFont.setBold(true);
+    constexpr int titleBarButtons = 100;
+    QVERIFY2(width >= QFontMetrics(captionFont).horizontalAdvance(title) + titleBarButtons,
+             qPrintable(QString::number(width)));
+}
+
 void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
 {
     const QTemporaryDir folder;
@@ -133,7 +175,8 @@ void TestPlatformServices::errorEscapingAnEventHandlerIsShown()
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(QEvent::User + 1)));
     QCoreApplication::processEvents();
     QCOMPARE(receiver.handled(), 1);
-    QCOMPARE(messages.takeShown(), (QList<ScriptedMessageBox::Shown>{{"Brand title", "File access denied"}}));
+    QCOMPARE(messages.takeShown(),
+             (QList<ScriptedMessageBox::Shown>{{"Brand title", "File access denied", MessageBox::Critical}}));
 }
 
 int main(int argc, char* argv[])

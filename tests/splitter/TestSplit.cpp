@@ -5,10 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <limits>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace corvella;
@@ -49,6 +54,30 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+QString refusalText(const QString& list, const QString& source)
+{
+    return "The list file " + list + " would replace the source file " + source +
+           ". Choose another destination directory or prefix.";
+}
+
+// The message of the SplitRefusedError that `work` raises; empty when it raises none.
+template <typename Work> QString refusalOf(Work&& work)
+{
+    try {
+        work();
+    } catch (const SplitRefusedError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 // Stops the work at the n-th report.
 class CancelAt final : public ProgressSink
 {
@@ -80,7 +109,13 @@ private Q_SLOTS:
     void listFileErrors();
     void refusesToReplaceASource_data();
     void refusesToReplaceASource();
-    void listFileBeyondTheSplitIsNoClash();
+    void sourceNamedAsAListFile_data();
+    void sourceNamedAsAListFile();
+    void refusesAtAListFileThatBecameASource();
+    void refusesToReplaceTheSourceBeingRead();
+    void refusalReadsNoSource();
+    void replacedListKeepsItsAccess_data();
+    void replacedListKeepsItsAccess();
     void longLinesAndListsGoOutInPieces();
     void countOfZero();
     void cancelKeepsFinishedListsOnly();
@@ -266,16 +301,149 @@ void TestSplit::refusesToReplaceASource()
     QCOMPARE(readAll(source), before);
 }
 
-// A source named like list file 5 is safe when the split writes only list file 1.
-void TestSplit::listFileBeyondTheSplitIsNoClash()
+void TestSplit::sourceNamedAsAListFile_data()
 {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("refused");
+    // Ten lines make one list of 10, but their 161 bytes could make 17: only reading would tell, and the split does
+    // not read its sources twice.
+    QTest::newRow("within what the sizes allow") << 5 << true;
+    QTest::newRow("beyond what the sizes allow") << 50 << false;
+}
+
+// A list file split again into its own folder: the list it could become is refused before anything is written.
+void TestSplit::sourceNamedAsAListFile()
+{
+    QFETCH(int, number);
+    QFETCH(bool, refused);
+
     const QString source = writeSource(*m_folder, "s", 10);
-    const QString fifthList = m_destination + "/email1-0000005.txt";
-    QVERIFY(QFile::copy(source, fifthList));
+    const QString list = m_destination + QString("/email1-%1.txt").arg(number, 7, 10, QChar('0'));
+    QVERIFY(QFile::copy(source, list));
     NoProgress progress;
-    splitLists({native(m_destination), "email1-", "10", {native(fifthList)}}, progress);
-    QCOMPARE(namesIn(m_destination), (QStringList{"email1-0000001.txt", "email1-0000005.txt"}));
-    QCOMPARE(readAll(fifthList), readAll(source));
+    const QString refusal = refusalOf([&] {
+        splitLists({native(m_destination), "email1-", "10", {native(list)}}, progress);
+    });
+    QCOMPARE(refusal, refused ? refusalText(list, list) : QString());
+    QStringList names{"email1-0000001.txt", QFileInfo(list).fileName()};
+    if (refused)
+        names.removeFirst();
+    QCOMPARE(namesIn(m_destination), names);
+    QCOMPARE(readAll(list), readAll(source));
+}
+
+// Made a source only once the split has begun, list file 3 is refused when its turn comes: the lists before it
+// stay, the source and the name stay as they were, and no hidden file is left.
+void TestSplit::refusesAtAListFileThatBecameASource()
+{
+    class LinkAtFirstList final : public ProgressSink
+    {
+    public:
+        LinkAtFirstList(QString source, QString link) : m_source(std::move(source)), m_link(std::move(link)) {}
+        void start(std::uint64_t) override {}
+        bool advance(std::uint64_t) override
+        {
+            if (!m_linked)
+                m_linked = ::link(QFile::encodeName(m_source), QFile::encodeName(m_link)) == 0;
+            return true;
+        }
+
+    private:
+        const QString m_source;
+        const QString m_link;
+        bool m_linked = false;
+    };
+
+    const QString source = writeSource(*m_folder, "source", 30);
+    const QString thirdList = m_destination + "/email1-0000003.txt";
+    const QByteArray before = readAll(source);
+    LinkAtFirstList progress(source, thirdList);
+    QCOMPARE(refusalOf([&] {
+                 splitLists({native(m_destination), "email1-", "10", {native(source)}}, progress);
+             }),
+             refusalText(thirdList, source));
+    QCOMPARE(namesIn(m_destination), (QStringList{"email1-0000001.txt", "email1-0000002.txt", "email1-0000003.txt"}));
+    QCOMPARE(readAll(thirdList), before);
+    QCOMPARE(readAll(source), before);
+}
+
+// The file being read is kept by what was opened, whatever its name: here no one told the splitter about it.
+void TestSplit::refusesToReplaceTheSourceBeingRead()
+{
+    const QString source = writeSource(*m_folder, "source", 30);
+    const QString secondList = m_destination + "/L0000002.txt";
+    QVERIFY(QFile::rename(source, secondList));
+    const QByteArray before = readAll(secondList);
+    ListSplitter splitter({native(m_destination), "L", 10});
+    NoProgress progress;
+    QCOMPARE(refusalOf([&] { splitter.splitFile(native(secondList), progress); }), refusalText(secondList, secondList));
+    QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt"}));
+    QCOMPARE(readAll(secondList), before);
+}
+
+// The refusal comes from names and sizes alone. A pipe shows whether it was read: its bytes are gone then. (Its
+// last line ends at a byte 26, so a reader would not wait for more.)
+void TestSplit::refusalReadsNoSource()
+{
+    const QString pipe = m_folder->filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const int pipeEnd = ::open(QFile::encodeName(pipe), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(pipeEnd >= 0);
+    const auto closePipe = qScopeGuard([pipeEnd] { ::close(pipeEnd); });
+    const QByteArray piped = "pipe@example.org\n\x1a";
+    QCOMPARE(::write(pipeEnd, piped.constData(), piped.size()), piped.size());
+    const QString firstList = m_destination + "/email1-0000001.txt";
+    QVERIFY(QFile::copy(writeSource(*m_folder, "s", 10), firstList));
+
+    NoProgress progress;
+    QCOMPARE(refusalOf([&] {
+                 splitLists({native(m_destination), "email1-", "10", {native(pipe), native(firstList)}}, progress);
+             }),
+             refusalText(firstList, firstList));
+    int unread = 0;
+    QCOMPARE(::ioctl(pipeEnd, FIONREAD, &unread), 0);
+    QCOMPARE(qsizetype(unread), piped.size());
+}
+
+void TestSplit::replacedListKeepsItsAccess_data()
+{
+    QTest::addColumn<int>("existingMode");
+    QTest::addColumn<bool>("givenAway");
+    QTest::addColumn<int>("expectedMode");
+    QTest::newRow("a private list stays private") << 0600 << false << 0600;
+    QTest::newRow("read by its group only") << 0640 << false << 0640;
+    QTest::newRow("owner and group stay") << 0640 << true << 0640;
+    QTest::newRow("a new list gets the default") << -1 << false << (0666 & ~int(currentUmask()));
+}
+
+void TestSplit::replacedListKeepsItsAccess()
+{
+    QFETCH(int, existingMode);
+    QFETCH(bool, givenAway);
+    QFETCH(int, expectedMode);
+
+    // Any user but the one running the test will do.
+    const uid_t otherUser = 65534;
+    if (givenAway && ::geteuid() != 0)
+        QSKIP("Only root may make a list file another user's");
+    const QString list = m_destination + "/L0000001.txt";
+    const QByteArray nativeList = QFile::encodeName(list);
+    if (existingMode >= 0) {
+        writeFile(list, "old@example.org\r\n");
+        QCOMPARE(::chmod(nativeList, mode_t(existingMode)), 0);
+        if (givenAway)
+            QCOMPARE(::chown(nativeList, otherUser, otherUser), 0);
+    }
+    const QString source = writeSource(*m_folder, "s", 3);
+    NoProgress progress;
+    splitLists({native(m_destination), "L", "10", {native(source)}}, progress);
+
+    struct stat info;
+    QCOMPARE(::stat(nativeList, &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), expectedMode);
+    QCOMPARE(info.st_uid, givenAway ? otherUser : ::geteuid());
+    QCOMPARE(info.st_gid, givenAway ? gid_t(otherUser) : ::getegid());
+    QCOMPARE(readAll(list), readAll(source).replace("\n", "\r\n"));
 }
 
 // Lines and lists larger than the output buffer are written in several pieces, whole and in order.

@@ -89,6 +89,7 @@ public:
 
     void setNextFileNames(const QStringList& fileNames) { m_fileNames.append(fileNames); }
     void setNextDirectory(const QString& directory) { m_directories.append(directory); }
+    void setNextSaveFileName(const QString& fileName) { m_saveFileNames.append(fileName); }
     QList<Shown> takeShown() { return std::exchange(m_shown, {}); }
 
     // Unanswered, a dialog is cancelled.
@@ -102,10 +103,16 @@ public:
         m_shown.append({title, {}});
         return m_directories.isEmpty() ? QString() : m_directories.takeFirst();
     }
+    QString getSaveFileName(QWidget*, const QString& title, const QString&) override
+    {
+        m_shown.append({title, {}});
+        return m_saveFileNames.isEmpty() ? QString() : m_saveFileNames.takeFirst();
+    }
 
 private:
     QList<QStringList> m_fileNames;
     QStringList m_directories;
+    QStringList m_saveFileNames;
     QList<Shown> m_shown;
     Override m_override{*this};
 };

@@ -4,11 +4,13 @@
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
+#include "support/CapturedStandardError.h"
 #include "support/FixedAddresses.h"
 #include "support/FixedMachine.h"
 #include "support/RecordingServices.h"
 #include "workers/FirstRunReport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void firstStartOpensOnceAndMarks_data();
     void firstStartOpensOnceAndMarks();
     void secondStartOpensNothing();
+    void eightBitBuildsAreTwoVersions();
+    void damagedRegistryKeptAside();
     void unwritableRegistryOpensAgain();
     void percentInBaseAddressEndsTheWorker();
     void startedWorkerWaitsAndFreesItself();
@@ -103,12 +107,14 @@ void TestFirstRunReport::firstStartOpensOnceAndMarks_data()
     QTest::addColumn<QByteArray>("build");
     QTest::addColumn<QString>("valueBefore");
     QTest::addColumn<bool>("pageOpens");
+    // The version as the registry key has it: each byte of the build one character.
     QTest::addColumn<QString>("version");
 
     QTest::newRow("first start") << QByteArray("v=2.5") << QString() << true << "2.5";
     QTest::newRow("key without g") << QByteArray("v=2.5") << "d" << true << "2.5";
     QTest::newRow("blank build") << QByteArray("v= \t") << QString() << true << "no_version";
     QTest::newRow("page that does not open") << QByteArray("v=2.5") << QString() << false << "2.5";
+    QTest::newRow("8-bit build") << QByteArray("v=3.0-\xdf") << QString() << true << QStringLiteral("3.0-\u00df");
 }
 
 void TestFirstRunReport::firstStartOpensOnceAndMarks()
@@ -127,10 +133,12 @@ void TestFirstRunReport::firstStartOpensOnceAndMarks()
 
     runWorker();
 
+    // The server decodes "ver" back to the bytes the hash is made of.
     const std::string guid = m_guid.toStdString();
+    const QByteArray buildBytes = version.toLatin1();
     const std::string address =
-        "https://corvella.test/home/app/welcome.php?app=Foo%20Bar&ver=" + version.toStdString() + "&g=" + guid +
-        "&hash=" + CharCodeHash("Foo Bar" + version.toStdString() + guid);
+        "https://corvella.test/home/app/welcome.php?app=Foo%20Bar&ver=" + buildBytes.toPercentEncoding().toStdString() +
+        "&g=" + guid + "&hash=" + CharCodeHash("Foo Bar" + buildBytes.toStdString() + guid);
     const QList<RecordingUrlOpener::Opened> opened = m_opener.takeOpened();
     QCOMPARE(opened.size(), pageOpens ? 1 : 3);
     QCOMPARE(opened.front().way, platform::UrlOpener::Shell);
@@ -153,6 +161,44 @@ void TestFirstRunReport::secondStartOpensNothing()
     QVERIFY(m_opener.takeOpened().isEmpty());
     QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("g")), firstGuid);
     QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("d")), QStringLiteral("20260305"));
+}
+
+void TestFirstRunReport::eightBitBuildsAreTwoVersions()
+{
+    for (const char* build : {"v=3.0-\xdf", "v=3.0-\xe4"}) {
+        setBuild(build);
+        runWorker();
+    }
+
+    QCOMPARE(m_opener.takeOpened().size(), 2);
+    for (const QString& version : {QStringLiteral("3.0-\u00df"), QStringLiteral("3.0-\u00e4")})
+        QCOMPARE(mark(QStringLiteral("Foo Bar/") + version, QStringLiteral("g")), m_guid);
+}
+
+// The first start with a settings file that does not read cleanly: the file is kept as it was, and the mark goes
+// into a new one, whole.
+void TestFirstRunReport::damagedRegistryKeptAside()
+{
+    const QByteArray damaged("[other]\nname=M\xfcller\ngarbage\n");
+    QFile file(m_registry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    CapturedStandardError standardError;
+    runWorker();
+    const QByteArray said = standardError.take();
+
+    QCOMPARE(m_opener.takeOpened().size(), 1);
+    QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("g")), m_guid);
+    QCOMPARE(mark(QStringLiteral("Foo Bar/2.5"), QStringLiteral("d")), QStringLiteral("20260305"));
+    const QFileInfoList aside = QDir(m_dir.path()).entryInfoList({QStringLiteral("registry.ini.unreadable-*")});
+    QCOMPARE(aside.size(), 1);
+    QFile kept(aside.front().filePath());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QVERIFY2(said.contains(QFile::encodeName(m_registry)) && said.contains(QFile::encodeName(kept.fileName())),
+             said.constData());
 }
 
 void TestFirstRunReport::unwritableRegistryOpensAgain()

@@ -1,0 +1,27 @@
+#include "splitter/KeptSources.h"
+
+#include "splitter/SplitErrors.h"
+
+namespace corvella {
+
+KeptSources::KeptSources(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        if (const auto identity = platform::identityOf(path))
+            add(*identity, path);
+}
+
+void KeptSources::add(const platform::FileIdentity& identity, const std::string& path)
+{
+    m_sources.emplace(identity, path);
+}
+
+void KeptSources::refuseToReplace(const std::string& listFile, const platform::FileIdentity& replaced) const
+{
+    const auto source = m_sources.find(replaced);
+    if (source != m_sources.end())
+        throw SplitRefusedError("The list file " + listFile + " would replace the source file " + source->second +
+                                ". Choose another destination directory or prefix.");
+}
+
+} // namespace corvella
