@@ -19,23 +19,18 @@ namespace {
 
 // A file the user has marked read-only refuses to be replaced, as it does on Windows, even for root, who may
 // write any file here.
-bool isReadOnlyFile(const std::string& path)
+bool isReadOnlyFile(const struct stat& info, int folder, const std::string& name)
 {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        return false;
     return S_ISDIR(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-           ::access(path.c_str(), W_OK) != 0;
+           ::faccessat(folder, name.c_str(), W_OK, 0) != 0;
 }
 
 // The hidden name is short whatever the final one: a final name near the file system's limit must still work.
-std::string hiddenPathBeside(const std::string& finalPath)
+std::string hiddenName()
 {
     static std::atomic<unsigned> serial{0};
     static const unsigned seed = std::random_device{}();
-    const auto slash = finalPath.find_last_of(kPathSeparator);
-    const std::string folder = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
-    return folder + hiddenListFileName(static_cast<std::uint64_t>(::getpid()), seed, serial++);
+    return hiddenListFileName(static_cast<std::uint64_t>(::getpid()), seed, serial++);
 }
 
 // A replaced list file may have been made private; the new one must not open it up. Only root may give a file to
@@ -53,7 +48,21 @@ bool keepAccessOf(const struct stat& replaced, int descriptor)
 
 } // namespace
 
-ListFileWriter::ListFileWriter(std::string finalPath) : m_finalPath(std::move(finalPath)) {}
+ListFolder::ListFolder(const std::string& path) : m_descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+ListFolder::~ListFolder()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+ListFileWriter::ListFileWriter(const ListFolder& folder, std::string finalPath)
+    : m_folder(folder.m_descriptor), m_finalPath(std::move(finalPath)),
+      m_name(m_finalPath.substr(m_finalPath.find_last_of(kPathSeparator) + 1))
+{
+}
 
 ListFileWriter::~ListFileWriter()
 {
@@ -65,16 +74,14 @@ void ListFileWriter::drop() noexcept
     if (m_descriptor < 0)
         return;
     ::close(std::exchange(m_descriptor, -1));
-    ::unlink(m_hiddenPath.c_str());
+    ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
 }
 
 void ListFileWriter::create()
 {
-    if (isReadOnlyFile(m_finalPath))
-        throw CreateFileError(m_finalPath);
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
-        m_hiddenPath = hiddenPathBeside(m_finalPath);
-        m_descriptor = ::open(m_hiddenPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_hiddenName = hiddenName();
+        m_descriptor = ::openat(m_folder, m_hiddenName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor < 0 && errno != EEXIST && errno != EINTR)
             break;
     }
@@ -101,9 +108,12 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
 {
     if (m_descriptor < 0)
         create();
+    // One look at the final name serves both checks, made just before the rename.
     struct stat replaced;
-    if (::stat(m_finalPath.c_str(), &replaced) == 0) {
+    if (::fstatat(m_folder, m_name.c_str(), &replaced, 0) == 0) {
         try {
+            if (isReadOnlyFile(replaced, m_folder, m_name))
+                throw CreateFileError(m_finalPath);
             checkReplaced(identityFrom(replaced));
         } catch (...) {
             drop();
@@ -116,11 +126,11 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
     }
     const int descriptor = std::exchange(m_descriptor, -1);
     if (::close(descriptor) != 0) {
-        ::unlink(m_hiddenPath.c_str());
+        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
         throw WriteError();
     }
-    if (::rename(m_hiddenPath.c_str(), m_finalPath.c_str()) != 0) {
-        ::unlink(m_hiddenPath.c_str());
+    if (::renameat(m_folder, m_hiddenName.c_str(), m_folder, m_name.c_str()) != 0) {
+        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
         throw CreateFileError(m_finalPath);
     }
 }

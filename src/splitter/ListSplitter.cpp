@@ -20,7 +20,6 @@ namespace {
 // buffers carry room for moves that run past the bytes that count.
 constexpr std::size_t kStep = 64;
 static_assert(kStep <= SourceReader::kReadAhead);
-constexpr std::size_t kOutputCapacity = 1024 * 1024;
 // One step writes at most its 64 bytes, a CR LF for each of them, and one move's overrun.
 constexpr std::size_t kOutputPerStep = 4 * kStep;
 
@@ -28,7 +27,7 @@ constexpr std::size_t kOutputPerStep = 4 * kStep;
 
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
     : m_settings(std::move(settings)), m_linesPerList(std::llabs(static_cast<std::int64_t>(m_settings.count))),
-      m_blockSize(blockSize), m_output(kOutputCapacity + kOutputPerStep), m_listNumber(m_settings.numberBefore)
+      m_blockSize(blockSize), m_listNumber(m_settings.numberBefore)
 {
 }
 
@@ -38,42 +37,49 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
     m_settings.kept.add(source.identity(), path);
     m_progress = &progress;
     m_linesLeftInList = m_linesPerList;
+    m_listOpen = false;
+    ListWriterThread lists(m_settings.destination, m_settings.prefix, m_settings.kept, kOutputPerStep);
     try {
         for (std::string_view text = source.next(); !text.empty(); text = source.next()) {
             // Lists close only at line ends: with none open, a line begins here.
-            if (!m_list)
+            if (!m_listOpen)
                 startList();
             // Most lists hold no CR; their blocks take a shorter path.
             if (std::memchr(text.data(), kCarriageReturn, text.size()))
-                splitBlock<false>(text.data(), text.size());
+                splitBlock<false>(lists, text.data(), text.size());
             else
-                splitBlock<true>(text.data(), text.size());
+                splitBlock<true>(lists, text.data(), text.size());
         }
         if (source.endedInsideLine()) {
-            m_output[m_outputSize++] = kCarriageReturn;
-            m_output[m_outputSize++] = kLineFeed;
-            if (--m_linesLeftInList == 0)
-                commitList();
+            ListWriterThread::Buffer& buffer = lists.buffer();
+            buffer.bytes[buffer.size++] = kCarriageReturn;
+            buffer.bytes[buffer.size++] = kLineFeed;
         }
-        if (m_list)
-            commitList();
+        if (m_listOpen)
+            endList(lists);
     } catch (...) {
-        m_list.reset();
-        m_outputSize = 0;
+        // Lists ended before the error still go out; an error in writing them came first and goes on instead.
+        lists.finish();
         throw;
     }
+    lists.finish();
 }
 
 // The output position and the line countdown live in locals here: the compiler must otherwise assume that every
 // byte stored into the output may change them.
-template <bool kPlain> void ListSplitter::splitBlock(const char* data, std::size_t size)
+template <bool kPlain> void ListSplitter::splitBlock(ListWriterThread& lists, const char* data, std::size_t size)
 {
-    char* const output = m_output.data();
-    char* out = output + m_outputSize;
+    char* output = lists.buffer().bytes.data();
+    char* out = output + lists.buffer().size;
     std::int64_t linesLeft = m_linesLeftInList;
     const auto keepState = [&] {
-        m_outputSize = static_cast<std::size_t>(out - output);
+        lists.buffer().size = static_cast<std::size_t>(out - output);
         m_linesLeftInList = linesLeft;
+    };
+    // After a hand-over or the end of a list the scan goes on in another buffer, or another part of this one.
+    const auto takeState = [&] {
+        output = lists.buffer().bytes.data();
+        out = output + lists.buffer().size;
     };
 
     std::size_t copied = 0;
@@ -83,10 +89,10 @@ template <bool kPlain> void ListSplitter::splitBlock(const char* data, std::size
                                      : bytescan::mask64<kLineFeed, kCarriageReturn>(data + step);
         if (stepEnd - step < kStep)
             marks &= (std::uint64_t{1} << (stepEnd - step)) - 1;
-        if (out > output + kOutputCapacity) {
+        if (out > output + ListWriterThread::kCapacity) {
             keepState();
-            m_list->write(output, m_outputSize);
-            out = output;
+            lists.handOver(m_listNumber);
+            takeState();
         }
         while (marks) {
             const std::size_t at = step + static_cast<std::size_t>(std::countr_zero(marks));
@@ -102,8 +108,8 @@ template <bool kPlain> void ListSplitter::splitBlock(const char* data, std::size
             out += 2;
             if (--linesLeft == 0) {
                 keepState();
-                commitList();
-                out = output;
+                endList(lists);
+                takeState();
                 linesLeft = m_linesPerList;
                 // The text may end right here; a line that begins in a later block opens its list there.
                 if (at + 1 < size)
@@ -126,22 +132,17 @@ void ListSplitter::startList()
         throw SplitRefusedError("The split stops: list file number " + std::to_string(m_listNumber) +
                                 " is the last there can be.");
     ++m_listNumber;
-    m_list.emplace(listFilePath(m_settings.destination, m_settings.prefix, m_listNumber));
+    m_listOpen = true;
 }
 
-void ListSplitter::commitList()
+void ListSplitter::endList(ListWriterThread& lists)
 {
-    m_list->write(m_output.data(), m_outputSize);
-    m_outputSize = 0;
-    m_list->commit([this](const platform::FileIdentity& replaced) {
-        m_settings.kept.refuseToReplace(listFilePath(m_settings.destination, m_settings.prefix, m_listNumber),
-                                        replaced);
-    });
-    m_list.reset();
+    lists.endList(m_listNumber);
+    m_listOpen = false;
+    m_linesLeftInList = m_linesPerList;
     // With small counts one block makes thousands of list files; the user's Cancel must not wait for all of them.
     if (!m_progress->advance(0))
         throw OperationCancelled();
-    m_linesLeftInList = m_linesPerList;
 }
 
 } // namespace corvella

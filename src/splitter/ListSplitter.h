@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/ListFileWriter.h"
 #include "splitter/KeptSources.h"
+#include "splitter/ListWriterThread.h"
 #include "splitter/ProgressSink.h"
 #include "splitter/SourceLines.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace corvella {
 
@@ -28,7 +26,8 @@ struct SplitSettings
 // lines each, every line followed by CR LF. List numbers run on from one source file to the next; a list file
 // never mixes two source files. The work streams: memory does not grow with the count or with the length of a
 // line, and each list file is written under a hidden name and renamed once complete. A list file never replaces a
-// source it has opened, nor a file its settings keep.
+// source it has opened, nor a file its settings keep. The list files are written on a second thread while the
+// source is read and converted on the caller's; the progress sink is called on the caller's thread only.
 class ListSplitter
 {
 public:
@@ -40,16 +39,14 @@ public:
     void splitFile(const std::string& path, ProgressSink& progress);
 
 private:
-    template <bool kPlain> void splitBlock(const char* data, std::size_t size);
+    template <bool kPlain> void splitBlock(ListWriterThread& lists, const char* data, std::size_t size);
     void startList();
-    void commitList();
+    void endList(ListWriterThread& lists);
 
     SplitSettings m_settings;
     const std::int64_t m_linesPerList;
     const std::size_t m_blockSize;
-    std::vector<char> m_output;
-    std::size_t m_outputSize = 0;
-    std::optional<platform::ListFileWriter> m_list;
+    bool m_listOpen = false;
     ProgressSink* m_progress = nullptr;
     std::int32_t m_listNumber;
     std::int64_t m_linesLeftInList = 0;

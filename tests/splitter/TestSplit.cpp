@@ -107,6 +107,7 @@ private Q_SLOTS:
     void sourceErrors();
     void listFileErrors_data();
     void listFileErrors();
+    void listFileErrorWhileReadingAhead();
     void refusesToReplaceASource_data();
     void refusesToReplaceASource();
     void sourceNamedAsAListFile_data();
@@ -267,6 +268,35 @@ void TestSplit::listFileErrors()
     QCOMPARE(namesIn(m_destination), readOnlyFirstList ? QStringList{"L0000001.txt"} : QStringList{});
     if (readOnlyFirstList)
         QCOMPARE(readAll(firstList), QByteArray("kept\r\n"));
+}
+
+// List files go out on a thread of their own while the source is read ahead; an error there stops the reading and
+// comes out as it is. Lists here are larger than the buffers passed between the two, so both wait on each other.
+void TestSplit::listFileErrorWhileReadingAhead()
+{
+    const QString thirdList = m_destination + "/L0000003.txt";
+    writeFile(thirdList, "kept\r\n");
+    QVERIFY(QFile::setPermissions(thirdList, QFile::ReadOwner));
+    QByteArray lines;
+    for (int line = 0; line < 8; ++line)
+        lines += QByteArray(1536 * 1024, char('a' + line)) + "\n";
+    const QString source = m_folder->filePath("long.txt");
+    writeFile(source, lines);
+
+    ListSplitter splitter({native(m_destination), "L", 2});
+    NoProgress progress;
+    try {
+        splitter.splitFile(native(source), progress);
+        QFAIL("no error");
+    } catch (const CreateFileError& error) {
+        QCOMPARE(QString(error.what()), "Cannot create file " + thirdList);
+    }
+    QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt"}));
+    lines.replace("\n", "\r\n");
+    const qsizetype listSize = 2 * (1536 * 1024 + 2);
+    QCOMPARE(readAll(m_destination + "/L0000001.txt") + readAll(m_destination + "/L0000002.txt"),
+             lines.left(2 * listSize));
+    QCOMPARE(readAll(thirdList), QByteArray("kept\r\n"));
 }
 
 void TestSplit::refusesToReplaceASource_data()

@@ -1,0 +1,118 @@
+#include "splitter/ListWriterThread.h"
+
+#include "platform/FileSystem.h"
+#include "splitter/ListFileName.h"
+
+namespace corvella {
+
+ListWriterThread::ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
+                                   std::size_t slack)
+    : m_destination(destination), m_prefix(prefix), m_kept(kept),
+      m_folder(platform::directoryPart(listFilePath(destination, prefix, 1))), m_filling(&m_buffers[0])
+{
+    for (Buffer& buffer : m_buffers) {
+        buffer.bytes.resize(kCapacity + slack);
+        buffer.pieces.reserve(kMostPieces + 1);
+    }
+    m_free = {&m_buffers[1], &m_buffers[2]};
+    m_thread = std::thread([this] { run(); });
+}
+
+ListWriterThread::~ListWriterThread()
+{
+    stop();
+}
+
+void ListWriterThread::endList(std::int32_t listNumber)
+{
+    m_filling->pieces.push_back({listNumber, m_filling->size, true});
+    if (m_filling->pieces.size() >= kMostPieces)
+        handOver(listNumber);
+}
+
+void ListWriterThread::handOver(std::int32_t listNumber)
+{
+    Buffer& full = *m_filling;
+    if (full.size > (full.pieces.empty() ? 0 : full.pieces.back().end))
+        full.pieces.push_back({listNumber, full.size, false});
+    std::unique_lock lock(m_mutex);
+    if (!m_error) {
+        m_full.push_back(&full);
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_free.empty() || m_error; });
+    }
+    if (m_error)
+        std::rethrow_exception(m_error);
+    m_filling = m_free.back();
+    m_free.pop_back();
+}
+
+void ListWriterThread::finish()
+{
+    stop();
+    if (m_error)
+        std::rethrow_exception(m_error);
+}
+
+// Idempotent; what the buffer being filled holds past its last ended list is never written.
+void ListWriterThread::stop() noexcept
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_error)
+            m_full.push_back(m_filling);
+        m_finishing = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void ListWriterThread::run()
+{
+    for (;;) {
+        Buffer* buffer;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_full.empty() || m_finishing; });
+            if (m_full.empty())
+                break;
+            buffer = m_full.front();
+            m_full.pop_front();
+        }
+        try {
+            write(*buffer);
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            m_error = std::current_exception();
+            m_changed.notify_all();
+            break;
+        }
+        buffer->size = 0;
+        buffer->pieces.clear();
+        const std::lock_guard lock(m_mutex);
+        m_free.push_back(buffer);
+        m_changed.notify_all();
+    }
+    m_list.reset();
+}
+
+void ListWriterThread::write(const Buffer& buffer)
+{
+    std::size_t from = 0;
+    for (const Piece& piece : buffer.pieces) {
+        if (!m_list)
+            m_list.emplace(m_folder, listFilePath(m_destination, m_prefix, piece.listNumber));
+        m_list->write(buffer.bytes.data() + from, piece.end - from);
+        from = piece.end;
+        if (piece.endsList) {
+            m_list->commit([&](const platform::FileIdentity& replaced) {
+                m_kept.refuseToReplace(listFilePath(m_destination, m_prefix, piece.listNumber), replaced);
+            });
+            m_list.reset();
+        }
+    }
+}
+
+} // namespace corvella

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/ListFileWriter.h"
+#include "splitter/KeptSources.h"
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace corvella {
+
+// Writes the list files of one source on a thread of its own, so that the kernel's copy of one buffer into the list
+// files overlaps with filling the next; on two cores the split then takes about the longer of the two, not their
+// sum. A few fixed buffers go back and forth, so memory stays the same whatever the count or the line length.
+class ListWriterThread
+{
+public:
+    // The bytes from the end of the piece before (or the buffer's start) to `end` belong to list file `listNumber`,
+    // which is complete at `end` when `endsList`.
+    struct Piece
+    {
+        std::int32_t listNumber;
+        std::size_t end;
+        bool endsList;
+    };
+
+    struct Buffer
+    {
+        std::vector<char> bytes;
+        std::size_t size = 0;
+        std::vector<Piece> pieces;
+    };
+
+    // Bytes a buffer is handed over at; each has `slack` more behind them for writes that run past.
+    static constexpr std::size_t kCapacity = 1024 * 1024;
+    // Lists a buffer is handed over at, so that Cancel waits for no more than a few thousand small list files.
+    static constexpr std::size_t kMostPieces = 1024;
+
+    // The lists are named from `destination` and `prefix`; a list file never replaces one of `kept`, which must
+    // not change while the thread runs.
+    ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
+                     std::size_t slack);
+    ~ListWriterThread();
+    ListWriterThread(const ListWriterThread&) = delete;
+    ListWriterThread& operator=(const ListWriterThread&) = delete;
+
+    // The buffer the caller fills.
+    Buffer& buffer() { return *m_filling; }
+
+    // List `listNumber` ends at the buffer's size.
+    void endList(std::int32_t listNumber);
+
+    // Hands the buffer over, its bytes past the last piece as part of list `listNumber`, and takes a free one.
+    // Raises the first error of the writes (CreateFileError, WriteError, SplitRefusedError).
+    void handOver(std::int32_t listNumber);
+
+    // Writes every list ended so far, drops a list not ended, and ends the thread. Raises the first error of the
+    // writes.
+    void finish();
+
+private:
+    void run();
+    void write(const Buffer& buffer);
+    void queue(Buffer* buffer);
+    void stop() noexcept;
+
+    const std::string& m_destination;
+    const std::string& m_prefix;
+    const KeptSources& m_kept;
+    const platform::ListFolder m_folder;
+    // Three buffers: one filled, one written, one to spare for the moments either side runs late.
+    std::array<Buffer, 3> m_buffers;
+    Buffer* m_filling;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Buffer*> m_full;
+    std::vector<Buffer*> m_free;
+    bool m_finishing = false;
+    std::exception_ptr m_error;
+    // The list being written, touched by the thread alone.
+    std::optional<platform::ListFileWriter> m_list;
+    std::thread m_thread;
+};
+
+} // namespace corvella
