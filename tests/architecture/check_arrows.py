@@ -22,7 +22,7 @@ ALLOWED = {
                        "corvella_platform_files"},
     "corvella_workers": {"corvella_links", "corvella_env", "corvella_protect", "corvella_platform"},
     "corvella_crashhook": {"corvella_env", "corvella_platform"},
-    "corvella_update": set(),
+    "corvella_update": {"corvella_platform"},
     "corvella_update_windows": {"corvella_update", "corvella_platform"},
     "corvella_gui": {"corvella_update", "corvella_workers", "corvella_links", "corvella_env", "corvella_protect",
                      "corvella_splitter", "corvella_platform", "corvella_platform_files"},
@@ -32,6 +32,7 @@ ALLOWED = {
     "corvella-split": {"corvella_splitter", "corvella_platform_files"},
     "corvella_encryptor": {"corvella_cipher"},
     "corvella-protect": {"corvella_encryptor", "corvella_cipher"},
+    "corvella-info": {"corvella_update"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+
+namespace corvella {
+
+// How the engine decides whether an announced version is newer than the installed one.
+enum class TauAutoUpgraderVersionControl { byNumber, byDate };
+
+// How an update is installed, as the info file's "method" entry announces it.
+enum class TacUpgradeMethod { umSelfUpgrade = 0, umUseExternalSetup = 1, umRedirectToURL = 2 };
+
+// The value of the first "#key=" in `info` (keys without regard to case), empty when absent. A single-line value
+// ends before the first control character; the multi-line form reads "#key={" up to the first "}" or the end.
+QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool multiLine = false);
+
+// The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
+QList<QByteArray> formUpgradeFiles(const QByteArray& info);
+
+// The "method" entry read by its first character; anything else, or none, is a self-upgrade.
+TacUpgradeMethod readUpgradeMethod(const QByteArray& info);
+
+// Positive when `announced` is the later version, 0 when equal, negative otherwise.
+int CompareVersions(const QByteArray& announced, const QByteArray& installed);
+
+// A month/day/year text as a date; today's date when it cannot be read.
+QDate ParseVersionDate(const QByteArray& text);
+
+bool IsNewerVersion(const QByteArray& info, TauAutoUpgraderVersionControl versionControl,
+                    const QByteArray& versionNumber, const QByteArray& versionDate);
+
+} // namespace corvella
