@@ -52,37 +52,22 @@ std::vector<std::string> splitterPaths(const QList<QByteArray>& paths)
     return converted;
 }
 
-// A source the window will not read. It is the user's choice turned down, not a fault to report.
-class SourceRefusedError : public OperationError
-{
-public:
-    explicit SourceRefusedError(const std::string& path)
-        : OperationError("ESourceRefused", path + " is not a regular file.")
-    {
-    }
-};
-
 // Opening a pipe waits for a writer that may never come, and the window would wait with it; a device may never end,
 // and a folder holds no lines. Such a source is turned away before anything opens it.
 void refuseSpecialFile(const std::string& path)
 {
     if (platform::FileKinds::instance().kindOf(path) == platform::FileKind::Special)
-        throw SourceRefusedError(path);
+        throw SplitRefusedError(path + " is not a regular file.");
 }
 
 // Refusals are told in the plain box: the application's exception handling would offer to report them as faults.
 // Any other error goes on to it.
 void raiseUnlessRefusal(std::exception_ptr error)
 {
-    const auto tell = [](const std::exception& refusal) {
-        platform::MessageBox::instance().show(QFile::decodeName(refusal.what()));
-    };
     try {
         std::rethrow_exception(error);
     } catch (const SplitRefusedError& refusal) {
-        tell(refusal);
-    } catch (const SourceRefusedError& refusal) {
-        tell(refusal);
+        platform::MessageBox::instance().show(QFile::decodeName(refusal.what()));
     }
 }
 

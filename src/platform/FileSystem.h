@@ -33,4 +33,7 @@ std::optional<std::string> readRegularFile(const std::string& path);
 // The folder part of a path ("." when there is none).
 std::string directoryPart(const std::string& path);
 
+// The name after the last separator (the whole path when there is none).
+std::string fileNamePart(const std::string& path);
+
 } // namespace corvella::platform

@@ -50,6 +50,11 @@ std::optional<std::string> readRegularFile(const std::string& path)
     return content;
 }
 
+std::string fileNamePart(const std::string& path)
+{
+    return path.substr(path.find_last_of(kPathSeparator) + 1);
+}
+
 std::string directoryPart(const std::string& path)
 {
     const auto slash = path.find_last_of(kPathSeparator);

@@ -52,6 +52,8 @@ public:
     // new file gets the default permissions. Raises CreateFileError or WriteError as write() does.
     void commit(const ReplaceCheck& checkReplaced);
 
+    const std::string& finalPath() const { return m_finalPath; }
+
 private:
     void create();
     void drop() noexcept;

@@ -59,8 +59,7 @@ ListFolder::~ListFolder()
 }
 
 ListFileWriter::ListFileWriter(const ListFolder& folder, std::string finalPath)
-    : m_folder(folder.m_descriptor), m_finalPath(std::move(finalPath)),
-      m_name(m_finalPath.substr(m_finalPath.find_last_of(kPathSeparator) + 1))
+    : m_folder(folder.m_descriptor), m_finalPath(std::move(finalPath)), m_name(fileNamePart(m_finalPath))
 {
 }
 

@@ -12,6 +12,11 @@ std::string FormatListNumber(std::int32_t number)
     return digits;
 }
 
+std::string listFolderPath(const std::string& destination, const std::string& prefix)
+{
+    return platform::directoryPart(listFilePath(destination, prefix, 1));
+}
+
 std::string listFilePath(const std::string& destination, const std::string& prefix, std::int32_t number)
 {
     return destination + platform::kPathSeparator + prefix + FormatListNumber(number) + ".txt";

@@ -12,4 +12,7 @@ std::string FormatListNumber(std::int32_t number);
 // destination ending in a separator gives a doubled one, which the file system reads as one.
 std::string listFilePath(const std::string& destination, const std::string& prefix, std::int32_t number);
 
+// The folder the list files go into: the destination, or a folder below it when the prefix names one.
+std::string listFolderPath(const std::string& destination, const std::string& prefix);
+
 } // namespace corvella

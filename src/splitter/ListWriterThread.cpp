@@ -1,14 +1,13 @@
 #include "splitter/ListWriterThread.h"
 
-#include "platform/FileSystem.h"
 #include "splitter/ListFileName.h"
 
 namespace corvella {
 
 ListWriterThread::ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
                                    std::size_t slack)
-    : m_destination(destination), m_prefix(prefix), m_kept(kept),
-      m_folder(platform::directoryPart(listFilePath(destination, prefix, 1))), m_filling(&m_buffers[0])
+    : m_destination(destination), m_prefix(prefix), m_kept(kept), m_folder(listFolderPath(destination, prefix)),
+      m_filling(&m_buffers[0])
 {
     for (Buffer& buffer : m_buffers) {
         buffer.bytes.resize(kCapacity + slack);
@@ -107,9 +106,8 @@ void ListWriterThread::write(const Buffer& buffer)
         m_list->write(buffer.bytes.data() + from, piece.end - from);
         from = piece.end;
         if (piece.endsList) {
-            m_list->commit([&](const platform::FileIdentity& replaced) {
-                m_kept.refuseToReplace(listFilePath(m_destination, m_prefix, piece.listNumber), replaced);
-            });
+            m_list->commit(
+                [&](const platform::FileIdentity& replaced) { m_kept.refuseToReplace(m_list->finalPath(), replaced); });
             m_list.reset();
         }
     }

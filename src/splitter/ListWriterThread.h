@@ -69,7 +69,6 @@ public:
 private:
     void run();
     void write(const Buffer& buffer);
-    void queue(Buffer* buffer);
     void stop() noexcept;
 
     const std::string& m_destination;

@@ -35,11 +35,6 @@ std::int32_t listNumberInName(const std::string& name, const std::string& namePr
     return static_cast<std::int32_t>(number);
 }
 
-std::string fileNamePart(const std::string& path)
-{
-    return path.substr(path.find_last_of(platform::kPathSeparator) + 1);
-}
-
 // Refuses before anything is written when a list file would replace a source, as far as that shows without reading
 // the sources: reading them here, before the progress starts, would freeze the window with no Cancel. Each source
 // that holds a byte opens a list file of its own, so list files up to their number are certain and are looked at
@@ -64,9 +59,10 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
     std::vector<std::int32_t> numbers;
     for (std::int32_t number = 1; number <= certain; ++number)
         numbers.push_back(number);
-    const std::string namePrefix = fileNamePart(request.destination + platform::kPathSeparator + request.prefix);
+    const std::string namePrefix =
+        platform::fileNamePart(request.destination + platform::kPathSeparator + request.prefix);
     for (const std::string& source : request.sources) {
-        const std::int32_t number = listNumberInName(fileNamePart(source), namePrefix);
+        const std::int32_t number = listNumberInName(platform::fileNamePart(source), namePrefix);
         if (number > certain && static_cast<std::uint64_t>(number) <= most)
             numbers.push_back(number);
     }
@@ -98,7 +94,7 @@ void splitLists(const SplitRequest& request, ProgressSink& progress)
     const std::int32_t count = strToInt(request.countText);
     KeptSources kept(request.sources);
     refuseListFilesThatAreSources(request, count, kept);
-    platform::removeAbandonedListFiles(platform::directoryPart(listFilePath(request.destination, request.prefix, 1)));
+    platform::removeAbandonedListFiles(listFolderPath(request.destination, request.prefix));
     progress.start(sourceBytes(request.sources));
     ListSplitter splitter({request.destination, request.prefix, count, 0, std::move(kept)});
     for (const std::string& source : request.sources)

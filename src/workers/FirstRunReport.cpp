@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -77,15 +78,14 @@ std::string buildInKey(const std::string& build)
 
 void StartFirstRunLink(std::chrono::milliseconds delay)
 {
-    // The application owns the worker until it runs and can free itself: one still waiting when the program ends
-    // goes with the application, unstarted.
-    auto* worker = new TCountRunTimesToServerLink;
-    worker->setParent(QCoreApplication::instance());
-    worker->setFreeOnTerminate(true);
-    QTimer::singleShot(delay, worker, [worker] {
-        platform::runGuarded([worker] {
+    // The worker is made when the delay is over, still on this thread: gathering its facts (the build file, the
+    // address, a GUID) stays off the start-up path, and a program that ends first has nothing to free.
+    QTimer::singleShot(delay, QCoreApplication::instance(), [] {
+        platform::runGuarded([] {
+            auto worker = std::make_unique<TCountRunTimesToServerLink>();
+            worker->setFreeOnTerminate(true);
             worker->Start();
-            worker->setParent(nullptr);
+            worker.release();
         });
     });
 }

@@ -13,8 +13,8 @@ namespace corvella {
 // How long after start-up the first-run worker starts: the program is usable by then.
 inline constexpr std::chrono::milliseconds kFirstRunDelay{2000};
 
-// Makes the first-run worker, which frees itself, and starts it once `delay` has passed on the calling thread's
-// event loop; returns at once. A worker the system refuses to start is reported as an unexpected error. Nothing
+// Once `delay` has passed on the calling thread's event loop, makes the first-run worker, which frees itself, and
+// starts it; returns at once. A worker the system refuses to start is reported as an unexpected error. Nothing
 // starts when the program ends before the delay is over.
 void StartFirstRunLink(std::chrono::milliseconds delay = kFirstRunDelay);
 
