@@ -4,6 +4,7 @@
 #include "platform/FileIdentityPosix.h"
 #include "platform/FileSystem.h"
 #include "platform/HiddenListFiles.h"
+#include "platform/WriteAllPosix.h"
 
 #include <atomic>
 #include <cerrno>
@@ -92,15 +93,8 @@ void ListFileWriter::write(const char* data, std::size_t size)
 {
     if (m_descriptor < 0)
         create();
-    while (size > 0) {
-        const ssize_t written = ::write(m_descriptor, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            throw WriteError();
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
+    if (!writeAll(m_descriptor, data, size))
+        throw WriteError();
 }
 
 void ListFileWriter::commit(const ReplaceCheck& checkReplaced)

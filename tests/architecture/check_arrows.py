@@ -14,6 +14,7 @@ from pathlib import Path
 ALLOWED = {
     "corvella_platform_files": set(),
     "corvella_platform": {"corvella_platform_files"},
+    "corvella_platform_network": {"corvella_platform_files"},
     "corvella_splitter": {"corvella_platform_files"},
     "corvella_cipher": set(),
     "corvella_protect": {"corvella_cipher", "corvella_platform", "corvella_platform_files"},
@@ -22,7 +23,7 @@ ALLOWED = {
                        "corvella_platform_files"},
     "corvella_workers": {"corvella_links", "corvella_env", "corvella_protect", "corvella_platform"},
     "corvella_crashhook": {"corvella_env", "corvella_platform"},
-    "corvella_update": {"corvella_platform"},
+    "corvella_update": {"corvella_platform_network", "corvella_platform", "corvella_platform_files"},
     "corvella_update_windows": {"corvella_update", "corvella_platform"},
     "corvella_gui": {"corvella_update", "corvella_workers", "corvella_links", "corvella_env", "corvella_protect",
                      "corvella_splitter", "corvella_platform", "corvella_platform_files"},
@@ -32,7 +33,7 @@ ALLOWED = {
     "corvella-split": {"corvella_splitter", "corvella_platform_files"},
     "corvella_encryptor": {"corvella_cipher"},
     "corvella-protect": {"corvella_encryptor", "corvella_cipher"},
-    "corvella-info": {"corvella_update"},
+    "corvella-info": {"corvella_update", "corvella_platform_network", "corvella_platform_files"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

@@ -1,6 +1,9 @@
+#include "support/NginxServer.h"
 #include "support/RunProcess.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +16,8 @@ private Q_SLOTS:
     void output();
     void refusals_data();
     void refusals();
+    void fetched_data();
+    void fetched();
 };
 
 // A file as a maker writes it: CRLF lines, a comment, a key in capitals, a message with a backslash and line breaks.
@@ -79,13 +84,10 @@ void TestCorvellaInfo::refusals_data()
     QTest::addColumn<QByteArray>("error");
 
     const QByteArray usage = "usage: corvella-info [--installed VERSION] SOURCE\n";
-    const QByteArray notBuilt = "corvella-info: fetching addresses is not built yet\n";
     QTest::newRow("no source") << QStringList{} << 2 << usage;
     QTest::newRow("--installed without value") << QStringList{"--installed"} << 2 << usage;
     QTest::newRow("two sources") << QStringList{"a", "b"} << 2 << usage;
     QTest::newRow("unknown option") << QStringList{"--cache", "a"} << 2 << usage;
-    QTest::newRow("http address") << QStringList{"http://127.0.0.1:1/x.info"} << 2 << notBuilt;
-    QTest::newRow("https address") << QStringList{"--installed", "1.0", "HTTPS://127.0.0.1:1/x.info"} << 2 << notBuilt;
     QTest::newRow("missing file") << QStringList{"/nonexistent/corvella.info"} << 1
                                   << QByteArray("corvella-info: cannot read /nonexistent/corvella.info: No such file "
                                                 "or directory\n");
@@ -99,6 +101,47 @@ void TestCorvellaInfo::refusals()
     const ProcessRun run = runProcess(CORVELLA_INFO, arguments);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, error);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestCorvellaInfo::fetched_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray fullOutput = "outcome\tdone\nversion\t1.115\ndate\t03/04/2025\nmethod\t1\nnewer\tyes\n"
+                                  "file\thttp://example.invalid/a.exe\nfile\thttp://example.invalid/b.dat\n"
+                                  "file\thttp://example.invalid/c.dat\nmessage\tNew:\\r\\n\tC:\\\\corvella\\nDone\n";
+    // Served only to a request that asks for a fresh copy, as the tool's fetches do.
+    QTest::newRow("fresh copy") << "fresh/corvella.info" << 0 << fullOutput;
+    QTest::newRow("missing") << "missing.info" << 1 << QByteArray("outcome\tstatus 404\n");
+    QTest::newRow("behind a password") << "private/corvella.info" << 1
+                                       << "outcome\tcredentials " + QByteArray(NginxServer::kRealm) + "\n";
+    QTest::newRow("not an info file: too large") << "large.info" << 1 << QByteArray("outcome\tbroken\n");
+    QTest::newRow("nothing listens") << "" << 1 << QByteArray("outcome\tno-answer\n");
+}
+
+void TestCorvellaInfo::fetched()
+{
+    QFETCH(QString, path);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, expected);
+    NginxServer nginx;
+    QVERIFY(nginx.putFile(QStringLiteral("fresh/corvella.info"), sampleInfo));
+    QVERIFY(nginx.putFile(QStringLiteral("private/corvella.info"), sampleInfo));
+    QVERIFY(nginx.putFile(QStringLiteral("large.info"), QByteArray(2 * 1024 * 1024, '#')));
+    QString why;
+    QVERIFY2(nginx.start(why), qPrintable(why));
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    const QString address =
+        path.isEmpty() ? QStringLiteral("http://127.0.0.1:%1/corvella.info").arg(closedPort) : nginx.url(path);
+
+    const ProcessRun run = runProcess(CORVELLA_INFO, {QStringLiteral("--installed"), QStringLiteral("1.114"), address});
+    QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, exitCode);
 }
 

@@ -1,9 +1,12 @@
 // corvella-info [--installed VERSION] SOURCE
 // Prints an info file the way the update check reads it, one "name<TAB>value" a line.
 
+#include "platform/HttpTransfer.h"
 #include "update/InfoFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 
@@ -63,16 +66,46 @@ bool isAddress(const QByteArray& source)
 std::optional<QByteArray> readLocalFile(const QByteArray& path)
 {
     QFile file(QFile::decodeName(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        writeError("cannot read " + path + ": " + file.errorString().toLocal8Bit());
-        return std::nullopt;
-    }
-    const QByteArray info = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    std::optional<QByteArray> info;
+    if (file.open(QIODevice::ReadOnly))
+        info = file.readAll();
+    if (!info || file.error() != QFileDevice::NoError) {
         writeError("cannot read " + path + ": " + file.errorString().toLocal8Bit());
         return std::nullopt;
     }
     return info;
+}
+
+// Fetches the address as the update check fetches its info file: into memory, with caching off. Returns the
+// outcome; `info` holds the body when it is "done".
+QByteArray fetchInfo(const QByteArray& address, QByteArray& info)
+{
+    platform::TauCustomHTTP transfer;
+    transfer.setURL(QString::fromUtf8(address));
+    transfer.setUseCache(false);
+    QEventLoop loop;
+    QByteArray outcome;
+    const auto finish = [&](const QByteArray& result) {
+        outcome = result;
+        loop.quit();
+    };
+    transfer.OnTransferDone = [&](const QByteArray& body) {
+        info = body;
+        finish("done");
+    };
+    transfer.OnTransferHostUnreachable = [&] { finish("no-answer"); };
+    transfer.OnTransferHTTPError = [&](int status) { finish("status " + QByteArray::number(status)); };
+    transfer.OnTransferConnLost = [&](const QString& reason) {
+        writeError(reason.toLocal8Bit());
+        finish("broken");
+    };
+    transfer.OnTransferPasswordRequest = [&](const QString& realm, bool&) {
+        transfer.AbortTransfer();
+        finish("credentials " + realm.toUtf8());
+    };
+    transfer.StartTransfer();
+    loop.exec();
+    return outcome;
 }
 
 // The message runs over several lines; escaped, it stays one line of the output.
@@ -113,22 +146,25 @@ void writeInfo(const QByteArray& info, const QByteArray& installed)
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication application(argc, argv);
     const std::optional<Arguments> arguments = parseArguments(argc, argv);
     if (!arguments) {
         std::fputs("usage: corvella-info [--installed VERSION] SOURCE\n", stderr);
         return exitUsage;
     }
-    // Addresses are to be fetched here through the transfer layer with caching off; an outcome other than "done"
-    // ("no-answer", "status N", "broken", "credentials REALM") is then the only line, with exitNotDone. Until that
-    // layer exists they are refused.
+    QByteArray info;
     if (isAddress(arguments->source)) {
-        writeError("fetching addresses is not built yet");
-        return exitUsage;
+        const QByteArray outcome = fetchInfo(arguments->source, info);
+        writeEntry("outcome", outcome);
+        if (outcome != "done")
+            return exitNotDone;
+    } else {
+        const std::optional<QByteArray> local = readLocalFile(arguments->source);
+        if (!local)
+            return exitNotDone;
+        info = *local;
+        writeEntry("outcome", "done");
     }
-    const std::optional<QByteArray> info = readLocalFile(arguments->source);
-    if (!info)
-        return exitNotDone;
-    writeEntry("outcome", "done");
-    writeInfo(*info, arguments->installed);
+    writeInfo(info, arguments->installed);
     return exitDone;
 }

@@ -1,0 +1,381 @@
+#include "platform/HttpTransfer.h"
+#include "support/NginxServer.h"
+#include "support/ScriptedHttpServer.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace corvella::platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Everything a transfer reported. Outcomes read as corvella-info writes them.
+struct TransferRecord
+{
+    QStringList outcomes;
+    QByteArray body;
+    QString brokenReason;
+    qint64 announcedSize = -1;
+    QDateTime lastModified;
+    qint64 bytesRead = 0;
+    int percent = -1;
+
+    bool ended() const { return !outcomes.isEmpty() && !outcomes.last().startsWith(QLatin1String("credentials")); }
+};
+
+void record(TauCustomHTTP& transfer, TransferRecord& record)
+{
+    transfer.OnTransferHeaderInfo = [&record](qint64 size, const QDateTime& lastModified, bool&) {
+        record.announcedSize = size;
+        record.lastModified = lastModified;
+    };
+    transfer.OnTransferProgress = [&record](qint64, qint64 bytesRead, int, int, int percent, double) {
+        record.bytesRead = bytesRead;
+        record.percent = percent;
+    };
+    transfer.OnTransferDone = [&record](const QByteArray& body) {
+        record.body = body;
+        record.outcomes << QStringLiteral("done");
+    };
+    transfer.OnTransferDeclined = [&record] { record.outcomes << QStringLiteral("declined"); };
+    transfer.OnTransferHostUnreachable = [&record] { record.outcomes << QStringLiteral("no-answer"); };
+    transfer.OnTransferHTTPError = [&record](int status) { record.outcomes << QStringLiteral("status %1").arg(status); };
+    transfer.OnTransferConnLost = [&record](const QString& reason) {
+        record.brokenReason = reason;
+        record.outcomes << QStringLiteral("broken");
+    };
+    transfer.OnTransferPasswordRequest = [&record](const QString& realm, bool&) {
+        record.outcomes << QStringLiteral("credentials ") + realm;
+    };
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Bytes no two blocks of which are alike, so a block written twice or skipped shows.
+QByteArray numberedBytes(int size)
+{
+    QByteArray bytes;
+    bytes.reserve(size + 16);
+    for (int index = 0; bytes.size() < size; ++index)
+        bytes += QByteArray::number(index) + ',';
+    bytes.truncate(size);
+    return bytes;
+}
+
+const QByteArray infoFile = "Corvella\r\n#version=2.0\r\n#url=http://127.0.0.1/corvella\r\n";
+const QByteArray updateFile = numberedBytes(300 * 1024);
+const QByteArray oversizeFile(int(TauCustomHTTP::kMemoryBodyLimit) + 1, 'x');
+constexpr qint64 modifiedSeconds = 1700000000;
+
+} // namespace
+
+class TestHttpTransfer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void outcomes_data();
+    void outcomes();
+    void credentials_data();
+    void credentials();
+    void proxy_data();
+    void proxy();
+    void abortWhileRunning();
+    void plantedLinkIsNotFollowed();
+    void oneTransferAtATime();
+
+private:
+    void runToEnd(TauCustomHTTP& transfer, TransferRecord& record);
+
+    NginxServer m_nginx;
+    QTemporaryDir m_folder;
+};
+
+void TestHttpTransfer::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(m_nginx.putFile(QStringLiteral("corvella.ini"), infoFile, modifiedSeconds));
+    QVERIFY(m_nginx.putFile(QStringLiteral("update.bin"), updateFile, modifiedSeconds));
+    QVERIFY(m_nginx.putFile(QStringLiteral("empty.bin"), {}, modifiedSeconds));
+    QVERIFY(m_nginx.putFile(QStringLiteral("big.ini"), oversizeFile, modifiedSeconds));
+    QVERIFY(m_nginx.putFile(QStringLiteral("private/corvella.ini"), infoFile, modifiedSeconds));
+    QVERIFY(m_nginx.setUser("distributor", "s3cret"));
+    QString why;
+    QVERIFY2(m_nginx.start(why), qPrintable(why));
+}
+
+void TestHttpTransfer::runToEnd(TauCustomHTTP& transfer, TransferRecord& record)
+{
+    QVERIFY(transfer.StartTransfer());
+    QVERIFY(transfer.Busy());
+    QTRY_VERIFY_WITH_TIMEOUT(record.ended() && !transfer.Busy(), 30000);
+}
+
+void TestHttpTransfer::outcomes_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QByteArray>("scriptedAnswer");
+    QTest::addColumn<bool>("closeAfter");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("decline");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QString memory;
+    const QString file = QStringLiteral("corvella.uTMP");
+    const QByteArray part = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p');
+    const QByteArray chunkedLonger = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                     "14\r\n01234567890123456789\r\n0\r\n\r\n";
+    const QByteArray unannouncedOversize = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + oversizeFile;
+
+    // clang-format off
+    QTest::newRow("info file into memory") << "nginx" << QByteArray() << false << "corvella.ini" << memory << false << "done" << infoFile;
+    QTest::newRow("update file into a file") << "nginx" << QByteArray() << false << "update.bin" << file << false << "done" << updateFile;
+    QTest::newRow("empty file") << "nginx" << QByteArray() << false << "empty.bin" << file << false << "done" << QByteArray();
+    QTest::newRow("redirection followed") << "nginx" << QByteArray() << false << "moved" << memory << false << "done" << infoFile;
+    QTest::newRow("missing file") << "nginx" << QByteArray() << false << "missing.bin" << file << false << "status 404" << QByteArray();
+    QTest::newRow("declined after the headers") << "nginx" << QByteArray() << false << "update.bin" << file << true << "declined" << QByteArray();
+    QTest::newRow("over 1 MiB into memory") << "nginx" << QByteArray() << false << "big.ini" << memory << false << "broken" << QByteArray();
+    QTest::newRow("over 1 MiB into a file") << "nginx" << QByteArray() << false << "big.ini" << file << false << "done" << oversizeFile;
+    QTest::newRow("uncreatable output file") << "nginx" << QByteArray() << false << "update.bin" << "missing/corvella.uTMP" << false << "broken" << QByteArray();
+    QTest::newRow("nothing listens") << "closed" << QByteArray() << false << "corvella.ini" << memory << false << "no-answer" << QByteArray();
+    QTest::newRow("not an HTTP address") << "none" << QByteArray() << false << "file:///etc/hostname" << memory << false << "no-answer" << QByteArray();
+    QTest::newRow("silence before the headers") << "scripted" << QByteArray() << false << "corvella.ini" << memory << false << "no-answer" << QByteArray();
+    QTest::newRow("silence during the body") << "scripted" << part << false << "update.bin" << file << false << "broken" << QByteArray();
+    QTest::newRow("connection cut during the body") << "scripted" << part << true << "update.bin" << file << false << "broken" << QByteArray();
+    QTest::newRow("body longer than announced") << "scripted" << chunkedLonger << true << "update.bin" << file << false << "broken" << QByteArray();
+    QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray();
+    // clang-format on
+}
+
+void TestHttpTransfer::outcomes()
+{
+    QFETCH(QString, server);
+    QFETCH(QByteArray, scriptedAnswer);
+    QFETCH(bool, closeAfter);
+    QFETCH(QString, address);
+    QFETCH(QString, output);
+    QFETCH(bool, decline);
+    QFETCH(QString, outcome);
+    QFETCH(QByteArray, expected);
+
+    std::unique_ptr<ScriptedHttpServer> scripted;
+    QString url = address;
+    if (server == QLatin1String("nginx")) {
+        url = m_nginx.url(address);
+    } else if (server == QLatin1String("scripted")) {
+        scripted = std::make_unique<ScriptedHttpServer>(scriptedAnswer, closeAfter);
+        url = scripted->url(address);
+    } else if (server == QLatin1String("closed")) {
+        const quint16 closedPort = ScriptedHttpServer({}, false).serverPort();
+        url = QStringLiteral("http://127.0.0.1:%1/%2").arg(closedPort).arg(address);
+    }
+    // What an earlier transfer left at the output path never survives this one.
+    const QString outputPath = output.isEmpty() ? QString() : m_folder.filePath(output);
+    if (!outputPath.isEmpty() && QFileInfo(outputPath).dir().exists()) {
+        QFile stale(outputPath);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("stale");
+    }
+
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    if (decline)
+        transfer.OnTransferHeaderInfo = [](qint64, const QDateTime&, bool& continueTransfer) {
+            continueTransfer = false;
+        };
+    transfer.setURL(url);
+    transfer.setOutputFileName(outputPath);
+    transfer.setHiddenOutputFile(true);
+    transfer.setSilenceTimeout(300ms);
+    runToEnd(transfer, record);
+
+    QCOMPARE(record.outcomes, QStringList{outcome});
+    if (outcome == QLatin1String("broken"))
+        QVERIFY(!record.brokenReason.isEmpty());
+    if (outcome != QLatin1String("done")) {
+        QVERIFY(record.body.isEmpty());
+        if (!outputPath.isEmpty())
+            QVERIFY2(!QFileInfo::exists(outputPath), "a failed transfer leaves no file behind");
+        return;
+    }
+    QCOMPARE(record.announcedSize, expected.size());
+    QCOMPARE(record.bytesRead, expected.size());
+    if (!expected.isEmpty())
+        QCOMPARE(record.percent, 100);
+    QCOMPARE(record.lastModified, QDateTime::fromSecsSinceEpoch(modifiedSeconds, Qt::UTC));
+    if (outputPath.isEmpty()) {
+        QCOMPARE(record.body, expected);
+    } else {
+        QVERIFY(record.body.isEmpty());
+        QCOMPARE(fileBytes(outputPath), expected);
+        QCOMPARE(QFileInfo(outputPath).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                          QFile::WriteUser),
+                 QFile::Permissions());
+    }
+}
+
+void TestHttpTransfer::credentials_data()
+{
+    QTest::addColumn<QStringList>("passwords");
+    QTest::addColumn<QStringList>("outcomes");
+
+    const QString asked = QStringLiteral("credentials ") + QLatin1String(NginxServer::kRealm);
+    QTest::newRow("refused") << QStringList{} << QStringList{asked, "status 401"};
+    QTest::newRow("right password") << QStringList{"s3cret"} << QStringList{asked, "done"};
+    QTest::newRow("wrong password, then refused") << QStringList{"secret"} << QStringList{asked, asked, "status 401"};
+    QTest::newRow("wrong password, then the right one")
+        << QStringList{"secret", "s3cret"} << QStringList{asked, asked, "done"};
+}
+
+void TestHttpTransfer::credentials()
+{
+    QFETCH(QStringList, passwords);
+    QFETCH(QStringList, outcomes);
+
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    // The user is asked once per refusal and tries the next password, until none is left.
+    transfer.OnTransferPasswordRequest = [&](const QString& realm, bool& tryAgain) {
+        record.outcomes << QStringLiteral("credentials ") + realm;
+        if (passwords.isEmpty())
+            return;
+        transfer.setHTTPUsername(QStringLiteral("distributor"));
+        transfer.setHTTPPassword(passwords.takeFirst());
+        tryAgain = true;
+    };
+    transfer.setURL(m_nginx.url(QStringLiteral("private/corvella.ini")));
+    runToEnd(transfer, record);
+
+    QCOMPARE(record.outcomes, outcomes);
+    QCOMPARE(record.body, outcomes.last() == QLatin1String("done") ? infoFile : QByteArray());
+}
+
+void TestHttpTransfer::proxy_data()
+{
+    QTest::addColumn<TauHTTPAccessType>("accessType");
+    QTest::addColumn<bool>("proxyIsNginx");
+    QTest::addColumn<QString>("bypass");
+    QTest::addColumn<bool>("addressIsNginx");
+    QTest::addColumn<QString>("outcome");
+
+    // A name that no resolver knows reaches nginx only through the proxy, which nginx serves as its own.
+    QTest::newRow("through the proxy") << TauHTTPAccessType::atUseProxy << true << "" << false << "done";
+    QTest::newRow("proxy that does not answer") << TauHTTPAccessType::atUseProxy << false << "" << true << "no-answer";
+    QTest::newRow("bypassed by pattern") << TauHTTPAccessType::atUseProxy << false << "localhost; 127.0.0.*" << true
+                                         << "done";
+    QTest::newRow("direct ignores the proxy") << TauHTTPAccessType::atDirect << false << "" << true << "done";
+}
+
+void TestHttpTransfer::proxy()
+{
+    QFETCH(TauHTTPAccessType, accessType);
+    QFETCH(bool, proxyIsNginx);
+    QFETCH(QString, bypass);
+    QFETCH(bool, addressIsNginx);
+    QFETCH(QString, outcome);
+
+    const quint16 closedPort = ScriptedHttpServer({}, false).serverPort();
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.setProxy({accessType, QStringLiteral("127.0.0.1"), proxyIsNginx ? m_nginx.port() : closedPort, bypass});
+    transfer.setURL(addressIsNginx ? m_nginx.url(QStringLiteral("corvella.ini"))
+                                   : QStringLiteral("http://updates.corvella.invalid/corvella.ini"));
+    runToEnd(transfer, record);
+
+    QCOMPARE(record.outcomes, QStringList{outcome});
+}
+
+void TestHttpTransfer::abortWhileRunning()
+{
+    ScriptedHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p'), false);
+    const QString outputPath = m_folder.filePath(QStringLiteral("aborted.uTMP"));
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.OnTransferProgress = [&](qint64, qint64 bytesRead, int, int, int, double) {
+        record.bytesRead = bytesRead;
+        transfer.AbortTransfer();
+    };
+    transfer.setURL(server.url(QStringLiteral("update.bin")));
+    transfer.setOutputFileName(outputPath);
+    transfer.setSilenceTimeout(200ms);
+    QVERIFY(transfer.StartTransfer());
+    QTRY_VERIFY(record.bytesRead > 0);
+
+    QVERIFY(!transfer.Busy());
+    QVERIFY(!QFileInfo::exists(outputPath));
+    QTest::qWait(500);
+    QCOMPARE(record.outcomes, QStringList{});
+
+    // The same object goes on with the next transfer.
+    record = {};
+    ::record(transfer, record);
+    transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));
+    runToEnd(transfer, record);
+    QCOMPARE(record.outcomes, QStringList{"done"});
+    QCOMPARE(fileBytes(outputPath), updateFile);
+}
+
+void TestHttpTransfer::plantedLinkIsNotFollowed()
+{
+    const QString victim = m_folder.filePath(QStringLiteral("victim.txt"));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly));
+    victimFile.write("keep me");
+    victimFile.close();
+    const QString outputPath = m_folder.filePath(QStringLiteral("planted.uTMP"));
+    QVERIFY(QFile::link(victim, outputPath));
+
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));
+    transfer.setOutputFileName(outputPath);
+    runToEnd(transfer, record);
+
+    QCOMPARE(record.outcomes, QStringList{"done"});
+    QCOMPARE(fileBytes(victim), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(outputPath).isSymLink());
+    QCOMPARE(fileBytes(outputPath), updateFile);
+}
+
+void TestHttpTransfer::oneTransferAtATime()
+{
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.setURL(m_nginx.url(QStringLiteral("corvella.ini")));
+    QStringList started;
+    // Each finished transfer starts the next from its handler, as the update check fetches its files.
+    transfer.OnTransferDone = [&](const QByteArray& body) {
+        record.outcomes << QStringLiteral("done");
+        record.body += body;
+        if (record.outcomes.size() < 3)
+            started << (transfer.StartTransfer() ? QStringLiteral("started") : QStringLiteral("refused"));
+    };
+    QVERIFY(transfer.StartTransfer());
+    QVERIFY(!transfer.StartTransfer());
+    QTRY_VERIFY_WITH_TIMEOUT(record.outcomes.size() == 3 && !transfer.Busy(), 30000);
+
+    QCOMPARE(started, (QStringList{"started", "started"}));
+    QCOMPARE(record.body, infoFile + infoFile + infoFile);
+}
+
+QTEST_GUILESS_MAIN(TestHttpTransfer)
+#include "TestHttpTransfer.moc"

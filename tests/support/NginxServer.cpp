@@ -1,0 +1,149 @@
+#include "support/NginxServer.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
+QByteArray configuration(const QString& folder, quint16 port)
+{
+    const QByteArray root = QFile::encodeName(folder);
+    return "daemon off;\n"
+           "master_process off;\n"
+           "worker_processes 1;\n"
+           "pid " + root + "/nginx.pid;\n"
+           "error_log " + root + "/error.log;\n"
+           "events { worker_connections 64; }\n"
+           "http {\n"
+           "    access_log off;\n"
+           "    client_body_temp_path " + root + "/temp/body;\n"
+           "    proxy_temp_path " + root + "/temp/proxy;\n"
+           "    fastcgi_temp_path " + root + "/temp/fastcgi;\n"
+           "    uwsgi_temp_path " + root + "/temp/uwsgi;\n"
+           "    scgi_temp_path " + root + "/temp/scgi;\n"
+           "    default_type application/octet-stream;\n"
+           "    server {\n"
+           "        listen 127.0.0.1:" + QByteArray::number(port) + ";\n"
+           "        root " + root + "/docroot;\n"
+           "        location = /moved { return 302 /corvella.ini; }\n"
+           "        location /fresh/ { if ($http_cache_control !~ no-cache) { return 409; } }\n"
+           "        location /private/ {\n"
+           "            auth_basic \"" + NginxServer::kRealm + "\";\n"
+           "            auth_basic_user_file " + root + "/htpasswd;\n"
+           "        }\n"
+           "    }\n"
+           "}\n";
+}
+
+} // namespace
+
+NginxServer::NginxServer() : m_folder(QCoreApplication::applicationDirPath() + QStringLiteral("/nginx-XXXXXX"))
+{
+    QDir(m_folder.path()).mkpath(QStringLiteral("docroot"));
+    QDir(m_folder.path()).mkpath(QStringLiteral("temp"));
+    writeFile(m_folder.filePath(QStringLiteral("htpasswd")), {});
+}
+
+NginxServer::~NginxServer()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    m_process.waitForFinished(10000);
+}
+
+bool NginxServer::start(QString& why)
+{
+    if (!m_folder.isValid()) {
+        why = QStringLiteral("no folder for nginx: ") + m_folder.errorString();
+        return false;
+    }
+    // The free port found may be taken by another test before nginx binds it; another one is tried then.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (startOn(freeLoopbackPort(), why))
+            return true;
+    }
+    return false;
+}
+
+bool NginxServer::startOn(quint16 port, QString& why)
+{
+    const QString folder = m_folder.path();
+    const QString configurationFile = m_folder.filePath(QStringLiteral("nginx.conf"));
+    if (port == 0 || !writeFile(configurationFile, configuration(folder, port))) {
+        why = QStringLiteral("cannot prepare nginx in ") + folder;
+        return false;
+    }
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(QStringLiteral(NGINX_PROGRAM),
+                    {QStringLiteral("-p"), folder, QStringLiteral("-c"), configurationFile, QStringLiteral("-e"),
+                     m_folder.filePath(QStringLiteral("error.log"))});
+    if (!m_process.waitForStarted(10000)) {
+        why = QStringLiteral(NGINX_PROGRAM ": ") + m_process.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        if (probe.waitForConnected(200)) {
+            m_port = port;
+            return true;
+        }
+        m_process.waitForFinished(50);
+    }
+    QFile log(m_folder.filePath(QStringLiteral("error.log")));
+    log.open(QIODevice::ReadOnly);
+    why = QStringLiteral("nginx did not listen on port %1: %2").arg(port).arg(QString::fromLocal8Bit(log.readAll()));
+    m_process.kill();
+    m_process.waitForFinished(10000);
+    return false;
+}
+
+bool NginxServer::putFile(const QString& path, const QByteArray& bytes, qint64 modifiedSeconds)
+{
+    const QString fullPath = m_folder.filePath(QStringLiteral("docroot/") + path);
+    if (!writeFile(fullPath, bytes))
+        return false;
+    QFile file(fullPath);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::fromSecsSinceEpoch(modifiedSeconds, Qt::UTC), QFileDevice::FileModificationTime);
+}
+
+bool NginxServer::setUser(const QByteArray& user, const QByteArray& password)
+{
+    // nginx reads "{SHA}" followed by the Base64 of the password's SHA-1, as Apache's htpasswd -s writes it.
+    const QByteArray digest = QCryptographicHash::hash(password, QCryptographicHash::Sha1).toBase64();
+    return writeFile(m_folder.filePath(QStringLiteral("htpasswd")), user + ":{SHA}" + digest + "\n");
+}
+
+QString NginxServer::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+}
