@@ -35,18 +35,10 @@ std::optional<int> toInteger(QByteArrayView text)
 // Four parts, "0" for each one the text does not have; what follows a fourth "." is not looked at.
 QList<QByteArray> versionParts(const QByteArray& version)
 {
-    const QByteArray text = version + '.';
-    QList<QByteArray> parts;
-    qsizetype start = 0;
-    while (parts.size() < 4) {
-        const qsizetype dot = text.indexOf('.', start);
-        if (dot < 0)
-            break;
-        parts.append(text.mid(start, dot - start));
-        start = dot + 1;
-    }
-    while (parts.size() < 4)
-        parts.append("0");
+    QList<QByteArray> parts = version.split('.');
+    parts.resize(4);
+    for (qsizetype missing = version.count('.') + 1; missing < 4; ++missing)
+        parts[missing] = "0";
     return parts;
 }
 
@@ -71,13 +63,12 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-} // namespace
-
-QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool multiLine)
+// ReadInfoValue on a text already lower-cased once, for callers that look up many keys.
+// ASCII lower-casing keeps every byte in its place, so a position found in `lowered` holds for `info`.
+QByteArray readValue(const QByteArray& info, const QByteArray& lowered, const QByteArray& key, bool multiLine)
 {
     const QByteArray pattern = '#' + key.toLower() + (multiLine ? "={" : "=");
-    // ASCII lower-casing keeps every byte in its place, so the position found holds for the text as received.
-    const qsizetype found = info.toLower().indexOf(pattern);
+    const qsizetype found = lowered.indexOf(pattern);
     if (found < 0)
         return {};
     const qsizetype start = found + pattern.size();
@@ -93,16 +84,24 @@ QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool mul
     return info.mid(start, end - start);
 }
 
+} // namespace
+
+QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool multiLine)
+{
+    return readValue(info, info.toLower(), key, multiLine);
+}
+
 QList<QByteArray> formUpgradeFiles(const QByteArray& info)
 {
+    const QByteArray lowered = info.toLower();
     QList<QByteArray> files;
     for (const char* key : {"url", "url0"}) {
-        const QByteArray value = ReadInfoValue(info, key);
+        const QByteArray value = readValue(info, lowered, key, false);
         if (!value.isEmpty())
             files.append(value);
     }
     for (;;) {
-        const QByteArray value = ReadInfoValue(info, "url" + QByteArray::number(files.size() + 1));
+        const QByteArray value = readValue(info, lowered, "url" + QByteArray::number(files.size() + 1), false);
         if (value.isEmpty())
             return files;
         files.append(value);

@@ -33,15 +33,14 @@ struct LanguageRow
     int primary;
 };
 
-// In the order of the languages: for a primary identifier the first row that has it wins.
+// The languages whose texts do not depend on the region; Portuguese and Chinese are told apart by their
+// sub-language.
 constexpr LanguageRow kLanguages[] = {
     {wlEnglish, QLocale::English, 0x09},
     {wlRussian, QLocale::Russian, 0x19},
     {wlGerman, QLocale::German, 0x07},
     {wlFrench, QLocale::French, 0x0C},
     {wlSpanish, QLocale::Spanish, 0x0A},
-    {wlPortuguese, QLocale::Portuguese, kLangPortuguese},
-    {wlPortugueseBrazilian, QLocale::Portuguese, kLangPortuguese},
     {wlItalian, QLocale::Italian, 0x10},
     {wlDutch, QLocale::Dutch, 0x13},
     {wlDanish, QLocale::Danish, 0x06},
@@ -55,8 +54,6 @@ constexpr LanguageRow kLanguages[] = {
     {wlCatalan, QLocale::Catalan, 0x03},
     {wlBasque, QLocale::Basque, 0x2D},
     {wlAfrikaans, QLocale::Afrikaans, 0x36},
-    {wlChineseTraditional, QLocale::Chinese, kLangChinese},
-    {wlChineseSimplified, QLocale::Chinese, kLangChinese},
     {wlIndonesian, QLocale::Indonesian, 0x21},
     {wlMalay, QLocale::Malay, 0x3E},
     {wlIcelandic, QLocale::Icelandic, 0x0F},
@@ -85,6 +82,23 @@ int chineseSubLanguage(const QLocale& locale)
     }
 }
 
+// The Windows language identifier (primary language in the low 10 bits, sub-language above) that Windows would
+// report for this locale, as far as the update texts tell languages apart; 0 (neutral) for a language they lack.
+int WindowsLanguageId(const QLocale& locale)
+{
+    const QLocale::Language language = locale.language();
+    if (language == QLocale::Portuguese)
+        return languageId(kLangPortuguese,
+                          locale.territory() == QLocale::Brazil ? kSubLangPortugueseBrazilian : kSubLangPortuguese);
+    if (language == QLocale::Chinese)
+        return languageId(kLangChinese, chineseSubLanguage(locale));
+    for (const LanguageRow& row : kLanguages) {
+        if (row.qtLanguage == language)
+            return languageId(row.primary, kSubLangDefault);
+    }
+    return 0;
+}
+
 // No language chosen yet: the texts follow the system's language.
 constexpr int kNoBase = 0;
 std::atomic<int> g_base{kNoBase};
@@ -106,21 +120,6 @@ std::optional<QString> formatArgument(QChar kind, int precision, const std::vari
 }
 
 } // namespace
-
-int WindowsLanguageId(const QLocale& locale)
-{
-    const QLocale::Language language = locale.language();
-    if (language == QLocale::Portuguese)
-        return languageId(kLangPortuguese,
-                          locale.territory() == QLocale::Brazil ? kSubLangPortugueseBrazilian : kSubLangPortuguese);
-    if (language == QLocale::Chinese)
-        return languageId(kLangChinese, chineseSubLanguage(locale));
-    for (const LanguageRow& row : kLanguages) {
-        if (row.qtLanguage == language)
-            return languageId(row.primary, kSubLangDefault);
-    }
-    return 0;
-}
 
 TauAutoUpgraderLanguage LanguageForLanguageId(int languageId)
 {

@@ -49,9 +49,6 @@ constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)
     return 41000 + 50 * (language - 1);
 }
 
-// The Windows language identifier (primary language in the low 10 bits, sub-language above) that Windows would
-// report for this locale, as far as the update texts tell languages apart; 0 (neutral) for a language they lack.
-int WindowsLanguageId(const QLocale& locale);
 // The language wlAuto stands for on a system whose default language has this Windows identifier.
 TauAutoUpgraderLanguage LanguageForLanguageId(int languageId);
 // The language wlAuto stands for on a system with this locale.
