@@ -24,7 +24,8 @@ ALLOWED = {
     "corvella_workers": {"corvella_links", "corvella_env", "corvella_protect", "corvella_platform"},
     "corvella_crashhook": {"corvella_env", "corvella_platform"},
     "corvella_update": {"corvella_platform_network", "corvella_platform", "corvella_platform_files"},
-    "corvella_update_windows": {"corvella_update", "corvella_platform"},
+    "corvella_update_windows": {"corvella_update", "corvella_platform_network", "corvella_platform",
+                                "corvella_platform_files"},
     "corvella_gui": {"corvella_update", "corvella_workers", "corvella_links", "corvella_env", "corvella_protect",
                      "corvella_splitter", "corvella_platform", "corvella_platform_files"},
     "corvella_app": {"corvella_workers", "corvella_crashhook", "corvella_env", "corvella_platform",
@@ -33,6 +34,7 @@ ALLOWED = {
     "corvella-split": {"corvella_splitter", "corvella_platform_files"},
     "corvella_encryptor": {"corvella_cipher"},
     "corvella-protect": {"corvella_encryptor", "corvella_cipher"},
+    "corvella-upgrader": set(),
     "corvella-info": {"corvella_update", "corvella_platform_network", "corvella_platform_files"},
 }
 

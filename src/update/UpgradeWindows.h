@@ -1,0 +1,60 @@
+#pragma once
+
+#include "update/UpdateMessages.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+namespace corvella::platform {
+class TauCustomHTTP;
+}
+
+namespace corvella {
+
+// Download wizard settings, and the language of every update text. The engine applies Language to the message
+// table when it is set.
+struct TauAutoUpgraderWizard
+{
+    bool Enabled = true;
+    // Shown in the wizard's 118 × 218 picture area when not null.
+    QImage Pic118x218;
+    TauAutoUpgraderLanguage Language = wlAuto;
+    bool StayOnTop = true;
+};
+
+// The windows through which the update engine talks to the user: the upgrade question, the download wizard and
+// the password window. The program's own stand behind it in update/windows; tests put scripted ones in their place.
+// Every member runs on the main thread.
+class UpgradeWindows
+{
+public:
+    virtual ~UpgradeWindows() = default;
+
+    // The upgrade question, modal: true when the user chose Yes.
+    virtual bool AskUpgrade(const QString& message) = 0;
+
+    // Creates the download wizard when there is none, fills its texts and shows it without waiting.
+    // `abortUpgrade` is called when the user confirms that the update is to be aborted, after the wizard has closed.
+    virtual void ShowWizard(const TauAutoUpgraderWizard& settings, std::function<void()> abortUpgrade) = 0;
+    virtual bool WizardExists() const = 0;
+    // The wizard's controls that the engine fills; each does nothing when no wizard exists.
+    virtual void SetWizardFile(const QString& fileURL, const QString& allDownloading) = 0;
+    virtual void SetWizardFileSize(const QString& fileSize) = 0;
+    virtual void SetWizardProgress(int currentFilePercent, int allFilesPercent, const QString& transferRate,
+                                   const QString& estimatedTimeLeft) = 0;
+    // Switches the wizard to its finished page, where only its OK button is active.
+    virtual void ShowWizardFinished() = 0;
+    // Keeps the focus on the wizard and processes events until it has closed; returns at once when none exists.
+    virtual void WaitForWizardClosed() = 0;
+
+    // The password window, modal: true when the user chose OK, in which case the transfer's HTTPUsername and
+    // HTTPPassword hold what was entered. It starts with the transfer's user name and an empty password.
+    virtual bool AskPassword(platform::TauCustomHTTP& transfer, const QString& fileName) = 0;
+
+    // Frees the upgrade question and the wizard when they exist.
+    virtual void CloseUpgradeWindows() = 0;
+};
+
+} // namespace corvella
