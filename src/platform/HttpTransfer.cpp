@@ -48,7 +48,10 @@ public:
             return systemProxyForQuery(query);
         case TauHTTPAccessType::atUseProxy:
             if (!isBypassed(query.peerHostName(), m_proxy.ProxyBypass))
-                return {QNetworkProxy(QNetworkProxy::HttpProxy, m_proxy.ProxyServer, quint16(m_proxy.ProxyPort))};
+                // A port out of range is none, and the proxy then does not answer.
+                return {QNetworkProxy(QNetworkProxy::HttpProxy, m_proxy.ProxyServer,
+                                      quint16(m_proxy.ProxyPort > 0 && m_proxy.ProxyPort <= 65535 ? m_proxy.ProxyPort
+                                                                                                 : 0))};
             break;
         case TauHTTPAccessType::atDirect:
             break;
@@ -59,12 +62,6 @@ public:
 private:
     const TauHTTPProxy m_proxy;
 };
-
-bool isHttpAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 // The realm of a "WWW-Authenticate: Basic realm="..."" header; empty when it names none.
 QString realmOf(const QByteArray& challenge)
@@ -90,6 +87,13 @@ QString tooLargeForMemory()
 }
 
 } // namespace
+
+bool isHttpAddress(const QString& address)
+{
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
 TauCustomHTTP::TauCustomHTTP(QObject* parent) : QObject(parent)
 {
@@ -123,25 +127,27 @@ bool TauCustomHTTP::StartTransfer()
     m_busy = true;
     ++m_serial;
     m_offerCredentials = false;
+    m_activeFileName = m_outputFileName;
     m_elapsed.start();
+    // Credentials Qt kept from an earlier transfer would answer in place of HTTPUsername and HTTPPassword.
+    m_manager.clearAccessCache();
     // The file of an earlier transfer to this name must not outlive a failure of this one.
-    if (!m_outputFileName.isEmpty())
-        removeFileAt(QFile::encodeName(m_outputFileName).toStdString());
+    if (!m_activeFileName.isEmpty())
+        removeFileAt(QFile::encodeName(m_activeFileName).toStdString());
     sendRequest();
     return true;
 }
 
 void TauCustomHTTP::sendRequest()
 {
-    m_headersHandled = false;
+    m_stage = Stage::awaitingHeaders;
     m_credentialsOffered = false;
     m_announcedSize = 0;
     m_sizeAnnounced = false;
     m_bytesRead = 0;
     m_body.clear();
 
-    const QUrl url(m_url);
-    if (!isHttpAddress(url)) {
+    if (!isHttpAddress(m_url)) {
         // Only HTTP servers answer; anything else is reported as no answer, from the event loop as every outcome.
         QMetaObject::invokeMethod(
             this,
@@ -155,7 +161,7 @@ void TauCustomHTTP::sendRequest()
             Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(url);
+    QNetworkRequest request{QUrl(m_url)};
     request.setRawHeader("Accept-Encoding", kUncompressed);
     if (!m_useCache) {
         request.setRawHeader("Cache-Control", "no-cache");
@@ -174,9 +180,9 @@ void TauCustomHTTP::sendRequest()
 
 void TauCustomHTTP::handleAuthentication(QNetworkReply* reply, QAuthenticator* authenticator)
 {
-    // Credentials go out once per request, and only when the handler asked to try again; otherwise the request
-    // ends with its 401 answer.
-    if (reply != m_reply || !m_offerCredentials || m_credentialsOffered)
+    // Credentials go out once per request: those set beforehand, or those the handler asked to try again with.
+    // Otherwise the request ends with its 401 answer.
+    if (reply != m_reply || m_credentialsOffered || (m_username.isEmpty() && !m_offerCredentials))
         return;
     m_credentialsOffered = true;
     authenticator->setUser(m_username);
@@ -185,7 +191,7 @@ void TauCustomHTTP::handleAuthentication(QNetworkReply* reply, QAuthenticator* a
 
 void TauCustomHTTP::handleHeaders()
 {
-    if (m_headersHandled || !m_reply)
+    if (m_stage != Stage::awaitingHeaders || !m_reply)
         return;
     const QVariant statusAttribute = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttribute.isValid())
@@ -195,9 +201,6 @@ void TauCustomHTTP::handleHeaders()
     // status when the reply finishes.
     if (status >= 300 && status < 400)
         return;
-    m_headersHandled = true;
-    m_silence.start(m_silenceTimeout);
-
     if (status == 401) {
         askForCredentials(realmOf(m_reply->rawHeader("WWW-Authenticate")));
         return;
@@ -215,6 +218,9 @@ void TauCustomHTTP::handleHeaders()
     const QDateTime lastModified = m_reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     bool continueTransfer = true;
     const quint64 serial = m_serial;
+    // The handler may ask the user and so let events run: the body waits for its answer, however long it takes.
+    m_stage = Stage::inHeaderHandler;
+    m_silence.stop();
     if (OnTransferHeaderInfo)
         OnTransferHeaderInfo(m_announcedSize, lastModified, continueTransfer);
     if (!stillRunning(serial))
@@ -225,14 +231,20 @@ void TauCustomHTTP::handleHeaders()
             OnTransferDeclined();
         return;
     }
-    if (m_outputFileName.isEmpty()) {
+    if (m_activeFileName.isEmpty()) {
         if (m_announcedSize > kMemoryBodyLimit)
             return endBroken(tooLargeForMemory());
     } else if (const auto refused =
-                   m_file.create(QFile::encodeName(m_outputFileName).toStdString(), m_hiddenOutputFile)) {
-        return endBroken(fileRefusal("create", m_outputFileName, *refused));
+                   m_file.create(QFile::encodeName(m_activeFileName).toStdString(), m_hiddenOutputFile)) {
+        return endBroken(fileRefusal("create", m_activeFileName, *refused));
     }
+    m_stage = Stage::readingBody;
+    m_silence.start(m_silenceTimeout);
+    const QNetworkReply* reply = m_reply;
     readBody();
+    // A reply that finished while the handler ran has had its finished signal already.
+    if (m_reply == reply && stillRunning(serial) && reply->isFinished())
+        finishBody();
 }
 
 void TauCustomHTTP::askForCredentials(const QString& realm)
@@ -258,9 +270,9 @@ void TauCustomHTTP::askForCredentials(const QString& realm)
 
 void TauCustomHTTP::readBody()
 {
-    if (!m_headersHandled)
-        handleHeaders();
-    if (!m_reply || !m_headersHandled)
+    if (m_stage == Stage::awaitingHeaders)
+        return handleHeaders();
+    if (m_stage != Stage::readingBody || !m_reply)
         return;
     m_silence.start(m_silenceTimeout);
     const quint64 serial = m_serial;
@@ -268,12 +280,12 @@ void TauCustomHTTP::readBody()
         const QByteArray block = m_reply->read(m_bufferSize);
         if (m_sizeAnnounced && m_bytesRead + block.size() > m_announcedSize)
             return endBroken(QStringLiteral("The answer is longer than the %1 bytes it announced").arg(m_announcedSize));
-        if (!m_file.isOpen()) {
+        if (m_activeFileName.isEmpty()) {
             if (m_body.size() + block.size() > kMemoryBodyLimit)
                 return endBroken(tooLargeForMemory());
             m_body += block;
         } else if (const auto refused = m_file.write(block.constData(), std::size_t(block.size()))) {
-            return endBroken(fileRefusal("write", m_outputFileName, *refused));
+            return endBroken(fileRefusal("write", m_activeFileName, *refused));
         }
         m_bytesRead += block.size();
         reportProgress();
@@ -297,25 +309,34 @@ void TauCustomHTTP::reportProgress()
 
 void TauCustomHTTP::handleFinished()
 {
-    if (!m_reply || sender() != m_reply)
+    QNetworkReply* const reply = m_reply;
+    if (!reply || sender() != reply || m_stage == Stage::inHeaderHandler)
         return;
-    readBody();
-    if (!m_reply)
+    if (m_stage == Stage::readingBody)
+        return finishBody();
+    // Headers that came with the end are handled now; handling them also finishes the body.
+    handleHeaders();
+    if (m_reply != reply || m_stage != Stage::awaitingHeaders)
         return;
-    const QNetworkReply::NetworkError error = m_reply->error();
-    if (!m_headersHandled) {
-        // A redirection Qt would not follow is still an answer of the server.
-        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        endTransfer();
-        if (status.isValid()) {
-            if (OnTransferHTTPError)
-                OnTransferHTTPError(status.toInt());
-        } else if (OnTransferHostUnreachable) {
-            OnTransferHostUnreachable();
-        }
-        return;
+    // A redirection Qt would not follow is still an answer of the server.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    endTransfer();
+    if (status.isValid()) {
+        if (OnTransferHTTPError)
+            OnTransferHTTPError(status.toInt());
+    } else if (OnTransferHostUnreachable) {
+        OnTransferHostUnreachable();
     }
-    if (error != QNetworkReply::NoError)
+}
+
+void TauCustomHTTP::finishBody()
+{
+    const QNetworkReply* const reply = m_reply;
+    const quint64 serial = m_serial;
+    readBody();
+    if (m_reply != reply || !stillRunning(serial))
+        return;
+    if (m_reply->error() != QNetworkReply::NoError)
         return endBroken(m_reply->errorString());
     if (m_sizeAnnounced && m_bytesRead != m_announcedSize)
         return endBroken(QStringLiteral("The answer ended after %1 of the %2 bytes it announced")
@@ -323,7 +344,7 @@ void TauCustomHTTP::handleFinished()
                              .arg(m_announcedSize));
     if (m_file.isOpen()) {
         if (const auto refused = m_file.close())
-            return endBroken(fileRefusal("write", m_outputFileName, *refused));
+            return endBroken(fileRefusal("write", m_activeFileName, *refused));
     }
     const QByteArray body = std::exchange(m_body, {});
     endTransfer();
@@ -335,7 +356,7 @@ void TauCustomHTTP::handleSilence()
 {
     if (!m_reply)
         return;
-    if (!m_headersHandled) {
+    if (m_stage == Stage::awaitingHeaders) {
         endTransfer();
         if (OnTransferHostUnreachable)
             OnTransferHostUnreachable();

@@ -32,6 +32,9 @@ struct TauHTTPProxy
     QString ProxyBypass;
 };
 
+// Whether the address is one the transfer fetches: an http:// or https:// address.
+bool isHttpAddress(const QString& address);
+
 // One HTTP GET at a time, into memory or into a file, reported through events. The transfer runs on Qt's
 // asynchronous network access, so the events arrive on the thread that owns the object, from its event loop, never
 // from within StartTransfer. A handler may start or abort a transfer; each transfer ends with exactly one of done,
@@ -110,6 +113,7 @@ private:
     void handleHeaders();
     void readBody();
     void handleFinished();
+    void finishBody();
     void handleSilence();
     void handleAuthentication(QNetworkReply* reply, QAuthenticator* authenticator);
     void askForCredentials(const QString& realm);
@@ -140,7 +144,11 @@ private:
     quint64 m_serial = 0;
     bool m_offerCredentials = false;
     bool m_credentialsOffered = false;
-    bool m_headersHandled = false;
+    // Where the running request is: the body is read only once the header handler has let it go on.
+    enum class Stage { awaitingHeaders, inHeaderHandler, readingBody };
+    Stage m_stage = Stage::awaitingHeaders;
+    // The output file named when the transfer started; empty for a body kept in memory.
+    QString m_activeFileName;
     qint64 m_announcedSize = 0;
     bool m_sizeAnnounced = false;
     qint64 m_bytesRead = 0;

@@ -1,4 +1,5 @@
 #include "platform/HttpTransfer.h"
+#include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedHttpServer.h"
 
@@ -24,6 +25,7 @@ struct TransferRecord
     qint64 announcedSize = -1;
     QDateTime lastModified;
     qint64 bytesRead = 0;
+    qint64 largestStep = 0;
     int percent = -1;
 
     bool ended() const { return !outcomes.isEmpty() && !outcomes.last().startsWith(QLatin1String("credentials")); }
@@ -36,6 +38,7 @@ void record(TauCustomHTTP& transfer, TransferRecord& record)
         record.lastModified = lastModified;
     };
     transfer.OnTransferProgress = [&record](qint64, qint64 bytesRead, int, int, int percent, double) {
+        record.largestStep = std::max(record.largestStep, bytesRead - record.bytesRead);
         record.bytesRead = bytesRead;
         record.percent = percent;
     };
@@ -91,6 +94,7 @@ private Q_SLOTS:
     void credentials();
     void proxy_data();
     void proxy();
+    void headerHandlerMayLetEventsRun();
     void abortWhileRunning();
     void plantedLinkIsNotFollowed();
     void oneTransferAtATime();
@@ -120,67 +124,76 @@ void TestHttpTransfer::runToEnd(TauCustomHTTP& transfer, TransferRecord& record)
     QVERIFY(transfer.StartTransfer());
     QVERIFY(transfer.Busy());
     QTRY_VERIFY_WITH_TIMEOUT(record.ended() && !transfer.Busy(), 30000);
+    // Long enough for an event raised twice to show.
+    QTest::qWait(100);
 }
 
 void TestHttpTransfer::outcomes_data()
 {
     QTest::addColumn<QString>("server");
-    QTest::addColumn<QByteArray>("scriptedAnswer");
+    QTest::addColumn<QByteArrayList>("scriptedAnswer");
     QTest::addColumn<bool>("closeAfter");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("output");
     QTest::addColumn<bool>("decline");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QByteArray>("expected");
+    // What the reason of a broken transfer says.
+    QTest::addColumn<QString>("reason");
 
     const QString memory;
     const QString file = QStringLiteral("corvella.uTMP");
-    const QByteArray part = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p');
-    const QByteArray chunkedLonger = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n"
-                                     "14\r\n01234567890123456789\r\n0\r\n\r\n";
-    const QByteArray unannouncedOversize = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + oversizeFile;
+    const QByteArrayList none;
+    const QByteArrayList part{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p')};
+    // Chunks may run past the announced size; the connection stays open, so only the count can tell.
+    const QByteArrayList chunkedLonger{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                       "14\r\n01234567890123456789\r\n"};
+    const QByteArrayList unannouncedOversize{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + oversizeFile};
+    // Each gap shorter than the silence limit, all of them together longer.
+    const QByteArrayList slowButSteady{"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n", "ab", "cd", "ef", "gh"};
 
     // clang-format off
-    QTest::newRow("info file into memory") << "nginx" << QByteArray() << false << "corvella.ini" << memory << false << "done" << infoFile;
-    QTest::newRow("update file into a file") << "nginx" << QByteArray() << false << "update.bin" << file << false << "done" << updateFile;
-    QTest::newRow("empty file") << "nginx" << QByteArray() << false << "empty.bin" << file << false << "done" << QByteArray();
-    QTest::newRow("redirection followed") << "nginx" << QByteArray() << false << "moved" << memory << false << "done" << infoFile;
-    QTest::newRow("missing file") << "nginx" << QByteArray() << false << "missing.bin" << file << false << "status 404" << QByteArray();
-    QTest::newRow("declined after the headers") << "nginx" << QByteArray() << false << "update.bin" << file << true << "declined" << QByteArray();
-    QTest::newRow("over 1 MiB into memory") << "nginx" << QByteArray() << false << "big.ini" << memory << false << "broken" << QByteArray();
-    QTest::newRow("over 1 MiB into a file") << "nginx" << QByteArray() << false << "big.ini" << file << false << "done" << oversizeFile;
-    QTest::newRow("uncreatable output file") << "nginx" << QByteArray() << false << "update.bin" << "missing/corvella.uTMP" << false << "broken" << QByteArray();
-    QTest::newRow("nothing listens") << "closed" << QByteArray() << false << "corvella.ini" << memory << false << "no-answer" << QByteArray();
-    QTest::newRow("not an HTTP address") << "none" << QByteArray() << false << "file:///etc/hostname" << memory << false << "no-answer" << QByteArray();
-    QTest::newRow("silence before the headers") << "scripted" << QByteArray() << false << "corvella.ini" << memory << false << "no-answer" << QByteArray();
-    QTest::newRow("silence during the body") << "scripted" << part << false << "update.bin" << file << false << "broken" << QByteArray();
-    QTest::newRow("connection cut during the body") << "scripted" << part << true << "update.bin" << file << false << "broken" << QByteArray();
-    QTest::newRow("body longer than announced") << "scripted" << chunkedLonger << true << "update.bin" << file << false << "broken" << QByteArray();
-    QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray();
+    QTest::newRow("info file into memory") << "nginx" << none << false << "corvella.ini" << memory << false << "done" << infoFile << "";
+    QTest::newRow("update file into a file") << "nginx" << none << false << "update.bin" << file << false << "done" << updateFile << "";
+    QTest::newRow("empty file") << "nginx" << none << false << "empty.bin" << file << false << "done" << QByteArray() << "";
+    QTest::newRow("redirection followed") << "nginx" << none << false << "moved" << memory << false << "done" << infoFile << "";
+    QTest::newRow("missing file") << "nginx" << none << false << "missing.bin" << file << false << "status 404" << QByteArray() << "";
+    QTest::newRow("declined after the headers") << "nginx" << none << false << "update.bin" << file << true << "declined" << QByteArray() << "";
+    QTest::newRow("over 1 MiB into memory") << "nginx" << none << false << "big.ini" << memory << false << "broken" << QByteArray() << "";
+    QTest::newRow("over 1 MiB into a file") << "nginx" << none << false << "big.ini" << file << false << "done" << oversizeFile << "";
+    QTest::newRow("uncreatable output file") << "nginx" << none << false << "update.bin" << "missing/corvella.uTMP" << false << "broken" << QByteArray() << "No such file or directory";
+    QTest::newRow("nothing listens") << "closed" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "";
+    QTest::newRow("not an HTTP address") << "none" << none << false << "file:///etc/hostname" << memory << false << "no-answer" << QByteArray() << "";
+    QTest::newRow("slow but steady") << "scripted" << slowButSteady << false << "corvella.ini" << memory << false << "done" << QByteArray("abcdefgh") << "";
+    QTest::newRow("silence before the headers") << "scripted" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "";
+    QTest::newRow("silence during the body") << "scripted" << part << false << "update.bin" << file << false << "broken" << QByteArray() << "nothing";
+    QTest::newRow("connection cut during the body") << "scripted" << part << true << "update.bin" << file << false << "broken" << QByteArray() << "";
+    QTest::newRow("body longer than announced") << "scripted" << chunkedLonger << false << "update.bin" << file << false << "broken" << QByteArray() << "longer";
+    QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray() << "";
     // clang-format on
 }
 
 void TestHttpTransfer::outcomes()
 {
     QFETCH(QString, server);
-    QFETCH(QByteArray, scriptedAnswer);
+    QFETCH(QByteArrayList, scriptedAnswer);
     QFETCH(bool, closeAfter);
     QFETCH(QString, address);
     QFETCH(QString, output);
     QFETCH(bool, decline);
     QFETCH(QString, outcome);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, reason);
 
     std::unique_ptr<ScriptedHttpServer> scripted;
     QString url = address;
     if (server == QLatin1String("nginx")) {
         url = m_nginx.url(address);
     } else if (server == QLatin1String("scripted")) {
-        scripted = std::make_unique<ScriptedHttpServer>(scriptedAnswer, closeAfter);
+        scripted = std::make_unique<ScriptedHttpServer>(scriptedAnswer, closeAfter, 150);
         url = scripted->url(address);
     } else if (server == QLatin1String("closed")) {
-        const quint16 closedPort = ScriptedHttpServer({}, false).serverPort();
-        url = QStringLiteral("http://127.0.0.1:%1/%2").arg(closedPort).arg(address);
+        url = QStringLiteral("http://127.0.0.1:%1/%2").arg(unusedLoopbackPort()).arg(address);
     }
     // What an earlier transfer left at the output path never survives this one.
     const QString outputPath = output.isEmpty() ? QString() : m_folder.filePath(output);
@@ -200,12 +213,15 @@ void TestHttpTransfer::outcomes()
     transfer.setURL(url);
     transfer.setOutputFileName(outputPath);
     transfer.setHiddenOutputFile(true);
-    transfer.setSilenceTimeout(300ms);
+    transfer.setTransferBufferSize(1024);
+    if (scripted)
+        transfer.setSilenceTimeout(300ms);
     runToEnd(transfer, record);
 
     QCOMPARE(record.outcomes, QStringList{outcome});
     if (outcome == QLatin1String("broken"))
-        QVERIFY(!record.brokenReason.isEmpty());
+        QVERIFY2(!record.brokenReason.isEmpty() && record.brokenReason.contains(reason), qPrintable(record.brokenReason));
+    QVERIFY(record.largestStep <= 1024);
     if (outcome != QLatin1String("done")) {
         QVERIFY(record.body.isEmpty());
         if (!outputPath.isEmpty())
@@ -216,7 +232,8 @@ void TestHttpTransfer::outcomes()
     QCOMPARE(record.bytesRead, expected.size());
     if (!expected.isEmpty())
         QCOMPARE(record.percent, 100);
-    QCOMPARE(record.lastModified, QDateTime::fromSecsSinceEpoch(modifiedSeconds, Qt::UTC));
+    if (!scripted)
+        QCOMPARE(record.lastModified, QDateTime::fromSecsSinceEpoch(modifiedSeconds, Qt::UTC));
     if (outputPath.isEmpty()) {
         QCOMPARE(record.body, expected);
     } else {
@@ -230,25 +247,36 @@ void TestHttpTransfer::outcomes()
 
 void TestHttpTransfer::credentials_data()
 {
+    // A password set before the transfer, then the ones the user gives when asked.
+    QTest::addColumn<QString>("preset");
     QTest::addColumn<QStringList>("passwords");
     QTest::addColumn<QStringList>("outcomes");
 
     const QString asked = QStringLiteral("credentials ") + QLatin1String(NginxServer::kRealm);
-    QTest::newRow("refused") << QStringList{} << QStringList{asked, "status 401"};
-    QTest::newRow("right password") << QStringList{"s3cret"} << QStringList{asked, "done"};
-    QTest::newRow("wrong password, then refused") << QStringList{"secret"} << QStringList{asked, asked, "status 401"};
+    QTest::newRow("refused") << "" << QStringList{} << QStringList{asked, "status 401"};
+    QTest::newRow("right password") << "" << QStringList{"s3cret"} << QStringList{asked, "done"};
+    QTest::newRow("wrong password, then refused") << "" << QStringList{"secret"}
+                                                  << QStringList{asked, asked, "status 401"};
     QTest::newRow("wrong password, then the right one")
-        << QStringList{"secret", "s3cret"} << QStringList{asked, asked, "done"};
+        << "" << QStringList{"secret", "s3cret"} << QStringList{asked, asked, "done"};
+    QTest::newRow("right password set before") << "s3cret" << QStringList{} << QStringList{"done"};
+    QTest::newRow("wrong password set before, then the right one")
+        << "secret" << QStringList{"s3cret"} << QStringList{asked, "done"};
 }
 
 void TestHttpTransfer::credentials()
 {
+    QFETCH(QString, preset);
     QFETCH(QStringList, passwords);
     QFETCH(QStringList, outcomes);
 
     TauCustomHTTP transfer;
     TransferRecord record;
     ::record(transfer, record);
+    if (!preset.isEmpty()) {
+        transfer.setHTTPUsername(QStringLiteral("distributor"));
+        transfer.setHTTPPassword(preset);
+    }
     // The user is asked once per refusal and tries the next password, until none is left.
     transfer.OnTransferPasswordRequest = [&](const QString& realm, bool& tryAgain) {
         record.outcomes << QStringLiteral("credentials ") + realm;
@@ -263,6 +291,13 @@ void TestHttpTransfer::credentials()
 
     QCOMPARE(record.outcomes, outcomes);
     QCOMPARE(record.body, outcomes.last() == QLatin1String("done") ? infoFile : QByteArray());
+
+    // Whatever answered before, the next transfer goes with the credentials it has now, and here it has none.
+    record = {};
+    transfer.setHTTPUsername({});
+    transfer.setHTTPPassword({});
+    runToEnd(transfer, record);
+    QCOMPARE(record.outcomes, (QStringList{QStringLiteral("credentials ") + NginxServer::kRealm, "status 401"}));
 }
 
 void TestHttpTransfer::proxy_data()
@@ -289,7 +324,7 @@ void TestHttpTransfer::proxy()
     QFETCH(bool, addressIsNginx);
     QFETCH(QString, outcome);
 
-    const quint16 closedPort = ScriptedHttpServer({}, false).serverPort();
+    const quint16 closedPort = unusedLoopbackPort();
     TauCustomHTTP transfer;
     TransferRecord record;
     ::record(transfer, record);
@@ -299,6 +334,24 @@ void TestHttpTransfer::proxy()
     runToEnd(transfer, record);
 
     QCOMPARE(record.outcomes, QStringList{outcome});
+}
+
+void TestHttpTransfer::headerHandlerMayLetEventsRun()
+{
+    const QString outputPath = m_folder.filePath(QStringLiteral("waited.uTMP"));
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    // As a handler that asks the user would: the whole answer arrives, and the silence limit passes, meanwhile.
+    transfer.OnTransferHeaderInfo = [](qint64, const QDateTime&, bool&) { QTest::qWait(500); };
+    transfer.setSilenceTimeout(200ms);
+    transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));
+    transfer.setOutputFileName(outputPath);
+    runToEnd(transfer, record);
+
+    QCOMPARE(record.outcomes, QStringList{"done"});
+    QVERIFY(record.body.isEmpty());
+    QCOMPARE(fileBytes(outputPath), updateFile);
 }
 
 void TestHttpTransfer::abortWhileRunning()
@@ -324,6 +377,7 @@ void TestHttpTransfer::abortWhileRunning()
     QCOMPARE(record.outcomes, QStringList{});
 
     // The same object goes on with the next transfer.
+    transfer.setSilenceTimeout(30s);
     record = {};
     ::record(transfer, record);
     transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));

@@ -1,5 +1,7 @@
 #include "support/NginxServer.h"
 
+#include "support/LoopbackPort.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -8,18 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTcpSocket>
+#include <QUuid>
 
 namespace {
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -31,29 +25,30 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 QByteArray configuration(const QString& folder, quint16 port)
 {
-    const QByteArray root = QFile::encodeName(folder);
+    // Quoted, so that a build folder with blanks in its path works.
+    const auto at = [root = QFile::encodeName(folder)](const char* name) { return '"' + root + name + '"'; };
     return "daemon off;\n"
            "master_process off;\n"
            "worker_processes 1;\n"
-           "pid " + root + "/nginx.pid;\n"
-           "error_log " + root + "/error.log;\n"
+           "pid " + at("/nginx.pid") + ";\n"
+           "error_log " + at("/error.log") + ";\n"
            "events { worker_connections 64; }\n"
            "http {\n"
            "    access_log off;\n"
-           "    client_body_temp_path " + root + "/temp/body;\n"
-           "    proxy_temp_path " + root + "/temp/proxy;\n"
-           "    fastcgi_temp_path " + root + "/temp/fastcgi;\n"
-           "    uwsgi_temp_path " + root + "/temp/uwsgi;\n"
-           "    scgi_temp_path " + root + "/temp/scgi;\n"
+           "    client_body_temp_path " + at("/temp/body") + ";\n"
+           "    proxy_temp_path " + at("/temp/proxy") + ";\n"
+           "    fastcgi_temp_path " + at("/temp/fastcgi") + ";\n"
+           "    uwsgi_temp_path " + at("/temp/uwsgi") + ";\n"
+           "    scgi_temp_path " + at("/temp/scgi") + ";\n"
            "    default_type application/octet-stream;\n"
            "    server {\n"
            "        listen 127.0.0.1:" + QByteArray::number(port) + ";\n"
-           "        root " + root + "/docroot;\n"
+           "        root " + at("/docroot") + ";\n"
            "        location = /moved { return 302 /corvella.ini; }\n"
            "        location /fresh/ { if ($http_cache_control !~ no-cache) { return 409; } }\n"
            "        location /private/ {\n"
            "            auth_basic \"" + NginxServer::kRealm + "\";\n"
-           "            auth_basic_user_file " + root + "/htpasswd;\n"
+           "            auth_basic_user_file " + at("/htpasswd") + ";\n"
            "        }\n"
            "    }\n"
            "}\n";
@@ -86,7 +81,7 @@ bool NginxServer::start(QString& why)
     }
     // The free port found may be taken by another test before nginx binds it; another one is tried then.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (startOn(freeLoopbackPort(), why))
+        if (startOn(unusedLoopbackPort(), why))
             return true;
     }
     return false;
@@ -108,13 +103,25 @@ bool NginxServer::startOn(quint16 port, QString& why)
         why = QStringLiteral(NGINX_PROGRAM ": ") + m_process.errorString();
         return false;
     }
+    // Only our own nginx knows the token: a server that took the port in the meantime is not taken for it.
+    const QByteArray token = QUuid::createUuid().toByteArray();
+    if (!putFile(QStringLiteral("fixture-token.txt"), token)) {
+        why = QStringLiteral("cannot write the token file");
+        return false;
+    }
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
         if (probe.waitForConnected(200)) {
-            m_port = port;
-            return true;
+            probe.write("GET /fixture-token.txt HTTP/1.0\r\n\r\n");
+            QByteArray answer;
+            while (probe.waitForReadyRead(2000))
+                answer += probe.readAll();
+            if (answer.endsWith(token)) {
+                m_port = port;
+                return true;
+            }
         }
         m_process.waitForFinished(50);
     }
@@ -128,7 +135,7 @@ bool NginxServer::startOn(quint16 port, QString& why)
 
 bool NginxServer::putFile(const QString& path, const QByteArray& bytes, qint64 modifiedSeconds)
 {
-    const QString fullPath = m_folder.filePath(QStringLiteral("docroot/") + path);
+    const QString fullPath = documentRoot() + QLatin1Char('/') + path;
     if (!writeFile(fullPath, bytes))
         return false;
     QFile file(fullPath);

@@ -30,6 +30,7 @@ public:
     bool setUser(const QByteArray& user, const QByteArray& password);
 
     quint16 port() const { return m_port; }
+    QString documentRoot() const { return m_folder.filePath(QStringLiteral("docroot")); }
     QString url(const QString& path) const;
 
 private:

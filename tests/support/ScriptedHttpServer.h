@@ -2,40 +2,56 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 // An HTTP server in the test's own event loop for what a real server does not do on request: it answers every
-// request with the bytes it was given, then stays silent with the connection open, or closes it when `closeAfter`
-// is set. No bytes at all make a server that accepts and never answers.
+// request with the pieces it was given, `gapMs` apart, then stays silent with the connection open, or closes it
+// when `closeAfter` is set. No pieces at all make a server that accepts and never answers.
 class ScriptedHttpServer : public QTcpServer
 {
 public:
-    ScriptedHttpServer(QByteArray reply, bool closeAfter) : m_answer(std::move(reply)), m_closeAfter(closeAfter)
+    ScriptedHttpServer(QList<QByteArray> pieces, bool closeAfter, int gapMs = 0)
+        : m_pieces(std::move(pieces)), m_closeAfter(closeAfter), m_gapMs(gapMs)
     {
         listen(QHostAddress::LocalHost, 0);
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* client = nextPendingConnection()) {
                 client->setParent(this);
-                connect(client, &QTcpSocket::readyRead, client, [this, client] { sendAnswer(client); });
+                connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                    client->readAll();
+                    sendFrom(client, 0);
+                });
             }
         });
     }
-
-    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path); }
-
-private:
-    void sendAnswer(QTcpSocket* client)
+    ScriptedHttpServer(const QByteArray& answer, bool closeAfter)
+        : ScriptedHttpServer(answer.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{answer}, closeAfter)
     {
-        client->readAll();
-        if (m_answer.isEmpty())
-            return;
-        client->write(m_answer);
-        if (m_closeAfter)
-            client->disconnectFromHost();
     }
 
-    const QByteArray m_answer;
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path);
+    }
+
+private:
+    void sendFrom(QTcpSocket* client, qsizetype piece)
+    {
+        if (piece == m_pieces.size()) {
+            if (m_closeAfter && !m_pieces.isEmpty())
+                client->disconnectFromHost();
+            return;
+        }
+        client->write(m_pieces.at(piece));
+        QTimer::singleShot(piece + 1 == m_pieces.size() ? 0 : m_gapMs, client,
+                           [this, client, piece] { sendFrom(client, piece + 1); });
+    }
+
+    const QList<QByteArray> m_pieces;
     const bool m_closeAfter;
+    const int m_gapMs;
 };

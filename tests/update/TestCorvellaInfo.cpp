@@ -1,9 +1,8 @@
+#include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
 #include "support/RunProcess.h"
 
 #include <QFile>
-#include <QHostAddress>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,12 +132,9 @@ void TestCorvellaInfo::fetched()
     QVERIFY(nginx.putFile(QStringLiteral("large.info"), QByteArray(2 * 1024 * 1024, '#')));
     QString why;
     QVERIFY2(nginx.start(why), qPrintable(why));
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-    const quint16 closedPort = closed.serverPort();
-    closed.close();
-    const QString address =
-        path.isEmpty() ? QStringLiteral("http://127.0.0.1:%1/corvella.info").arg(closedPort) : nginx.url(path);
+    const QString address = path.isEmpty()
+                                 ? QStringLiteral("http://127.0.0.1:%1/corvella.info").arg(unusedLoopbackPort())
+                                 : nginx.url(path);
 
     const ProcessRun run = runProcess(CORVELLA_INFO, {QStringLiteral("--installed"), QStringLiteral("1.114"), address});
     QCOMPARE(run.out, expected);

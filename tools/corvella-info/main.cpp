@@ -57,12 +57,6 @@ std::optional<Arguments> parseArguments(int argc, char* argv[])
     return arguments;
 }
 
-bool isAddress(const QByteArray& source)
-{
-    const QByteArray lower = source.toLower();
-    return lower.startsWith("http://") || lower.startsWith("https://");
-}
-
 std::optional<QByteArray> readLocalFile(const QByteArray& path)
 {
     QFile file(QFile::decodeName(path));
@@ -153,7 +147,7 @@ int main(int argc, char* argv[])
         return exitUsage;
     }
     QByteArray info;
-    if (isAddress(arguments->source)) {
+    if (platform::isHttpAddress(QString::fromUtf8(arguments->source))) {
         const QByteArray outcome = fetchInfo(arguments->source, info);
         writeEntry("outcome", outcome);
         if (outcome != "done")
