@@ -41,6 +41,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "registration) to continue software upgrade.",
         "Connection with remote server lost.\r\rPlease restore connection and try to\rupgrade this software again "
         "later.",
+        "The update cannot be installed, because the folder %s cannot be written.",
+        "The update has been downloaded, but it could not be installed:\rthe upgrader program could not be written to "
+        "%s.",
+        "The update information could not be verified.\rThe update will not be installed.",
     },
     // wlRussian
     {
@@ -76,6 +80,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Доступ к удалённому файлу \"%s\" защищён паролем.\n\nВведите имя пользователя и пароль (полученные при "
         "регистрации), чтобы продолжить обновление программы.",
         "Соединение с удалённым сервером потеряно.\r\rВосстановите соединение и\rповторите обновление программы позже.",
+        "Невозможно установить обновление, так как папка %s недоступна для записи.",
+        "Обновление загружено, но его невозможно установить:\rне удалось записать программу обновления в папку %s.",
+        "Не удалось проверить подлинность сведений об обновлении.\rОбновление не будет установлено.",
     },
     // wlGerman
     {
@@ -115,6 +122,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Kennwort (bei der Registrierung erhalten) ein, um die Aktualisierung fortzusetzen.",
         "Die Verbindung zum Server wurde unterbrochen.\r\rBitte stellen Sie die Verbindung wieder her und\rversuchen "
         "Sie die Aktualisierung später erneut.",
+        "Die Aktualisierung kann nicht installiert werden, weil der Ordner %s nicht beschreibbar ist.",
+        "Die Aktualisierung wurde heruntergeladen, konnte aber nicht installiert werden:\rDas Aktualisierungsprogramm "
+        "konnte nicht in den Ordner %s geschrieben werden.",
+        "Die Aktualisierungsinformationen konnten nicht überprüft werden.\rDie Aktualisierung wird nicht installiert.",
     },
     // wlFrench
     {
@@ -151,6 +162,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "votre mot de passe (reçus lors de l'enregistrement) pour poursuivre la mise à jour.",
         "La connexion au serveur distant a été perdue.\r\rRétablissez la connexion et\rréessayez la mise à jour plus "
         "tard.",
+        "La mise à jour ne peut pas être installée, car le dossier %s n'est pas accessible en écriture.",
+        "La mise à jour a été téléchargée, mais n'a pas pu être installée :\rle programme de mise à jour n'a pas pu "
+        "être écrit dans le dossier %s.",
+        "Les informations de mise à jour n'ont pas pu être vérifiées.\rLa mise à jour ne sera pas installée.",
     },
     // wlSpanish
     {
@@ -189,6 +204,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "contraseña (recibidos al registrarse) para continuar la actualización.",
         "Se perdió la conexión con el servidor remoto.\r\rRestablezca la conexión e\rintente actualizar el programa "
         "más tarde.",
+        "No se puede instalar la actualización porque no se puede escribir en la carpeta %s.",
+        "La actualización se ha descargado, pero no se ha podido instalar:\rno se ha podido escribir el programa de "
+        "actualización en la carpeta %s.",
+        "No se ha podido verificar la información de actualización.\rLa actualización no se instalará.",
     },
     // wlPortuguese
     {
@@ -226,6 +245,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "e a palavra-passe (recebidos no registo) para continuar a actualização.",
         "A ligação ao servidor remoto foi perdida.\r\rRestabeleça a ligação e\rtente actualizar o programa mais "
         "tarde.",
+        "A actualização não pode ser instalada porque não é possível gravar na pasta %s.",
+        "A actualização foi transferida, mas não pôde ser instalada:\rnão foi possível gravar o programa de "
+        "actualização na pasta %s.",
+        "Não foi possível verificar as informações de actualização.\rA actualização não será instalada.",
     },
     // wlPortugueseBrazilian
     {
@@ -263,6 +286,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "(recebidos no registro) para continuar a atualização.",
         "A conexão com o servidor remoto foi perdida.\r\rRestabeleça a conexão e\rtente atualizar o programa mais "
         "tarde.",
+        "A atualização não pode ser instalada porque não é possível gravar na pasta %s.",
+        "A atualização foi baixada, mas não pôde ser instalada:\rnão foi possível gravar o programa de atualização na "
+        "pasta %s.",
+        "Não foi possível verificar as informações de atualização.\rA atualização não será instalada.",
     },
     // wlItalian
     {
@@ -300,6 +327,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "registrazione) per continuare l'aggiornamento.",
         "Connessione con il server remoto persa.\r\rRipristinare la connessione e\rriprovare l'aggiornamento più "
         "tardi.",
+        "L'aggiornamento non può essere installato perché la cartella %s non è accessibile in scrittura.",
+        "L'aggiornamento è stato scaricato, ma non è stato possibile installarlo:\rimpossibile scrivere il programma "
+        "di aggiornamento nella cartella %s.",
+        "Impossibile verificare le informazioni di aggiornamento.\rL'aggiornamento non verrà installato.",
     },
     // wlDutch
     {
@@ -335,6 +366,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Het externe bestand \"%s\" is met een wachtwoord beveiligd.\n\nVoer uw gebruikersnaam en wachtwoord in "
         "(ontvangen bij registratie) om door te gaan met de update.",
         "Verbinding met de externe server verbroken.\r\rHerstel de verbinding en\rprobeer de update later opnieuw.",
+        "De update kan niet worden geïnstalleerd, omdat er niet naar de map %s kan worden geschreven.",
+        "De update is gedownload, maar kon niet worden geïnstalleerd:\rhet updateprogramma kon niet naar de map %s "
+        "worden geschreven.",
+        "De update-informatie kon niet worden geverifieerd.\rDe update wordt niet geïnstalleerd.",
     },
     // wlDanish
     {
@@ -371,6 +406,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "(modtaget ved registreringen) for at fortsætte opdateringen.",
         "Forbindelsen til fjernserveren blev afbrudt.\r\rGenopret forbindelsen, og\rprøv at opdatere programmet igen "
         "senere.",
+        "Opdateringen kan ikke installeres, fordi der ikke kan skrives til mappen %s.",
+        "Opdateringen er hentet, men den kunne ikke installeres:\ropdateringsprogrammet kunne ikke skrives til mappen "
+        "%s.",
+        "Opdateringsoplysningerne kunne ikke bekræftes.\rOpdateringen bliver ikke installeret.",
     },
     // wlSwedish
     {
@@ -407,6 +446,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "registreringen) för att fortsätta uppdateringen.",
         "Anslutningen till fjärrservern bröts.\r\rÅterställ anslutningen och\rförsök uppdatera programmet igen "
         "senare.",
+        "Uppdateringen kan inte installeras eftersom det inte går att skriva till mappen %s.",
+        "Uppdateringen har hämtats men kunde inte installeras:\ruppdateringsprogrammet kunde inte skrivas till mappen "
+        "%s.",
+        "Uppdateringsinformationen kunde inte verifieras.\rUppdateringen kommer inte att installeras.",
     },
     // wlFinnish
     {
@@ -444,6 +487,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "yhteydessä) jatkaaksesi päivitystä.",
         "Yhteys etäpalvelimeen katkesi.\r\rMuodosta yhteys uudelleen ja\ryritä päivittää ohjelma myöhemmin "
         "uudelleen.",
+        "Päivitystä ei voi asentaa, koska kansioon %s ei voi kirjoittaa.",
+        "Päivitys on ladattu, mutta sitä ei voitu asentaa:\rpäivitysohjelmaa ei voitu kirjoittaa kansioon %s.",
+        "Päivitystietojen aitoutta ei voitu tarkistaa.\rPäivitystä ei asenneta.",
     },
     // wlEstonian
     {
@@ -479,6 +525,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Juurdepääs kaugfailile \"%s\" on parooliga kaitstud.\n\nUuendamise jätkamiseks sisestage oma kasutajanimi "
         "ja parool (saadud registreerimisel).",
         "Ühendus kaugserveriga katkes.\r\rTaastage ühendus ja\rproovige programmi hiljem uuesti uuendada.",
+        "Uuendust ei saa installida, sest kausta %s ei saa kirjutada.",
+        "Uuendus on alla laaditud, kuid seda ei õnnestunud installida:\ruuendusprogrammi ei õnnestunud kausta %s "
+        "kirjutada.",
+        "Uuendamise teabe ehtsust ei õnnestunud kontrollida.\rUuendust ei installita.",
     },
     // wlUkrainian
     {
@@ -514,6 +564,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Доступ до віддаленого файлу \"%s\" захищено паролем.\n\nВведіть ім'я користувача та пароль (отримані під "
         "час реєстрації), щоб продовжити оновлення програми.",
         "З'єднання з віддаленим сервером втрачено.\r\rВідновіть з'єднання та\rповторіть оновлення програми пізніше.",
+        "Неможливо встановити оновлення, оскільки папка %s недоступна для запису.",
+        "Оновлення завантажено, але його неможливо встановити:\rне вдалося записати програму оновлення до папки %s.",
+        "Не вдалося перевірити справжність відомостей про оновлення.\rОновлення не буде встановлено.",
     },
     // wlCzech
     {
@@ -549,6 +602,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Přístup ke vzdálenému souboru \"%s\" je chráněn heslem.\n\nChcete-li pokračovat v aktualizaci, zadejte "
         "uživatelské jméno a heslo (obdržené při registraci).",
         "Spojení se vzdáleným serverem bylo přerušeno.\r\rObnovte připojení a\rzkuste program aktualizovat později.",
+        "Aktualizaci nelze nainstalovat, protože do složky %s nelze zapisovat.",
+        "Aktualizace byla stažena, ale nepodařilo se ji nainstalovat:\raktualizační program se nepodařilo zapsat do "
+        "složky %s.",
+        "Informace o aktualizaci se nepodařilo ověřit.\rAktualizace nebude nainstalována.",
     },
     // wlHungarian
     {
@@ -586,6 +643,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "jelszavát (a regisztrációkor kapta meg).",
         "Megszakadt a kapcsolat a távoli kiszolgálóval.\r\rÁllítsa helyre a kapcsolatot, és\rpróbálja meg később "
         "újra a frissítést.",
+        "A frissítés nem telepíthető, mert a(z) %s mappa nem írható.",
+        "A frissítés letöltése befejeződött, de a telepítés nem sikerült:\ra frissítőprogramot nem sikerült a(z) %s "
+        "mappába írni.",
+        "Nem sikerült ellenőrizni a frissítési információk hitelességét.\rA frissítés nem települ.",
     },
     // wlRomanian
     {
@@ -623,6 +684,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "parola (primite la înregistrare) pentru a continua actualizarea.",
         "Conexiunea cu serverul la distanță s-a pierdut.\r\rRestabiliți conexiunea și\rîncercați din nou "
         "actualizarea mai târziu.",
+        "Actualizarea nu poate fi instalată, deoarece nu se poate scrie în folderul %s.",
+        "Actualizarea a fost descărcată, dar nu a putut fi instalată:\rprogramul de actualizare nu a putut fi scris în "
+        "folderul %s.",
+        "Informațiile de actualizare nu au putut fi verificate.\rActualizarea nu va fi instalată.",
     },
     // wlCatalan
     {
@@ -661,6 +726,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "contrasenya (rebuts en registrar-vos) per continuar l'actualització.",
         "S'ha perdut la connexió amb el servidor remot.\r\rRestabliu la connexió i\rtorneu a provar l'actualització "
         "més tard.",
+        "No es pot instal·lar l'actualització perquè no es pot escriure a la carpeta %s.",
+        "L'actualització s'ha baixat, però no s'ha pogut instal·lar:\rno s'ha pogut escriure el programa "
+        "d'actualització a la carpeta %s.",
+        "No s'ha pogut verificar la informació d'actualització.\rNo s'instal·larà l'actualització.",
     },
     // wlBasque
     {
@@ -698,6 +767,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "(erregistratzean jasoak) eguneratzen jarraitzeko.",
         "Urruneko zerbitzariarekiko konexioa galdu da.\r\rBerrezarri konexioa eta\rsaiatu berriro eguneratzen "
         "geroago.",
+        "Ezin da eguneratzea instalatu, ezin delako %s karpetan idatzi.",
+        "Eguneratzea deskargatu da, baina ezin izan da instalatu:\rezin izan da eguneratze-programa %s karpetan "
+        "idatzi.",
+        "Ezin izan da eguneratzearen informazioa egiaztatu.\rEguneratzea ez da instalatuko.",
     },
     // wlAfrikaans
     {
@@ -735,6 +808,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "met registrasie) om met die bywerking voort te gaan.",
         "Verbinding met die afgeleë bediener is verbreek.\r\rHerstel die verbinding en\rprobeer later weer om die "
         "program by te werk.",
+        "Die bywerking kan nie geïnstalleer word nie, omdat daar nie na die vouer %s geskryf kan word nie.",
+        "Die bywerking is afgelaai, maar kon nie geïnstalleer word nie:\rdie bywerkingsprogram kon nie na die vouer %s "
+        "geskryf word nie.",
+        "Die bywerkingsinligting kon nie geverifieer word nie.\rDie bywerking sal nie geïnstalleer word nie.",
     },
     // wlChineseTraditional
     {
@@ -769,6 +846,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "找不到檔案 %s 或無法存取。\r\r是否略過此檔案並繼續更新？",
         "存取遠端檔案 \"%s\" 需要密碼。\n\n請輸入您的使用者名稱和密碼（註冊後取得）以繼續更新軟體。",
         "與遠端伺服器的連線中斷。\r\r請恢復連線，\r稍後再嘗試更新本軟體。",
+        "無法安裝更新，因為無法寫入資料夾 %s。",
+        "更新已下載，但無法安裝：\r無法將升級程式寫入資料夾 %s。",
+        "無法驗證更新資訊。\r將不會安裝此更新。",
     },
     // wlChineseSimplified
     {
@@ -803,6 +883,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "文件 %s 未找到或无法访问。\r\r是否跳过此文件并继续更新？",
         "访问远程文件 \"%s\" 需要密码。\n\n请输入您的用户名和密码（注册后获得）以继续更新软件。",
         "与远程服务器的连接已断开。\r\r请恢复连接，\r稍后再尝试更新本软件。",
+        "无法安装更新，因为无法写入文件夹 %s。",
+        "更新已下载，但无法安装：\r无法将升级程序写入文件夹 %s。",
+        "无法验证更新信息。\r将不会安装此更新。",
     },
     // wlIndonesian
     {
@@ -840,6 +923,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "(diterima setelah pendaftaran) untuk melanjutkan pembaruan.",
         "Koneksi dengan server jarak jauh terputus.\r\rPulihkan koneksi dan\rcoba perbarui perangkat lunak ini lagi "
         "nanti.",
+        "Pembaruan tidak dapat diinstal karena folder %s tidak dapat ditulisi.",
+        "Pembaruan telah diunduh, tetapi tidak dapat diinstal:\rprogram pembaru tidak dapat ditulis ke folder %s.",
+        "Informasi pembaruan tidak dapat diverifikasi.\rPembaruan tidak akan diinstal.",
     },
     // wlMalay
     {
@@ -877,6 +963,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "(diterima selepas pendaftaran) untuk meneruskan kemas kini.",
         "Sambungan dengan pelayan jauh terputus.\r\rSila pulihkan sambungan dan\rcuba kemas kini perisian ini sekali "
         "lagi kemudian.",
+        "Kemas kini tidak dapat dipasang kerana folder %s tidak dapat ditulis.",
+        "Kemas kini telah dimuat turun, tetapi tidak dapat dipasang:\rprogram pengemas kini tidak dapat ditulis ke "
+        "folder %s.",
+        "Maklumat kemas kini tidak dapat disahkan.\rKemas kini tidak akan dipasang.",
     },
     // wlIcelandic
     {
@@ -912,6 +1002,9 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Aðgangur að fjarskránni \"%s\" er varinn með lykilorði.\n\nSláðu inn notandanafn og lykilorð (sem þú fékkst "
         "við skráningu) til að halda uppfærslunni áfram.",
         "Tenging við fjarþjóninn rofnaði.\r\rKomdu tengingunni aftur á og\rreyndu að uppfæra forritið aftur síðar.",
+        "Ekki er hægt að setja upp uppfærsluna vegna þess að ekki er hægt að skrifa í möppuna %s.",
+        "Uppfærslan var sótt en ekki tókst að setja hana upp:\rekki tókst að skrifa uppfærsluforritið í möppuna %s.",
+        "Ekki tókst að staðfesta uppfærsluupplýsingarnar.\rUppfærslan verður ekki sett upp.",
     },
 };
 

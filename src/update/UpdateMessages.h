@@ -41,7 +41,7 @@ enum TauAutoUpgraderLanguage {
 
 inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
-inline constexpr int kMessageCount = 31;
+inline constexpr int kMessageCount = 34;
 
 // The identifier of the first message of a language: 41000 + 50 × (language number − 1).
 constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)
