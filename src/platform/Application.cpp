@@ -16,4 +16,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
+void closeApplication()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
 } // namespace corvella::platform

@@ -13,4 +13,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Closes the program's windows and then ends its event loop, as a program does that is about to be replaced.
+void closeApplication();
+
 } // namespace corvella::platform

@@ -11,6 +11,9 @@ extern const char kPathSeparator;
 
 bool isExistingDirectory(const std::string& path);
 
+// Whether this process may create files in the folder.
+bool isWritableFolder(const std::string& path);
+
 // Size of the file, or nothing when it cannot be looked at.
 std::optional<std::uint64_t> fileSize(const std::string& path);
 

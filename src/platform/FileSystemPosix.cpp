@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvella::platform {
 
@@ -15,6 +16,11 @@ bool isExistingDirectory(const std::string& path)
 {
     struct stat info;
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isWritableFolder(const std::string& path)
+{
+    return isExistingDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path)

@@ -26,6 +26,7 @@ public:
         NoIcon = QMessageBox::NoIcon,
         Information = QMessageBox::Information,
         Question = QMessageBox::Question,
+        Warning = QMessageBox::Warning,
         Critical = QMessageBox::Critical,
     };
 

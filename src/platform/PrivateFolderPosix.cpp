@@ -1,0 +1,35 @@
+#include "platform/PrivateFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvella::platform {
+
+namespace {
+
+bool isPrivateFolder(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
+std::optional<std::string> privateRuntimeFolder()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return isPrivateFolder(runtime) ? std::optional<std::string>(runtime) : std::nullopt;
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/corvella-" +
+                               std::to_string(::geteuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    if (!isPrivateFolder(folder))
+        return std::nullopt;
+    return folder;
+}
+
+} // namespace corvella::platform

@@ -1,0 +1,434 @@
+#include "update/AutoUpgrader.h"
+
+#include "env/Folders.h"
+#include "platform/Application.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/DownloadFile.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/Online.h"
+#include "platform/PrivateFolder.h"
+#include "platform/ProgramFile.h"
+#include "platform/UrlOpener.h"
+#include "protect/ProtectedStrings.h"
+#include "protect/StringProtection.h"
+#include "update/UpdateMessages.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include <cmath>
+
+namespace corvella {
+
+namespace {
+
+constexpr int kTimerInterval = 10000;
+const QString kTemporarySuffix = QStringLiteral(".uTMP");
+// Where the engine finds the upgrader program that the build stores in the executable.
+const QString kUpgraderResource = QStringLiteral(":/AUUPG/AUUPG");
+
+std::string encoded(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString decoded(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The upgrader's place: written fresh for each update, in a folder nobody else can write, so that what runs is
+// always what this program put there.
+std::optional<QString> UpgraderPath()
+{
+    const std::optional<std::string> folder = platform::privateRuntimeFolder();
+    if (!folder)
+        return std::nullopt;
+    return decoded(*folder) + QStringLiteral("/corvella-upgrader");
+}
+
+// A name the server chose must stay a plain name inside the destination folder.
+bool isSafeFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QChar(0));
+}
+
+// The address is opened in the browser; an address without a scheme is taken as a web address.
+void OpenInBrowser(const QString& address)
+{
+    const std::string url =
+        (address.contains(QLatin1String("://")) ? address : QStringLiteral("http://") + address).toStdString();
+    platform::UrlOpener& opener = platform::UrlOpener::instance();
+    if (!opener.open(platform::UrlOpener::BrowserProgram, url))
+        opener.open(platform::UrlOpener::Shell, url);
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+QString FileNameFromURL(const QString& url)
+{
+    QString path = url;
+    path.replace(QLatin1Char('/'), QLatin1Char('\\')).replace(QLatin1Char('?'), QLatin1Char('\\'));
+    const qsizetype separator = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
+    return path.mid(separator + 1);
+}
+
+TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner)
+    : platform::TauCustomHTTP(owner), m_windows(windows)
+{
+    setHiddenOutputFile(true);
+    OnTransferHeaderInfo = [this](qint64 size, const QDateTime& lastModified, bool& continueTransfer) {
+        TransferHeaderInfo(size, lastModified, continueTransfer);
+    };
+    OnTransferDone = [this](const QByteArray& body) { TransferDone(body); };
+    OnTransferDeclined = [this] { TransferDeclined(); };
+    OnTransferProgress = [this](qint64 size, qint64 bytesRead, int elapsed, int estimate, int percent, double rate) {
+        TransferProgress(size, bytesRead, elapsed, estimate, percent, rate);
+    };
+    OnTransferConnLost = [this](const QString& reason) { TransferConnLost(reason); };
+    OnTransferHTTPError = [this](int status) { TransferHTTPError(status); };
+    OnTransferHostUnreachable = [this] { TransferHostUnreachable(); };
+    OnTransferPasswordRequest = [this](const QString& realm, bool& tryAgain) {
+        TransferPasswordRequest(realm, tryAgain);
+    };
+    // The upgrader of an earlier update is not needed any more.
+    if (const std::optional<QString> upgrader = UpgraderPath())
+        platform::removeFileAt(encoded(*upgrader));
+    VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    setWizard(TauAutoUpgraderWizard());
+    m_timer.setSingleShot(false);
+    connect(&m_timer, &QTimer::timeout, this, &TauAutoUpgrader::timerFired);
+}
+
+TauAutoUpgrader::~TauAutoUpgrader()
+{
+    setAutoCheck(false);
+}
+
+void TauAutoUpgrader::setAutoCheck(bool autoCheck)
+{
+    m_autoCheck = autoCheck;
+    UpdateTimer();
+}
+
+void TauAutoUpgrader::setRestartParams(const QString& params)
+{
+    m_restartParams = params.isEmpty() ? QStringLiteral(" ") : params;
+}
+
+void TauAutoUpgrader::setWizard(const TauAutoUpgraderWizard& wizard)
+{
+    m_wizard = wizard;
+    SetWizardLanguage(wizard.Language);
+}
+
+void TauAutoUpgrader::UpdateTimer()
+{
+    m_timer.stop();
+    if (m_autoCheck && !m_timerFired)
+        m_timer.start(kTimerInterval);
+}
+
+void TauAutoUpgrader::timerFired()
+{
+    // Offline, the timer simply fires again 10 seconds later.
+    if (!platform::IsOnline() || !m_autoCheck)
+        return;
+    m_timerFired = true;
+    UpdateTimer();
+    CheckUpdate();
+    m_autoChecking = true;
+}
+
+bool TauAutoUpgrader::CheckUpdate()
+{
+    m_aborted = false;
+    m_autoChecking = false;
+    if (Busy())
+        return true;
+    SetInfoFileMode(true);
+    setURL(m_infoFileURL);
+    setOutputFileName({});
+    return StartTransfer();
+}
+
+void TauAutoUpgrader::SetInfoFileMode(bool infoFileMode)
+{
+    m_infoFileMode = infoFileMode;
+    setUseCache(!infoFileMode);
+}
+
+void TauAutoUpgrader::Loaded()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == m_restartParams && OnAfterRestart)
+        OnAfterRestart();
+}
+
+void TauAutoUpgrader::TransferHeaderInfo(qint64 size, const QDateTime& lastModified, bool& continueTransfer)
+{
+    if (m_infoFileMode)
+        return;
+    m_fileTime = lastModified;
+    m_windows.SetWizardFileSize(FmtLoadMsg(6, {double(size) / 1024.0}));
+    if (MiscFilesUpgrade == TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent && size != 0 &&
+        m_upgradeFiles.size() >= 2) {
+        const QString finalPath = m_currentFile.chopped(kTemporarySuffix.size());
+        const QString programName = QFileInfo(decoded(platform::programFilePath())).fileName();
+        // The program's own executable is always fetched.
+        if (QFileInfo(finalPath).fileName().compare(programName, Qt::CaseInsensitive) != 0) {
+            if (const std::optional<std::uint64_t> existing = platform::fileSize(encoded(finalPath)))
+                continueTransfer = qint64(*existing) != size;
+        }
+    }
+    if (OnFileStart)
+        OnFileStart(URL(), size, m_fileTime, continueTransfer);
+}
+
+void TauAutoUpgrader::TransferProgress(qint64 size, qint64 bytesRead, int elapsed, int estimate, int percent,
+                                       double rate)
+{
+    if (m_infoFileMode)
+        return;
+    const int count = int(m_upgradeFiles.size());
+    // Halves go to the even neighbour, as the platform's rounding does.
+    const int total = int(std::lrint(m_fileIndex * 100.0 / count)) + percent / count;
+    if (OnProgress)
+        OnProgress(URL(), size, bytesRead, elapsed, estimate, percent, total, rate);
+    m_windows.SetWizardProgress(percent, total, FmtLoadMsg(7, {rate}),
+                                FmtLoadMsg(8, {(long long)(estimate / 3600), (long long)((estimate / 60) % 60),
+                                               (long long)(estimate % 60)}));
+}
+
+void TauAutoUpgrader::TransferDone(const QByteArray& body)
+{
+    if (m_infoFileMode)
+        return ParseInfoFile(body);
+    // Linux keeps no creation time that a program could set; the last-write time carries the server's date.
+    if (m_fileTime.isValid()) {
+        QFile file(m_currentFile);
+        if (file.open(QIODevice::ReadOnly))
+            file.setFileTime(m_fileTime, QFileDevice::FileModificationTime);
+    }
+    if (OnFileDone)
+        OnFileDone(m_currentFile);
+    DownloadNextFile(false);
+}
+
+void TauAutoUpgrader::TransferDeclined()
+{
+    DownloadNextFile(false);
+}
+
+void TauAutoUpgrader::TransferConnLost(const QString&)
+{
+    if (OnConnLost)
+        OnConnLost();
+    if (ShowMessages & mConnLost)
+        ShowErrorMsg(LoadMsg(30));
+    CloseUpgradeWindows();
+}
+
+void TauAutoUpgrader::TransferHTTPError(int status)
+{
+    if (!m_infoFileMode)
+        return lostFile(status);
+    if (OnNoInfoFile)
+        OnNoInfoFile();
+    if (ShowMessages & mNoInfoFile)
+        ShowErrorMsg(LoadMsg(25));
+}
+
+void TauAutoUpgrader::lostFile(int status)
+{
+    bool continueUpgrade = false;
+    if (OnLostFile)
+        OnLostFile(URL(), status, continueUpgrade);
+    if (ShowMessages & mLostFile) {
+        using platform::MessageBox;
+        const MessageBox::Button answer = MessageBox::instance().show(
+            FmtLoadMsg(28, {FileNameFromURL(URL())}), MessageBox::Yes | MessageBox::No, MessageBox::Yes,
+            MessageBox::Warning, LoadMsg(21) + QStringLiteral(" #") + QString::number(status));
+        continueUpgrade = answer == MessageBox::Yes;
+    }
+    if (continueUpgrade)
+        DownloadNextFile(false);
+    else
+        AbortUpgrade();
+}
+
+void TauAutoUpgrader::TransferHostUnreachable()
+{
+    if (OnHostUnreachable)
+        OnHostUnreachable(URL(), QUrl(URL()).host());
+    if (m_autoChecking) {
+        m_timerFired = false;
+        UpdateTimer();
+    } else if (ShowMessages & mHostUnreachable) {
+        ShowErrorMsg(FmtLoadMsg(26, {"of the update server"}));
+    }
+    CloseUpgradeWindows();
+}
+
+void TauAutoUpgrader::TransferPasswordRequest(const QString& realm, bool& tryAgain)
+{
+    if (OnPasswordRequest)
+        OnPasswordRequest(realm, tryAgain);
+    if (tryAgain || !(ShowMessages & mPasswordRequest))
+        return;
+    // Refused in the password window: the update ends. Without the window, the refusal goes on as the answer it
+    // is, a status other than 200.
+    tryAgain = m_windows.AskPassword(*this, FileNameFromURL(URL()));
+    if (!tryAgain)
+        AbortUpgrade();
+}
+
+void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
+{
+    m_upgradeFiles.clear();
+    for (const QByteArray& file : formUpgradeFiles(info))
+        m_upgradeFiles.append(QString::fromUtf8(file));
+    const bool newer = IsNewerVersion(info, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
+    if (!newer || m_upgradeFiles.isEmpty()) {
+        if (OnNoUpdateAvailable)
+            OnNoUpdateAvailable();
+        if (!m_autoChecking && (ShowMessages & mNoUpdateAvailable))
+            ShowErrorMsg(LoadMsg(24));
+        return;
+    }
+    bool canUpgrade = true;
+    const QString message = QString::fromUtf8(ReadInfoValue(info, "message", true));
+    m_upgradeMethod = readUpgradeMethod(info);
+    if (OnBeginUpgrade)
+        OnBeginUpgrade(message, m_upgradeMethod, m_upgradeFiles, canUpgrade);
+    if (!canUpgrade || ((ShowMessages & mAskUpgrade) && !m_windows.AskUpgrade(message))) {
+        if (OnLaterUpgrade)
+            OnLaterUpgrade();
+        return;
+    }
+    if (m_upgradeMethod == TacUpgradeMethod::umRedirectToURL)
+        return OpenInBrowser(m_upgradeFiles.first());
+    DownloadNextFile(true);
+}
+
+QString TauAutoUpgrader::destinationFolder()
+{
+    QString folder;
+    if (m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade) {
+        folder = decoded(platform::programFolder());
+    } else {
+        std::string common;
+        GetCommonAppDataPath(common);
+        folder = withSeparator(decoded(common)) + platform::applicationTitle() + QStringLiteral("/update/");
+        CreateDirectoryPath(encoded(folder));
+    }
+    // A program the package manager installed is not the user's to replace; better said now than after the
+    // download.
+    if (!platform::isWritableFolder(encoded(folder))) {
+        ShowErrorMsg(FmtLoadMsg(31, {folder}));
+        return {};
+    }
+    return folder;
+}
+
+void TauAutoUpgrader::DownloadNextFile(bool start)
+{
+    if (start) {
+        SetInfoFileMode(false);
+        m_fileIndex = 0;
+        m_destination = destinationFolder();
+        if (m_destination.isEmpty())
+            return CloseUpgradeWindows();
+        if (m_wizard.Enabled)
+            m_windows.ShowWizard(m_wizard, [this] { AbortUpgrade(); });
+    } else {
+        ++m_fileIndex;
+    }
+    const int count = int(m_upgradeFiles.size());
+    if (m_fileIndex >= count)
+        return downloadComplete();
+
+    const QString address = m_upgradeFiles.at(m_fileIndex);
+    m_windows.SetWizardFile(QString::fromStdString(DecryptString(protected_strings::WizardAddressText)),
+                            FmtLoadMsg(9, {(long long)(m_fileIndex + 1), (long long)count}));
+    setURL(address);
+    const QString name = m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade
+                             ? FileNameFromURL(address)
+                             : QStringLiteral("update_install_%1_%2.exe")
+                                   .arg(platform::applicationTitle())
+                                   .arg(m_fileIndex);
+    // A name that would leave the folder, or hide there, is a file the server did not deliver.
+    if (!isSafeFileName(name))
+        return lostFile(0);
+    m_currentFile = m_destination + name + kTemporarySuffix;
+    setOutputFileName(m_currentFile);
+    StartTransfer();
+}
+
+void TauAutoUpgrader::downloadComplete()
+{
+    if (m_windows.WizardExists()) {
+        m_windows.ShowWizardFinished();
+        m_windows.WaitForWizardClosed();
+        if (m_aborted)
+            return;
+    }
+    if (OnEndUpgrade)
+        OnEndUpgrade();
+    const QChar method = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup ? u'1' : u'0';
+    RunUpgrader(QStringLiteral("+") + m_restartParams + method);
+}
+
+void TauAutoUpgrader::RunUpgrader(const QString& parameters)
+{
+    const std::optional<QString> upgrader = UpgraderPath();
+    QFile stored(kUpgraderResource);
+    platform::DownloadFile file;
+    bool written = upgrader && stored.open(QIODevice::ReadOnly) && !file.create(encoded(*upgrader), true);
+    if (written) {
+        const QByteArray program = stored.readAll();
+        written = !file.write(program.constData(), std::size_t(program.size())) && !file.close() &&
+                  QFile::setPermissions(*upgrader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString target = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup
+                               ? OutputFileName()
+                               : decoded(platform::programFilePath());
+    // An argument list, never a shell: blanks, quotes or ";" in a path cannot change what runs. The upgrader joins
+    // its arguments with blanks again.
+    if (!written || !QProcess::startDetached(*upgrader, {target, parameters})) {
+        const QString folder = upgrader ? QFileInfo(*upgrader).path() : QStringLiteral("$XDG_RUNTIME_DIR");
+        ShowErrorMsg(FmtLoadMsg(32, {folder}));
+        return;
+    }
+    if (OnDoOwnCloseAppMethod)
+        OnDoOwnCloseAppMethod();
+    else
+        platform::closeApplication();
+}
+
+void TauAutoUpgrader::AbortUpgrade()
+{
+    m_aborted = true;
+    CloseUpgradeWindows();
+    if (OnAborted)
+        OnAborted();
+}
+
+void TauAutoUpgrader::CloseUpgradeWindows()
+{
+    AbortTransfer();
+    m_windows.CloseUpgradeWindows();
+}
+
+} // namespace corvella

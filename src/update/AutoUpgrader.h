@@ -1,0 +1,160 @@
+#pragma once
+
+#include "platform/HttpTransfer.h"
+#include "update/InfoFile.h"
+#include "update/UpgradeWindows.h"
+
+#include <QDateTime>
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace corvella {
+
+// Which of the engine's own windows and messages may appear.
+enum TauAutoUpgraderShowMessage : unsigned {
+    mAskUpgrade = 1u << 0,
+    mConnLost = 1u << 1,
+    mHostUnreachable = 1u << 2,
+    mLostFile = 1u << 3,
+    mNoInfoFile = 1u << 4,
+    mNoUpdateAvailable = 1u << 5,
+    mPasswordRequest = 1u << 6,
+};
+Q_DECLARE_FLAGS(TauAutoUpgraderShowMessages, TauAutoUpgraderShowMessage)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TauAutoUpgraderShowMessages)
+
+inline constexpr TauAutoUpgraderShowMessages kAllShowMessages =
+    TauAutoUpgraderShowMessages::fromInt(mAskUpgrade | mConnLost | mHostUnreachable | mLostFile | mNoInfoFile |
+                                         mNoUpdateAvailable | mPasswordRequest);
+
+enum class TacMiscFilesUpgradeBehavior { mfuAlwaysDownload, mfuOnlyIfSizeDifferent };
+
+// An update described in the terms of the info file; the check itself does not read it.
+struct TauAutoUpgraderInfo
+{
+    QStringList Files;
+    TacUpgradeMethod UpgradeMethod = TacUpgradeMethod::umSelfUpgrade;
+    QString UpgradeMsg;
+};
+
+// The name of the file an address stands for: the part after the last "/", "?", "\" or ":".
+QString FileNameFromURL(const QString& url);
+
+// The update engine: fetches the info file, asks, downloads the update's files under temporary names, and hands
+// them to the upgrader program, which puts them in place once the program has ended and starts it again. Every
+// member runs on the main thread, and every event is raised there.
+class TauAutoUpgrader : public platform::TauCustomHTTP
+{
+    Q_OBJECT
+
+public:
+    explicit TauAutoUpgrader(UpgradeWindows& windows, QObject* owner = nullptr);
+    ~TauAutoUpgrader() override;
+
+    // Timed checks every 10 seconds while the computer is online; setting it starts or stops the timer.
+    bool AutoCheck() const { return m_autoCheck; }
+    void setAutoCheck(bool autoCheck);
+
+    TauAutoUpgraderInfo InfoFile;
+
+    QString InfoFileURL() const { return m_infoFileURL; }
+    void setInfoFileURL(const QString& url) { m_infoFileURL = url; }
+
+    // An empty text is kept as a single blank, so the upgrader still receives a parameter.
+    QString RestartParams() const { return m_restartParams; }
+    void setRestartParams(const QString& params);
+
+    TacMiscFilesUpgradeBehavior MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuAlwaysDownload;
+    TauAutoUpgraderVersionControl VersionControl = TauAutoUpgraderVersionControl::byDate;
+    // Month/day/year with two-digit month and day; today when the engine is made.
+    QString VersionDate;
+    // Only a designer of the engine uses it; no effect at run time.
+    bool VersionDateAutoSet = true;
+    QString VersionNumber;
+    TauAutoUpgraderShowMessages ShowMessages = mAskUpgrade | mConnLost | mLostFile | mPasswordRequest;
+
+    const TauAutoUpgraderWizard& Wizard() const { return m_wizard; }
+    // Also selects the language of every update text for the whole process.
+    void setWizard(const TauAutoUpgraderWizard& wizard);
+
+    // Starts a check unless a transfer is running: then true at once and nothing else. Otherwise whether the info
+    // file's transfer could be started.
+    bool CheckUpdate();
+    void AbortUpgrade();
+    // Raises OnAfterRestart when the program's first parameter is RestartParams. Only an engine read from a form
+    // calls it; the program makes its engine in code.
+    void Loaded();
+
+    bool Aborted() const { return m_aborted; }
+    const QStringList& UpgradeFiles() const { return m_upgradeFiles; }
+    TacUpgradeMethod UpgradeMethod() const { return m_upgradeMethod; }
+
+    std::function<void(const QString& upgradeMsg, TacUpgradeMethod method, const QStringList& files,
+                       bool& canUpgrade)>
+        OnBeginUpgrade;
+    std::function<void()> OnEndUpgrade;
+    std::function<void()> OnLaterUpgrade;
+    std::function<void(const QString& fileURL, qint64 fileSize, qint64 bytesRead, int elapsedTime,
+                       int estimatedTimeLeft, int percentsDone, int totalPercentsDone, double transferRate)>
+        OnProgress;
+    std::function<void(const QString& fileURL, qint64 fileSize, const QDateTime& fileTime, bool& canUpgrade)>
+        OnFileStart;
+    std::function<void(const QString& fileName)> OnFileDone;
+    std::function<void()> OnDoOwnCloseAppMethod;
+    std::function<void()> OnAfterRestart;
+    std::function<void()> OnAborted;
+    std::function<void()> OnConnLost;
+    std::function<void(const QString& url, const QString& hostName)> OnHostUnreachable;
+    std::function<void()> OnNoUpdateAvailable;
+    std::function<void()> OnNoInfoFile;
+    std::function<void(const QString& fileURL, int errorCode, bool& continueUpgrade)> OnLostFile;
+    std::function<void(const QString& realm, bool& tryAgain)> OnPasswordRequest;
+
+private:
+    void UpdateTimer();
+    void timerFired();
+    void SetInfoFileMode(bool infoFileMode);
+
+    void TransferHeaderInfo(qint64 size, const QDateTime& lastModified, bool& continueTransfer);
+    void TransferProgress(qint64 size, qint64 bytesRead, int elapsed, int estimate, int percent, double rate);
+    void TransferDone(const QByteArray& body);
+    void TransferDeclined();
+    void TransferConnLost(const QString& reason);
+    void TransferHTTPError(int status);
+    void TransferHostUnreachable();
+    void TransferPasswordRequest(const QString& realm, bool& tryAgain);
+
+    void ParseInfoFile(const QByteArray& info);
+    void DownloadNextFile(bool start);
+    // A file the server will not deliver: the user, a handler or the message set decides whether to skip it.
+    void lostFile(int status);
+    void downloadComplete();
+    // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written.
+    QString destinationFolder();
+    void RunUpgrader(const QString& parameters);
+    void CloseUpgradeWindows();
+
+    UpgradeWindows& m_windows;
+    QTimer m_timer;
+    bool m_autoCheck = false;
+    QString m_infoFileURL = QStringLiteral("http://");
+    QString m_restartParams = QStringLiteral("/afterupgrade");
+    TauAutoUpgraderWizard m_wizard;
+
+    bool m_aborted = false;
+    bool m_timerFired = false;
+    bool m_autoChecking = false;
+    bool m_infoFileMode = false;
+    TacUpgradeMethod m_upgradeMethod = TacUpgradeMethod::umSelfUpgrade;
+    QStringList m_upgradeFiles;
+    QString m_currentFile;
+    QString m_destination;
+    QDateTime m_fileTime;
+    int m_fileIndex = 0;
+};
+
+} // namespace corvella

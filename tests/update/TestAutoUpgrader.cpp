@@ -1,0 +1,356 @@
+#include "platform/ApplicationTitle.h"
+#include "support/FixedMachine.h"
+#include "support/LoopbackPort.h"
+#include "support/NginxServer.h"
+#include "support/RecordingServices.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedHttpServer.h"
+#include "support/ScriptedUpgradeWindows.h"
+#include "update/AutoUpgrader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace corvella;
+
+namespace {
+
+const QByteArray programV2 = "#!/bin/sh\necho v2\n";
+const QByteArray setupProgram = "#!/bin/sh\necho setup\n";
+const QByteArray readme = "Read me";
+const QByteArray otherData(2000, 'o');
+const QByteArray sameSizeData(1000, 's');
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Everything the engine told, in order, as "Event detail".
+void recordEvents(TauAutoUpgrader& engine, QStringList& events)
+{
+    engine.OnBeginUpgrade = [&events](const QString& message, TacUpgradeMethod method, const QStringList& files,
+                                      bool&) {
+        events << QStringLiteral("BeginUpgrade %1 %2 files: %3").arg(int(method)).arg(files.size()).arg(message);
+    };
+    engine.OnEndUpgrade = [&events] { events << QStringLiteral("EndUpgrade"); };
+    engine.OnLaterUpgrade = [&events] { events << QStringLiteral("LaterUpgrade"); };
+    engine.OnFileStart = [&events](const QString& url, qint64 size, const QDateTime&, bool& canUpgrade) {
+        events << QStringLiteral("FileStart %1 %2%3").arg(FileNameFromURL(url)).arg(size).arg(canUpgrade ? "" : " skip");
+    };
+    engine.OnFileDone = [&events](const QString& fileName) {
+        events << QStringLiteral("FileDone ") + QFileInfo(fileName).fileName();
+    };
+    engine.OnDoOwnCloseAppMethod = [&events] { events << QStringLiteral("CloseApp"); };
+    engine.OnAborted = [&events] { events << QStringLiteral("Aborted"); };
+    engine.OnConnLost = [&events] { events << QStringLiteral("ConnLost"); };
+    engine.OnHostUnreachable = [&events](const QString&, const QString& host) {
+        events << QStringLiteral("HostUnreachable ") + host;
+    };
+    engine.OnNoUpdateAvailable = [&events] { events << QStringLiteral("NoUpdateAvailable"); };
+    engine.OnNoInfoFile = [&events] { events << QStringLiteral("NoInfoFile"); };
+    engine.OnLostFile = [&events](const QString& url, int status, bool&) {
+        events << QStringLiteral("LostFile %1 %2").arg(FileNameFromURL(url)).arg(status);
+    };
+    engine.OnPasswordRequest = [&events](const QString& realm, bool&) {
+        events << QStringLiteral("PasswordRequest ") + realm;
+    };
+}
+
+} // namespace
+
+class TestAutoUpgrader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void fileNames_data();
+    void fileNames();
+    void checks_data();
+    void checks();
+    void checkWhileBusyStartsNothing();
+    void restartParameters();
+
+private:
+    QString url(const QString& path) const { return m_nginx.url(path); }
+
+    NginxServer m_nginx;
+    QTemporaryDir m_root;
+    std::unique_ptr<QTemporaryDir> m_machine;
+};
+
+void TestAutoUpgrader::initTestCase()
+{
+    QString why;
+    QVERIFY2(m_nginx.start(why), qPrintable(why));
+    QVERIFY(m_nginx.setUser("distributor", "s3cret"));
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
+    SetWizardLanguage(wlEnglish);
+
+    const auto info = [this](const QByteArray& version, const QByteArray& entries) {
+        return "Corvella update\r\n#version=" + version + "\r\n" + entries + "#message={Faster splits}\r\n";
+    };
+    const QByteArray self = "#url=" + url("v2/corvella").toUtf8() + "\r\n";
+    QVERIFY(m_nginx.putFile("v2/corvella", programV2));
+    QVERIFY(m_nginx.putFile("v2/setup.bin", setupProgram));
+    QVERIFY(m_nginx.putFile("v2/readme.txt", readme));
+    QVERIFY(m_nginx.putFile("v2/same-size.dat", QByteArray(sameSizeData.size(), 'n')));
+    QVERIFY(m_nginx.putFile("v2/other.dat", otherData));
+    QVERIFY(m_nginx.putFile("older.ini", info("1.0", self)));
+    QVERIFY(m_nginx.putFile("same.ini", info("1.114", self)));
+    QVERIFY(m_nginx.putFile("no-url.ini", info("2.0", "")));
+    QVERIFY(m_nginx.putFile("self.ini", info("2.0", self)));
+    QVERIFY(m_nginx.putFile("private/self.ini", info("2.0", self)));
+    QVERIFY(m_nginx.putFile("lost.ini", info("2.0", self + "#url0=" + url("v2/missing.dat").toUtf8() + "\r\n")));
+    QVERIFY(m_nginx.putFile("browser.ini", info("2.0", "#method=2\r\n#url=corvella.example/download\r\n")));
+    QVERIFY(m_nginx.putFile("setup.ini", info("2.0", "#method=1\r\n#url=" + url("v2/setup.bin").toUtf8() +
+                                                         "\r\n#url0=" + url("v2/readme.txt").toUtf8() + "\r\n")));
+    QVERIFY(m_nginx.putFile("sizes.ini", info("2.0", self + "#url0=" + url("v2/same-size.dat").toUtf8() +
+                                                         "\r\n#url3=" + url("v2/other.dat").toUtf8() + "\r\n")));
+    QVERIFY(m_nginx.putFile("unsafe.ini", info("2.0", "#url=" + url("v2/..").toUtf8() + "\r\n")));
+    QVERIFY(m_nginx.putFile("hidden.ini", info("2.0", "#url=" + url("v2/.profile").toUtf8() + "\r\n")));
+}
+
+// Each check starts on a machine of its own: the program's folder, the all-users data folder and the private
+// runtime folder the upgrader is written to.
+void TestAutoUpgrader::init()
+{
+    m_machine = std::make_unique<QTemporaryDir>(m_root.filePath(QStringLiteral("machine-XXXXXX")));
+    QVERIFY(m_machine->isValid());
+    QVERIFY(QDir(m_machine->path()).mkpath(QStringLiteral("program")));
+    QVERIFY(QDir(m_machine->path()).mkpath(QStringLiteral("common")));
+    QVERIFY(QDir(m_machine->path()).mkpath(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(m_machine->filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_machine->filePath(QStringLiteral("runtime"))));
+}
+
+void TestAutoUpgrader::fileNames_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("path") << "http://host/dir/corvella" << "corvella";
+    QTest::newRow("query") << "http://host/setup.exe?x=1" << "x=1";
+    QTest::newRow("backslash") << "http://host/a\\b.dat" << "b.dat";
+    QTest::newRow("colon") << "http://host/c:d.dat" << "d.dat";
+    QTest::newRow("folder") << "http://host/dir/" << "";
+}
+
+void TestAutoUpgrader::fileNames()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QCOMPARE(FileNameFromURL(url), name);
+}
+
+void TestAutoUpgrader::checks_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("showAll");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("messages");
+    // Files left on the machine, as "folder/name=source", where source names the file on the server.
+    QTest::addColumn<QStringList>("files");
+
+    const QString runtime = QStringLiteral("<runtime>");
+    const QString noUpgrader = FmtLoadMsg(32, {runtime});
+    const QString begin = QStringLiteral("BeginUpgrade 0 1 files: Faster splits");
+    const QString realm = QStringLiteral("PasswordRequest ") + NginxServer::kRealm;
+
+    for (const bool showAll : {false, true}) {
+        const auto row = [showAll](const char* name) {
+            return &QTest::newRow(qPrintable(QString::fromLatin1(name) + (showAll ? ", all messages" : ", start-up")));
+        };
+        const auto message = [showAll](const QString& text) { return showAll ? QStringList{text} : QStringList{}; };
+        *row("older version") << "older.ini" << showAll << QStringList{} << QStringList{"NoUpdateAvailable"}
+                              << message(LoadMsg(24)) << QStringList{};
+        *row("same version") << "same.ini" << showAll << QStringList{} << QStringList{"NoUpdateAvailable"}
+                             << message(LoadMsg(24)) << QStringList{};
+        *row("newer without address") << "no-url.ini" << showAll << QStringList{} << QStringList{"NoUpdateAvailable"}
+                                      << message(LoadMsg(24)) << QStringList{};
+        *row("no info file") << "missing.ini" << showAll << QStringList{} << QStringList{"NoInfoFile"}
+                             << message(LoadMsg(25)) << QStringList{};
+        *row("no answer") << "<closed>" << showAll << QStringList{} << QStringList{"HostUnreachable 127.0.0.1"}
+                          << message(FmtLoadMsg(26, {"of the update server"})) << QStringList{};
+        *row("info file broken") << "<cut>" << showAll << QStringList{} << QStringList{"ConnLost"}
+                                 << message(LoadMsg(30)) << QStringList{};
+        *row("newer, later") << "self.ini" << showAll << QStringList{"ask:later"}
+                             << QStringList{begin, "LaterUpgrade"} << QStringList{} << QStringList{};
+        *row("newer, installed") << "self.ini" << showAll << QStringList{}
+                                 << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "EndUpgrade"}
+                                 << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
+        *row("aborted on the finished page")
+            << "self.ini" << showAll << QStringList{"wizard:abort"}
+            << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "Aborted"} << QStringList{}
+            << QStringList{"program/corvella.uTMP=v2/corvella"};
+        *row("redirected to the browser") << "browser.ini" << showAll << QStringList{}
+                                          << QStringList{"BeginUpgrade 2 1 files: Faster splits"} << QStringList{}
+                                          << QStringList{};
+        *row("external setup")
+            << "setup.ini" << showAll << QStringList{}
+            << QStringList{"BeginUpgrade 1 2 files: Faster splits", "FileStart setup.bin 21",
+                           "FileDone update_install_Corvella_0.exe.uTMP", "FileStart readme.txt 7",
+                           "FileDone update_install_Corvella_1.exe.uTMP", "EndUpgrade"}
+            << QStringList{noUpgrader}
+            << QStringList{"common/Corvella/update/update_install_Corvella_0.exe.uTMP=v2/setup.bin",
+                           "common/Corvella/update/update_install_Corvella_1.exe.uTMP=v2/readme.txt"};
+        *row("unsafe file name") << "unsafe.ini" << showAll << QStringList{"lost:no"}
+                                 << QStringList{begin, "LostFile .. 0", "Aborted"}
+                                 << message(FmtLoadMsg(28, {".."})) << QStringList{};
+        *row("hidden file name") << "hidden.ini" << showAll << QStringList{"lost:no"}
+                                 << QStringList{begin, "LostFile .profile 0", "Aborted"}
+                                 << message(FmtLoadMsg(28, {".profile"})) << QStringList{};
+    }
+    const QString lostBegin = QStringLiteral("BeginUpgrade 0 2 files: Faster splits");
+    QTest::newRow("lost file skipped") << "lost.ini" << true << QStringList{"lost:yes"}
+                                       << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
+                                                      "LostFile missing.dat 404", "EndUpgrade"}
+                                       << QStringList{FmtLoadMsg(28, {"missing.dat"}), noUpgrader}
+                                       << QStringList{"program/corvella.uTMP=v2/corvella"};
+    QTest::newRow("lost file not skipped")
+        << "lost.ini" << true << QStringList{"lost:no"}
+        << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP", "LostFile missing.dat 404",
+                       "Aborted"}
+        << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{"program/corvella.uTMP=v2/corvella"};
+    QTest::newRow("lost file at start-up")
+        << "lost.ini" << false << QStringList{}
+        << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP", "LostFile missing.dat 404",
+                       "Aborted"}
+        << QStringList{} << QStringList{"program/corvella.uTMP=v2/corvella"};
+    QTest::newRow("password right") << "private/self.ini" << true << QStringList{"password:s3cret"}
+                                    << QStringList{realm, begin, "FileStart corvella 18", "FileDone corvella.uTMP",
+                                                   "EndUpgrade"}
+                                    << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
+    QTest::newRow("password wrong, then cancelled")
+        << "private/self.ini" << true << QStringList{"password:wrong", "password:cancel"}
+        << QStringList{realm, realm, "Aborted"} << QStringList{} << QStringList{};
+    QTest::newRow("password at start-up: no window") << "private/self.ini" << false << QStringList{}
+                                                     << QStringList{realm, "NoInfoFile"} << QStringList{}
+                                                     << QStringList{};
+    QTest::newRow("only files of another size")
+        << "sizes.ini" << true << QStringList{}
+        << QStringList{"BeginUpgrade 0 3 files: Faster splits", "FileStart corvella 18", "FileDone corvella.uTMP",
+                       "FileStart same-size.dat 1000 skip", "FileStart other.dat 2000", "FileDone other.dat.uTMP",
+                       "EndUpgrade"}
+        << QStringList{noUpgrader}
+        << QStringList{"program/corvella.uTMP=v2/corvella", "program/other.dat.uTMP=v2/other.dat"};
+}
+
+void TestAutoUpgrader::checks()
+{
+    QFETCH(QString, info);
+    QFETCH(bool, showAll);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, files);
+
+    const QString program = m_machine->filePath(QStringLiteral("program"));
+    // The installed program, and local files the size test looks at.
+    QVERIFY(writeFile(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
+    QVERIFY(writeFile(program + QStringLiteral("/same-size.dat"), sameSizeData));
+    QVERIFY(writeFile(program + QStringLiteral("/other.dat"), sameSizeData));
+    ProgramFileAt programFile(program + QStringLiteral("/corvella"));
+    SystemFolderAt systemFolder(m_machine->filePath(QStringLiteral("common")));
+    ScriptedMessageBox messageBox;
+    for (const QString& step : script) {
+        if (step.startsWith(QLatin1String("lost:")))
+            messageBox.setNextAnswer(step == QLatin1String("lost:yes") ? platform::MessageBox::Yes
+                                                                      : platform::MessageBox::No);
+    }
+    RecordingUrlOpener opener;
+    ScriptedUpgradeWindows windows(script);
+    std::unique_ptr<ScriptedHttpServer> scripted;
+    QString address = url(info);
+    if (info == QLatin1String("<closed>")) {
+        address = QStringLiteral("http://127.0.0.1:%1/corvella.ini").arg(unusedLoopbackPort());
+    } else if (info == QLatin1String("<cut>")) {
+        scripted = std::make_unique<ScriptedHttpServer>("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n#version=2", true);
+        address = scripted->url(QStringLiteral("corvella.ini"));
+    }
+
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
+    engine.VersionNumber = QStringLiteral("1.114");
+    engine.ShowMessages = showAll ? kAllShowMessages : TauAutoUpgraderShowMessages(mAskUpgrade);
+    engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
+    engine.setInfoFileURL(address);
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
+    QStringList shownTexts = messageBox.takeTexts();
+    shownTexts.replaceInStrings(m_machine->filePath(QStringLiteral("runtime")), QStringLiteral("<runtime>"));
+    QCOMPARE(shownTexts, messages);
+    const QList<RecordingUrlOpener::Opened> opened = opener.takeOpened();
+    QCOMPARE(opened.size(), info == QLatin1String("browser.ini") ? 1 : 0);
+    if (!opened.isEmpty())
+        QCOMPARE(opened.first().url, std::string("http://corvella.example/download"));
+
+    QStringList left;
+    QDirIterator found(m_machine->path(), {QStringLiteral("*.uTMP")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        left << QDir(m_machine->path()).relativeFilePath(found.next());
+    QStringList expectedNames;
+    for (const QString& file : files) {
+        const QString name = file.section(QLatin1Char('='), 0, 0);
+        expectedNames << name;
+        QCOMPARE(fileBytes(m_machine->filePath(name)),
+                 fileBytes(m_nginx.documentRoot() + QLatin1Char('/') + file.section(QLatin1Char('='), 1)));
+    }
+    left.sort();
+    expectedNames.sort();
+    QCOMPARE(left, expectedNames);
+}
+
+void TestAutoUpgrader::checkWhileBusyStartsNothing()
+{
+    ScriptedHttpServer silent(QByteArrayList{}, false);
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    engine.setInfoFileURL(silent.url(QStringLiteral("corvella.ini")));
+    QVERIFY(engine.CheckUpdate());
+    engine.setInfoFileURL(url(QStringLiteral("self.ini")));
+    QVERIFY(engine.CheckUpdate());
+    QVERIFY(engine.Busy());
+    QTest::qWait(300);
+    QCOMPARE(recorded, QStringList{});
+    QCOMPARE(windows.shown, QStringList{});
+}
+
+void TestAutoUpgrader::restartParameters()
+{
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QCOMPARE(engine.RestartParams(), QStringLiteral("/afterupgrade"));
+    engine.setRestartParams({});
+    QCOMPARE(engine.RestartParams(), QStringLiteral(" "));
+    QCOMPARE(engine.VersionDate, QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    QCOMPARE(engine.InfoFileURL(), QStringLiteral("http://"));
+    QCOMPARE(int(engine.ShowMessages), 75);
+}
+
+QTEST_MAIN(TestAutoUpgrader)
+#include "TestAutoUpgrader.moc"
