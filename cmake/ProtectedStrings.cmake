@@ -13,6 +13,8 @@ set(CORVELLA_HOMEPAGE_LINK_ADDRESS "https://corvella.example/visit" CACHE STRING
 set(CORVELLA_INFO_FILE_BASES
     "https://corvella.example/update/;https://updates.corvella.example/;https://corvella.example/download/update/"
     CACHE STRING "The three base addresses of the update info files")
+set(CORVELLA_INFO_FILE_NAME "corvella.ini" CACHE STRING
+    "This program's update info file, under the first of CORVELLA_INFO_FILE_BASES")
 set(CORVELLA_OTHER_PRODUCT_TITLES
     "Corvella Fax Broadcaster;Corvella Address Book Cleaner;Corvella Duplicate Email Remover;Corvella Email Extractor;\
 Corvella Email Verifier;Corvella List Merger;Corvella Newsletter Composer;Corvella Bounce Handler;\

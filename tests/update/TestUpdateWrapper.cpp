@@ -1,0 +1,174 @@
+#include "platform/ApplicationTitle.h"
+#include "platform/Errors.h"
+#include "support/FixedMachine.h"
+#include "support/NginxServer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedUpgradeWindows.h"
+#include "update/UpdateWrapper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace corvella;
+
+namespace {
+
+// Points every title at one address, as a distributor's test server would be.
+class InfoFileAt final : public InfoFileTable
+{
+public:
+    explicit InfoFileAt(QString address) : m_address(std::move(address)) {}
+    void SetInfoFileURL(const QString&, QString& address) const override { address = m_address; }
+
+private:
+    QString m_address;
+    Override m_override{*this};
+};
+
+} // namespace
+
+class TestUpdateWrapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void settings_data();
+    void settings();
+    void setupNotice_data();
+    void setupNotice();
+    void startUpCheckInstallsAndSilencesTheClosePrompt();
+};
+
+void TestUpdateWrapper::settings_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("hasBuild");
+    QTest::addColumn<bool>("debugger");
+    QTest::addColumn<bool>("canCheck");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("error");
+
+    const QString brandAddress = QStringLiteral(CORVELLA_INFO_FILE_BASE_0 CORVELLA_INFO_FILE_NAME);
+    const QString faxAddress = QStringLiteral(CORVELLA_INFO_FILE_BASE_1 "fax-broadcaster.ini");
+    const QString noURL = QStringLiteral("Can not find AutoUpgrader's URL for application=\"sample tool\" , please "
+                                         "click OK to continue to run with current version.");
+
+    QTest::newRow("brand title") << CORVELLA_BRAND_TITLE_1 << true << false << true << brandAddress << "1.114" << "";
+    QTest::newRow("part of a title: the first row holding it")
+        << "  CORVELLA (beta)" << true << false << true << brandAddress << "1.114" << "";
+    QTest::newRow("another product") << "Fax Broadcaster" << true << false << true << faxAddress << "1.114" << "";
+    QTest::newRow("unknown title") << "Sample Tool (build 7)" << true << false << false << "" << "1.114" << "";
+    QTest::newRow("unknown title under a debugger")
+        << "Sample Tool (build 7)" << true << true << false << "" << "1.114" << noURL;
+    QTest::newRow("only a bracketed part") << "(beta)" << true << true << false << "" << "1.114"
+                                           << "Can not find AutoUpgrader's URL for application=\"\" , please click OK "
+                                              "to continue to run with current version.";
+    QTest::newRow("007, even when a row matches")
+        << "Corvella 007" << true << false << false << brandAddress << "1.114"
+        << "do NOT support InfoFileURL for appTitle=corvella 007";
+    QTest::newRow("refused title, even under a debugger")
+        << "Corvella ??????XXXXX" << true << true << false << "" << "1.114" << "";
+    QTest::newRow("no build, even for 007 under a debugger") << "Corvella 007" << false << true << false << ""
+                                                             << "0.0" << "";
+}
+
+void TestUpdateWrapper::settings()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, hasBuild);
+    QFETCH(bool, debugger);
+    QFETCH(bool, canCheck);
+    QFETCH(QString, address);
+    QFETCH(QString, version);
+    QFETCH(QString, error);
+
+    platform::setApplicationTitle(title);
+    // The build text comes from the program's version record (no v.dat lies beside these programs).
+    ProgramFileAt programFile(QString::fromUtf8(hasBuild ? CORVELLA_PROGRAM : PROGRAM_WITHOUT_RECORD));
+    FixedDebugger fixedDebugger(debugger);
+    ScriptedUpgradeWindows windows;
+    std::optional<TAutoUpgrader> wrapper;
+    try {
+        wrapper.emplace(windows, false, false);
+        QVERIFY2(error.isEmpty(), "no error was raised");
+    } catch (const OperationError& raised) {
+        QCOMPARE(QString::fromStdString(raised.what()), error);
+        return;
+    }
+    QCOMPARE(wrapper->PrepareSettings(), canCheck);
+    QCOMPARE(wrapper->Settings.InfoFileURL, address);
+    QCOMPARE(wrapper->Settings.VersionNumber, version);
+    QCOMPARE(wrapper->Settings.AutoCheck, false);
+    QVERIFY(wrapper->Settings.VersionControl == TauAutoUpgraderVersionControl::byNumber);
+    QCOMPARE(wrapper->Upgrader->InfoFileURL(), canCheck ? address : QStringLiteral("http://"));
+    QVERIFY(!wrapper->Upgrader->Busy());
+}
+
+void TestUpdateWrapper::setupNotice_data()
+{
+    QTest::addColumn<TacUpgradeMethod>("method");
+    QTest::addColumn<QStringList>("notices");
+
+    QTest::newRow("self-upgrade") << TacUpgradeMethod::umSelfUpgrade << QStringList{};
+    QTest::newRow("external setup") << TacUpgradeMethod::umUseExternalSetup
+                                    << QStringList{QStringLiteral(CORVELLA_SETUP_NOTICE_FIRST_LINE "\r\n"
+                                                                  CORVELLA_SETUP_NOTICE_SECOND_LINE)};
+}
+
+void TestUpdateWrapper::setupNotice()
+{
+    QFETCH(TacUpgradeMethod, method);
+    QFETCH(QStringList, notices);
+
+    ScriptedUpgradeWindows windows;
+    ScriptedMessageBox messageBox;
+    TAutoUpgrader wrapper(windows, false, false);
+    wrapper.HandleBeginUpgrade(method);
+    wrapper.HandleEndUpgrade();
+    const QList<ScriptedMessageBox::Shown> shown = messageBox.takeShown();
+    QCOMPARE(shown.size(), notices.size());
+    if (!shown.isEmpty()) {
+        QCOMPARE(shown.first().text, notices.first());
+        QCOMPARE(shown.first().caption, QStringLiteral(CORVELLA_SETUP_NOTICE_CAPTION));
+        QCOMPARE(shown.first().icon, platform::MessageBox::Information);
+    }
+    QVERIFY(wrapper.Upgrading);
+}
+
+void TestUpdateWrapper::startUpCheckInstallsAndSilencesTheClosePrompt()
+{
+    NginxServer nginx;
+    QString why;
+    QVERIFY2(nginx.start(why), qPrintable(why));
+    QVERIFY(nginx.putFile(QStringLiteral("v2/corvella"), "v2"));
+    QVERIFY(nginx.putFile(QStringLiteral("corvella.ini"),
+                          "#version=99.0\r\n#url=" + nginx.url(QStringLiteral("v2/corvella")).toUtf8() + "\r\n"));
+    QTemporaryDir machine;
+    QVERIFY(QDir(machine.path()).mkpath(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(machine.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(machine.filePath(QStringLiteral("runtime"))));
+    QVERIFY(QFile::copy(QStringLiteral(CORVELLA_PROGRAM), machine.filePath(QStringLiteral("corvella"))));
+    platform::setApplicationTitle(QStringLiteral(CORVELLA_BRAND_TITLE_1));
+    ProgramFileAt programFile(machine.filePath(QStringLiteral("corvella")));
+    InfoFileAt infoFile(nginx.url(QStringLiteral("corvella.ini")));
+    ScriptedMessageBox messageBox;
+    // The questions: install the update, and close the finished wizard with OK.
+    static ScriptedUpgradeWindows windows;
+
+    QVERIFY(!IsUpgrading());
+    StartAutoUpgrader(windows, false);
+    QTRY_VERIFY_WITH_TIMEOUT(IsUpgrading(), 30000);
+    QCOMPARE(windows.shown.first(), QStringLiteral("question "));
+    QFile downloaded(machine.filePath(QStringLiteral("corvella.uTMP")));
+    QVERIFY(downloaded.open(QIODevice::ReadOnly));
+    QCOMPARE(downloaded.readAll(), QByteArray("v2"));
+}
+
+QTEST_MAIN(TestUpdateWrapper)
+#include "TestUpdateWrapper.moc"
