@@ -1,0 +1,448 @@
+#include "support/RunProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// Generous enough for any test whose target is not running; the tests of the wait set their own.
+const QByteArray kLongWait = "60000";
+
+bool writeFile(const QString& path, const QByteArray& content, mode_t mode)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
+           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Anything under the path, a link that leads nowhere included.
+bool exists(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Every entry of the folder as "name kind": the octal permission bits for a regular file.
+QStringList listing(const QString& folder)
+{
+    QStringList entries;
+    const auto names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        struct stat info;
+        if (::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &info) != 0)
+            entries << name + " vanished";
+        else if (S_ISREG(info.st_mode))
+            entries << name + ' ' + QString::number(info.st_mode & 07777, 8);
+        else
+            entries << name + (S_ISLNK(info.st_mode) ? " link" : S_ISDIR(info.st_mode) ? " folder" : " other");
+    }
+    return entries;
+}
+
+void startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVELLA_UPGRADER_WAIT_MS"), QString::fromLatin1(waitLimit));
+    upgrader.setProcessEnvironment(environment);
+    upgrader.start(QStringLiteral(CORVELLA_UPGRADER), arguments);
+}
+
+ProcessRun finish(QProcess& upgrader)
+{
+    if (!upgrader.waitForFinished(60000) || upgrader.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, upgrader.errorString().toUtf8()};
+    return {upgrader.exitCode(), upgrader.readAllStandardOutput(), upgrader.readAllStandardError()};
+}
+
+ProcessRun runUpgrader(const QStringList& arguments, const QByteArray& waitLimit = kLongWait)
+{
+    QProcess upgrader;
+    startUpgrader(upgrader, arguments, waitLimit);
+    return finish(upgrader);
+}
+
+// "@" in a table's text stands for a folder of the test.
+QStringList inFolder(QStringList texts, const QString& folder)
+{
+    return texts.replaceInStrings(QStringLiteral("@"), folder);
+}
+
+} // namespace
+
+// Each case has a program folder of its own ("app") beside the marker file that the started programs write: the
+// marker names the version that ran, the path it ran under and its arguments, one per line.
+class TestUpgrader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void restarts_data();
+    void restarts();
+    void rejectsBadCommandLines_data();
+    void rejectsBadCommandLines();
+    void waitsUntilTheTargetHasEnded();
+    void givesUpWhenTheTargetKeepsRunning();
+    void replacesWaitingFilesKeepingPermissions();
+    void leavesWhatIsNoWaitingFileAlone();
+    void reportsAFolderInTheWayAndGoesOn();
+    void refusesTargetsThatAreNoFiles_data();
+    void refusesTargetsThatAreNoFiles();
+    void neverStartsTheTargetThroughAShell();
+    void doesNotWaitForTheRestartedProgram();
+    void runsTheSetup_data();
+    void runsTheSetup();
+
+private:
+    QString app(const QString& name) const { return QDir(m_app).filePath(name); }
+    QByteArray markerScript(const QByteArray& version, const QByteArray& before = {}, int status = 0) const;
+    QStringList started() const;
+    bool startRunningTarget();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_app;
+    QString m_marker;
+    QProcess m_runningTarget;
+};
+
+QByteArray TestUpgrader::markerScript(const QByteArray& version, const QByteArray& before, int status) const
+{
+    const QByteArray marker = QFile::encodeName(m_marker);
+    return "#!/bin/sh\n" + before + "\nprintf '%s\\n' '" + version + "' \"$0\" \"$@\" > '" + marker + ".part' && mv '" +
+           marker + ".part' '" + marker + "'\nexit " + QByteArray::number(status) + "\n";
+}
+
+QStringList TestUpgrader::started() const
+{
+    QFile marker(m_marker);
+    if (!marker.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(marker.readAll()).split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+// The program file is a copy of sleep, running: while it runs, the system refuses to open it for writing. The new
+// version waits beside it.
+bool TestUpgrader::startRunningTarget()
+{
+    if (!QFile::copy(QStringLiteral("/bin/sleep"), app("corvella")) ||
+        ::chmod(QFile::encodeName(app("corvella")).constData(), 0755) != 0 ||
+        !writeFile(app("corvella.uTMP"), markerScript("new"), 0600))
+        return false;
+    m_runningTarget.start(app("corvella"), {QStringLiteral("60")});
+    return m_runningTarget.waitForStarted();
+}
+
+void TestUpgrader::initTestCase()
+{
+    // New files' permissions are part of what the tests check.
+    ::umask(022);
+}
+
+void TestUpgrader::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("app")));
+    m_app = m_root->filePath(QStringLiteral("app"));
+    m_marker = m_root->filePath(QStringLiteral("marker"));
+}
+
+void TestUpgrader::cleanup()
+{
+    if (m_runningTarget.state() != QProcess::NotRunning) {
+        m_runningTarget.kill();
+        m_runningTarget.waitForFinished();
+    }
+}
+
+void TestUpgrader::restarts_data()
+{
+    QTest::addColumn<QString>("targetName");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("restartArguments");
+    const QStringList afterUpgrade{QStringLiteral("/afterupgrade")};
+    QTest::newRow("path with a blank as one argument")
+        << "My Apps/corvella" << QStringList{"@/My Apps/corvella", "+/afterupgrade0"} << afterUpgrade;
+    QTest::newRow("path split at its blank")
+        << "My Apps/corvella" << QStringList{"@/My", "Apps/corvella", "+/afterupgrade0"} << afterUpgrade;
+    QTest::newRow("all in one argument") << "My Apps/corvella" << QStringList{"@/My Apps/corvella +/afterupgrade0"}
+                                         << afterUpgrade;
+    QTest::newRow("\" +\" inside the path")
+        << "a +b/corvella" << QStringList{"@/a", "+b/corvella", "+/afterupgrade0"} << afterUpgrade;
+    QTest::newRow("words between blanks")
+        << "corvella" << QStringList{"@/corvella", "+/afterupgrade  /x 0"} << QStringList{"/afterupgrade", "/x"};
+    QTest::newRow("a single blank") << "corvella" << QStringList{"@/corvella", "+ 0"} << QStringList{};
+    QTest::newRow("no restart text") << "corvella" << QStringList{"@/corvella", "+0"} << QStringList{};
+}
+
+void TestUpgrader::restarts()
+{
+    QFETCH(QString, targetName);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, restartArguments);
+    QVERIFY(QDir(m_app).mkpath(QFileInfo(targetName).path()));
+    QVERIFY(writeFile(app(targetName), markerScript("same"), 0755));
+    const ProcessRun run = runUpgrader(inFolder(arguments, m_app));
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QTRY_COMPARE(started(), QStringList({"same", app(targetName)}) + restartArguments);
+}
+
+void TestUpgrader::rejectsBadCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("waitLimit");
+    QTest::newRow("no arguments") << QStringList{} << kLongWait;
+    QTest::newRow("no \" +\"") << QStringList{"@/corvella"} << kLongWait;
+    QTest::newRow("\"+\" without a blank") << QStringList{"@/corvella+/afterupgrade0"} << kLongWait;
+    QTest::newRow("empty target") << QStringList{"", "+/afterupgrade0"} << kLongWait;
+    QTest::newRow("no digit") << QStringList{"@/corvella", "+"} << kLongWait;
+    QTest::newRow("digit 2") << QStringList{"@/corvella", "+/afterupgrade2"} << kLongWait;
+    QTest::newRow("wait limit not a number") << QStringList{"@/corvella", "+0"} << QByteArray("soon");
+    QTest::newRow("negative wait limit") << QStringList{"@/corvella", "+0"} << QByteArray("-1");
+    QTest::newRow("wait limit beyond a day") << QStringList{"@/corvella", "+0"} << QByteArray("86400001");
+}
+
+void TestUpgrader::rejectsBadCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, waitLimit);
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    const ProcessRun run = runUpgrader(inFolder(arguments, m_app), waitLimit);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("corvella-upgrader: "), run.err.constData());
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
+    QVERIFY(!exists(m_marker));
+}
+
+void TestUpgrader::waitsUntilTheTargetHasEnded()
+{
+    QVERIFY(startRunningTarget());
+    QProcess upgrader;
+    startUpgrader(upgrader, {app("corvella"), QStringLiteral("+/afterupgrade0")}, kLongWait);
+    QVERIFY(upgrader.waitForStarted());
+    QVERIFY(!upgrader.waitForFinished(700));
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
+
+    m_runningTarget.kill();
+    QVERIFY(m_runningTarget.waitForFinished());
+    const ProcessRun run = finish(upgrader);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(listing(m_app), QStringList{"corvella 755"});
+    QTRY_COMPARE(started(), QStringList({"new", app("corvella"), "/afterupgrade"}));
+}
+
+void TestUpgrader::givesUpWhenTheTargetKeepsRunning()
+{
+    QVERIFY(startRunningTarget());
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+/afterupgrade0")}, "300");
+    QVERIFY(clock.elapsed() >= 300);
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.err, "corvella-upgrader: " + QFile::encodeName(app("corvella")) +
+                          " was still running after 300 ms; nothing was replaced or started\n");
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
+    QCOMPARE(contentOf(app("corvella")), contentOf(QStringLiteral("/bin/sleep")));
+    QVERIFY(!exists(m_marker));
+}
+
+// Under the mask 027 a new file's default is 0640: neither the 0600 it was downloaded with nor the usual 0644.
+void TestUpgrader::replacesWaitingFilesKeepingPermissions()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeFile(app("private.txt"), "old private", 0600));
+    QVERIFY(writeFile(app("private.txt.uTMP"), "new private", 0644));
+    QVERIFY(writeFile(app("fresh.txt.uTMP"), "new fresh", 0600));
+    QVERIFY(writeFile(m_root->filePath("elsewhere"), "elsewhere", 0644));
+    QVERIFY(QFile::link(m_root->filePath("elsewhere"), app("linked.txt")));
+    QVERIFY(writeFile(app("linked.txt.uTMP"), "new linked", 0600));
+
+    const mode_t mask = ::umask(027);
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    ::umask(mask);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "fresh.txt 640", "linked.txt 640", "private.txt 600"}));
+    QCOMPARE(contentOf(app("private.txt")), QByteArray("new private"));
+    QCOMPARE(contentOf(app("fresh.txt")), QByteArray("new fresh"));
+    QCOMPARE(contentOf(app("linked.txt")), QByteArray("new linked"));
+    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+    QCOMPARE(listing(m_root->path()).filter("elsewhere"), QStringList{"elsewhere 644"});
+    QCOMPARE(contentOf(m_root->filePath("elsewhere")), QByteArray("elsewhere"));
+}
+
+void TestUpgrader::leavesWhatIsNoWaitingFileAlone()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("same"), 0755));
+    QVERIFY(writeFile(m_root->filePath("elsewhere"), "elsewhere", 0600));
+    QVERIFY(QFile::link(m_root->filePath("elsewhere"), app("linked.uTMP")));
+    QVERIFY(QDir(m_app).mkdir("folder.uTMP"));
+    QCOMPARE(::mkfifo(QFile::encodeName(app("pipe.uTMP")).constData(), 0600), 0);
+    QVERIFY(writeFile(app(".uTMP"), "no name", 0600));
+    QVERIFY(writeFile(app("notes.utmp"), "other case", 0600));
+    const QStringList before = listing(m_app);
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(listing(m_app), before);
+    QTRY_COMPARE(started(), QStringList({"same", app("corvella")}));
+    QCOMPARE(listing(m_root->path()).filter("elsewhere"), QStringList{"elsewhere 600"});
+    QCOMPARE(contentOf(m_root->filePath("elsewhere")), QByteArray("elsewhere"));
+}
+
+// The folder sorts between the other names, so files on both sides of it show that the work goes on.
+void TestUpgrader::reportsAFolderInTheWayAndGoesOn()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(QDir(m_app).mkdir("plugins"));
+    QVERIFY(writeFile(app("plugins/kept"), "kept", 0644));
+    QVERIFY(writeFile(app("plugins.uTMP"), "new plugins", 0600));
+    QVERIFY(writeFile(app("a.txt.uTMP"), "new a", 0600));
+    QVERIFY(writeFile(app("z.txt.uTMP"), "new z", 0600));
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, "corvella-upgrader: cannot put " + QFile::encodeName(app("plugins.uTMP")) +
+                          " in place: " + QFile::encodeName(app("plugins")) + " is a folder\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(listing(m_app),
+             QStringList({"a.txt 644", "corvella 755", "plugins folder", "plugins.uTMP 600", "z.txt 644"}));
+    QCOMPARE(listing(app("plugins")), QStringList{"kept 644"});
+    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+}
+
+void TestUpgrader::refusesTargetsThatAreNoFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "@/corvella"
+                             << "cannot open @/corvella for writing: No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "@/corvella"
+                            << "cannot open @/corvella for writing: Is a directory";
+    QTest::newRow("link to a program") << "link"
+                                       << "@/corvella"
+                                       << "cannot open @/corvella for writing: Too many levels of symbolic links";
+    QTest::newRow("FIFO without a reader") << "fifo"
+                                           << "@/corvella"
+                                           << "cannot open @/corvella for writing: No such device or address";
+    QTest::newRow("device") << "device"
+                            << "/dev/null"
+                            << "/dev/null is not a regular file";
+}
+
+// Nothing shows that such a target has ended, and nothing could be started again: the new files keep waiting.
+void TestUpgrader::refusesTargetsThatAreNoFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    if (kind == "folder") {
+        QVERIFY(QDir(m_app).mkdir("corvella"));
+    } else if (kind == "link") {
+        QVERIFY(writeFile(m_root->filePath("real"), markerScript("linked"), 0755));
+        QVERIFY(QFile::link(m_root->filePath("real"), app("corvella")));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(app("corvella")).constData(), 0600), 0);
+    }
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    const QStringList before = listing(m_app);
+
+    const ProcessRun run = runUpgrader(inFolder({target, "+/afterupgrade0"}, m_app));
+    QCOMPARE(run.err, "corvella-upgrader: " + QFile::encodeName(message.replace('@', m_app)) + "\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(listing(m_app), before);
+    QVERIFY(!exists(m_marker));
+}
+
+// The new version is a script without a "#!" line: the system will not run it, and a shell must not either.
+void TestUpgrader::neverStartsTheTargetThroughAShell()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QByteArray withoutInterpreter = markerScript("new");
+    withoutInterpreter.remove(0, withoutInterpreter.indexOf('\n') + 1);
+    QVERIFY(writeFile(app("corvella.uTMP"), withoutInterpreter, 0600));
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err,
+             "corvella-upgrader: cannot start " + QFile::encodeName(app("corvella")) + ": Exec format error\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(listing(m_app), QStringList{"corvella 755"});
+    QTest::qWait(300);
+    QVERIFY(!exists(m_marker));
+}
+
+// The restarted program goes on until the test lets it end (or ten seconds pass); the upgrader must be gone before.
+void TestUpgrader::doesNotWaitForTheRestartedProgram()
+{
+    const QByteArray go = QFile::encodeName(m_root->filePath("go"));
+    const QByteArray waitForGo =
+        "i=0; while [ ! -e '" + go + "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done";
+    QVERIFY(writeFile(app("corvella"), markerScript("same", waitForGo), 0755));
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!exists(m_marker));
+    QVERIFY(writeFile(QString::fromLocal8Bit(go), {}, 0600));
+    QTRY_COMPARE(started(), QStringList({"same", app("corvella")}));
+}
+
+void TestUpgrader::runsTheSetup_data()
+{
+    QTest::addColumn<QString>("setupName");
+    QTest::addColumn<QString>("finalName");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("downloaded setup") << "update_install_Corvella_0.exe.uTMP"
+                                      << "update_install_Corvella_0.exe" << 0 << 0 << QString();
+    QTest::newRow("setup that fails")
+        << "update_install_Corvella_0.exe.uTMP"
+        << "update_install_Corvella_0.exe" << 4 << 1
+        << "corvella-upgrader: @/update_install_Corvella_0.exe ended with exit status 4\n";
+    QTest::newRow("name without .uTMP") << "setup.sh"
+                                        << "setup.sh" << 0 << 0 << QString();
+}
+
+// The setup takes a while before it writes the marker: the marker is there when the upgrader ends only if the upgrader
+// waited. It was downloaded for its owner only (0600) and runs only if the upgrader makes it executable.
+void TestUpgrader::runsTheSetup()
+{
+    QFETCH(QString, setupName);
+    QFETCH(QString, finalName);
+    QFETCH(int, status);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(app(setupName), markerScript("setup", "sleep 0.3", status), 0600));
+    const ProcessRun run = runUpgrader({app(setupName), QStringLiteral("+/VERYSILENT /NORESTART1")});
+    QCOMPARE(run.err, QFile::encodeName(message.replace('@', m_app)));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(started(), QStringList({"setup", app(finalName), "/VERYSILENT", "/NORESTART"}));
+    QCOMPARE(listing(m_app), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestUpgrader)
+#include "TestUpgrader.moc"

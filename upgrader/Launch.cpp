@@ -1,0 +1,44 @@
+#include "upgrader/Launch.h"
+
+#include "upgrader/Report.h"
+
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace corvella::upgrader {
+
+std::optional<pid_t> startProgram(const std::string& path, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t process;
+    // Unlike posix_spawnp, posix_spawn neither searches PATH nor hands a file the kernel will not run to a shell.
+    const int error = ::posix_spawn(&process, path.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (error != 0) {
+        report(withSystemError("cannot start " + path, error));
+        return std::nullopt;
+    }
+    return process;
+}
+
+bool waitForProgram(pid_t process, const std::string& path)
+{
+    int status;
+    while (::waitpid(process, &status, 0) < 0) {
+        if (errno != EINTR) {
+            report(withSystemError("cannot wait for " + path, errno));
+            return false;
+        }
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    report(WIFEXITED(status) ? path + " ended with exit status " + std::to_string(WEXITSTATUS(status))
+                             : path + " was ended by signal " + std::to_string(WTERMSIG(status)));
+    return false;
+}
+
+} // namespace corvella::upgrader

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace corvella::upgrader {
+
+// Writes one line on standard error, after the program's name, so that a message still names its sender when it
+// lands in the log of whatever started the upgrade.
+void report(const std::string& message);
+
+// `what`, a colon and the system's text for `error` (an errno value).
+std::string withSystemError(const std::string& what, int error);
+
+} // namespace corvella::upgrader
