@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/LineBreaks.h"
 #include "platform/WindowCaption.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ void makeRoomForCaption(QMessageBox& box)
 MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
                                        const QString& caption)
 {
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), QString(), text,
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
                     QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
                     QApplication::activeWindow());
     setWindowCaption(&box, caption);

@@ -1,6 +1,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Errors.h"
 #include "support/FixedMachine.h"
+#include "support/InfoFileAt.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedUpgradeWindows.h"
@@ -14,22 +15,6 @@
 #include <optional>
 
 using namespace corvella;
-
-namespace {
-
-// Points every title at one address, as a distributor's test server would be.
-class InfoFileAt final : public InfoFileTable
-{
-public:
-    explicit InfoFileAt(QString address) : m_address(std::move(address)) {}
-    void SetInfoFileURL(const QString&, QString& address) const override { address = m_address; }
-
-private:
-    QString m_address;
-    Override m_override{*this};
-};
-
-} // namespace
 
 class TestUpdateWrapper : public QObject
 {

@@ -1,0 +1,45 @@
+#include "app/Program.h"
+
+#include "app/StartUp.h"
+#include "env/AppVersion.h"
+#include "forms/Main.h"
+#include "platform/Application.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Display.h"
+#include "platform/Process.h"
+#include "platform/TerminationSignal.h"
+#include "update/UpdateWrapper.h"
+#include "update/windows/UpdateWindows.h"
+
+#include <cstdio>
+
+namespace corvella {
+
+int runProgram(int argc, char* argv[])
+{
+    if (!platform::displayAvailable(argc, argv)) {
+        std::fputs("corvella: no display found (DISPLAY and WAYLAND_DISPLAY are not set). corvella-split splits lists "
+                   "without one.\n",
+                   stderr);
+        return 1;
+    }
+    platform::reportFileSizeLimitAsWriteError();
+    platform::Application application(argc, argv);
+    platform::exitOnTerminationRequest();
+    waitForWorkersAtQuit();
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
+    // Crash reports carry the version; the platform layer reads it from the application object.
+    std::string version;
+    GetAppVersion(version);
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+    // The update check lives as long as the process, and so do its windows.
+    static UpdateWindows updateWindows;
+    TfrmMain frmMain([] {
+        StartAutoUpgrader(updateWindows, false);
+        InitAppEnvironment();
+    });
+    frmMain.show();
+    return application.exec();
+}
+
+} // namespace corvella

@@ -1,0 +1,49 @@
+#include "update/windows/UpgradeMessageForm.h"
+
+#include "ui_UpgradeMessageForm.h"
+
+#include "platform/LineBreaks.h"
+#include "platform/WindowCaption.h"
+#include "update/UpdateMessages.h"
+#include "update/windows/FormPlacement.h"
+
+namespace corvella {
+
+namespace {
+// Room the label leaves at the window's right edge.
+constexpr int kRightMargin = 11;
+} // namespace
+
+TauAutoUpgraderUpgradeMessageForm::TauAutoUpgraderUpgradeMessageForm()
+    : m_ui(std::make_unique<Ui::TauAutoUpgraderUpgradeMessageForm>())
+{
+    m_ui->setupUi(this);
+    prepareUpdateForm(this);
+    // The question comes unasked while the user works elsewhere; it must not end up behind the program's windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    connect(m_ui->YesBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->LaterBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TauAutoUpgraderUpgradeMessageForm::~TauAutoUpgraderUpgradeMessageForm() = default;
+
+void TauAutoUpgraderUpgradeMessageForm::FormFill(const QString& title, const QString& message)
+{
+    const QString shownMessage = message.isEmpty() ? message : u'\n' + message + u'\n';
+    QLabel* label = m_ui->Label1;
+    label->resize(width() - label->x() - kRightMargin, label->height());
+    label->setText(platform::withLineBreaks(FmtLoadMsg(23, {title, shownMessage})));
+    platform::setWindowCaption(this, LoadMsg(0));
+    m_ui->YesBtn->setText(LoadMsg(14));
+    m_ui->LaterBtn->setText(LoadMsg(19));
+    fitHeightToLabel(this, label, m_ui->BottomPanel);
+    fixAndCentre(this);
+}
+
+void TauAutoUpgraderUpgradeMessageForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    raise();
+}
+
+} // namespace corvella

@@ -1,0 +1,153 @@
+#include "update/windows/WizardForm.h"
+
+#include "ui_WizardForm.h"
+
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageBox.h"
+#include "platform/LineBreaks.h"
+#include "platform/WindowCaption.h"
+#include "update/UpdateMessages.h"
+#include "update/windows/FormPlacement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+
+namespace corvella {
+
+namespace {
+constexpr int kTitlePixels = 19;
+} // namespace
+
+TauAutoUpgraderWizardForm::TauAutoUpgraderWizardForm() : m_ui(std::make_unique<Ui::TauAutoUpgraderWizardForm>())
+{
+    m_ui->setupUi(this);
+    prepareUpdateForm(this);
+    QFont titleFont = m_ui->WizardTitle->font();
+    titleFont.setStyleHint(QFont::Serif);
+    titleFont.setPixelSize(kTitlePixels);
+    m_ui->WizardTitle->setFont(titleFont);
+
+    // The address reads as part of the page, not as a field to fill in; it stays selectable and copyable.
+    QPalette addressColours = m_ui->FileURL->palette();
+    addressColours.setColor(QPalette::Base, addressColours.color(QPalette::Button));
+    addressColours.setColor(QPalette::Text, addressColours.color(QPalette::Highlight));
+    m_ui->FileURL->setPalette(addressColours);
+
+    fixAndCentre(this);
+    connect(m_ui->FinishBtn, &QPushButton::clicked, this, &TauAutoUpgraderWizardForm::FinishBtnClick);
+    connect(m_ui->CancelBtn, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TauAutoUpgraderWizardForm::~TauAutoUpgraderWizardForm() = default;
+
+void TauAutoUpgraderWizardForm::FormShow(const TauAutoUpgraderWizard& settings, std::function<void()> abortUpgrade)
+{
+    m_abortUpgrade = std::move(abortUpgrade);
+    setWindowFlag(Qt::WindowStaysOnTopHint, settings.StayOnTop);
+    if (!settings.Pic118x218.isNull())
+        m_ui->Image1->setPixmap(QPixmap::fromImage(settings.Pic118x218));
+    platform::setWindowCaption(this, LoadMsg(0));
+    m_ui->LCurrentFile->setTitle(u' ' + LoadMsg(3) + u' ');
+    m_ui->LAllFiles->setTitle(u' ' + LoadMsg(4) + u' ');
+    m_ui->LDownloadingFileFrom->setText(LoadMsg(5));
+    m_ui->EstimatedTimeLeftLab->setText(LoadMsg(22));
+    m_ui->CancelBtn->setText(LoadMsg(17));
+    showPage(false);
+    show();
+}
+
+void TauAutoUpgraderWizardForm::SetFile(const QString& fileURL, const QString& allDownloading)
+{
+    m_ui->FileURL->setText(fileURL);
+    // From its start, as an address field shows a long address, rather than scrolled to its end.
+    m_ui->FileURL->setCursorPosition(0);
+    m_ui->AllDownloading->setText(allDownloading);
+}
+
+void TauAutoUpgraderWizardForm::SetFileSize(const QString& fileSize)
+{
+    m_ui->FileSizeLab->setText(fileSize);
+}
+
+void TauAutoUpgraderWizardForm::SetProgress(int currentFilePercent, int allFilesPercent, const QString& transferRate,
+                                            const QString& estimatedTimeLeft)
+{
+    m_ui->ProgressCurrentFile->setValue(currentFilePercent);
+    m_ui->ProgressAllFiles->setValue(allFilesPercent);
+    m_ui->TransferRateLab->setText(transferRate);
+    m_ui->EstimatedTimeLeftLab->setText(estimatedTimeLeft);
+}
+
+void TauAutoUpgraderWizardForm::ShowFinished()
+{
+    showPage(true);
+}
+
+// A wizard shown again after it finished starts over on the download page.
+void TauAutoUpgraderWizardForm::showPage(bool finished)
+{
+    m_ui->WizardTitle->setText(LoadMsg(finished ? 2 : 1));
+    QLabel* note = m_ui->AfterNote;
+    note->setText(finished ? platform::withLineBreaks(FmtLoadMsg(10, {platform::applicationTitle()})) : QString());
+    if (finished)
+        note->resize(note->width(), note->heightForWidth(note->width()));
+    m_ui->LCurrentFile->setVisible(!finished);
+    m_ui->LAllFiles->setVisible(!finished);
+    m_ui->FinishBtn->setText(LoadMsg(finished ? 16 : 18));
+    m_ui->FinishBtn->setEnabled(finished);
+    m_ui->CancelBtn->setEnabled(!finished);
+    if (finished)
+        m_ui->FinishBtn->setFocus();
+}
+
+void TauAutoUpgraderWizardForm::FinishBtnClick()
+{
+    m_finishing = true;
+    close();
+}
+
+void TauAutoUpgraderWizardForm::reject()
+{
+    close();
+}
+
+void TauAutoUpgraderWizardForm::closeEvent(QCloseEvent* event)
+{
+    if (m_finishing) {
+        freeAfterClose({});
+        return;
+    }
+    const QPointer<TauAutoUpgraderWizardForm> alive(this);
+    const platform::MessageBox::Button answer =
+        platform::MessageBox::instance().show(LoadMsg(27), platform::MessageBox::Yes | platform::MessageBox::No,
+                                              platform::MessageBox::Yes, platform::MessageBox::Question);
+    // The download went on while the user was asked, and the engine may have freed the wizard meanwhile; then the
+    // update has ended without it and there is nothing left to abort.
+    if (!alive)
+        return;
+    if (answer != platform::MessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    freeAfterClose(m_abortUpgrade);
+}
+
+// Not deleteLater(): a deferred delete waits for the event loop the close came from, and WaitForWizardClosed may be
+// waiting in a nested one. The engine hears of an abort only after the wizard is gone, since it frees its windows
+// in answer; a wizard freed by the engine in between means the engine has moved on and hears nothing.
+void TauAutoUpgraderWizardForm::freeAfterClose(std::function<void()> then)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [wizard = QPointer<TauAutoUpgraderWizardForm>(this), then = std::move(then)] {
+            if (!wizard)
+                return;
+            delete wizard.data();
+            if (then)
+                then();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace corvella

@@ -1,0 +1,665 @@
+// The update check's three windows, driven as a user would: the upgrade question, the download wizard and the password
+// window. Modal windows are answered from code queued before they open; message boxes are scripted.
+#include "platform/ApplicationTitle.h"
+#include "platform/HttpTransfer.h"
+#include "support/AnswerNextDialog.h"
+#include "support/ScriptedDialogs.h"
+#include "update/windows/UpdateWindows.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace corvella;
+using Button = platform::MessageBox::Button;
+
+namespace {
+
+const QString kQuestionName = QStringLiteral("TauAutoUpgraderUpgradeMessageForm");
+const QString kWizardName = QStringLiteral("TauAutoUpgraderWizardForm");
+const QString kPasswordName = QStringLiteral("TauAutoUpgraderPasswordForm");
+const QString kAbortQuestion = QStringLiteral("The update is not completed.\rWould you like to abort upgrading?");
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+template <class Control = QWidget> Control* part(QWidget* window, const char* name)
+{
+    return window->findChild<Control*>(name);
+}
+
+QString textOf(QWidget* window, const char* label)
+{
+    return part<QLabel>(window, label)->text();
+}
+
+QRect geometryOf(QWidget* window, const char* control)
+{
+    return part(window, control)->geometry();
+}
+
+// What a user does to a window: a button by its name, a key, or the close box (Alt+F4 takes the same way).
+void act(QWidget* window, const QString& how)
+{
+    if (how == "Escape")
+        QTest::keyClick(window, Qt::Key_Escape);
+    else if (how == "Enter")
+        QTest::keyClick(window, Qt::Key_Return);
+    else if (how == "close box")
+        window->close();
+    else
+        window->findChild<QPushButton*>(how)->click();
+}
+
+// A message box through which the engine frees the windows while the user is being asked.
+class FreeingMessageBox final : public platform::MessageBox
+{
+public:
+    explicit FreeingMessageBox(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile)) {}
+
+protected:
+    Button showBox(const QString&, Buttons, Button, Icon, const QString&) override
+    {
+        m_meanwhile();
+        return Yes;
+    }
+
+private:
+    std::function<void()> m_meanwhile;
+    Override m_override{*this};
+};
+
+// The modal windows are looked at from inside their event loop, and checked once they have answered, so that a
+// failed check cannot leave a window open.
+struct QuestionSeen
+{
+    // Caption, Yes and Later.
+    QStringList frame;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QSize size;
+    QRect label, panel, yesButton, laterButton;
+    int textHeight = 0;
+    bool onTop = false;
+    bool yesIsDefault = false;
+
+    explicit QuestionSeen(QWidget* window = nullptr)
+    {
+        if (!window)
+            return;
+        frame = QStringList{window->windowTitle(), part<QPushButton>(window, "YesBtn")->text(),
+                            part<QPushButton>(window, "LaterBtn")->text()};
+        text = textOf(window, "Label1");
+        format = part<QLabel>(window, "Label1")->textFormat();
+        size = window->size();
+        label = geometryOf(window, "Label1");
+        panel = geometryOf(window, "BottomPanel");
+        yesButton = geometryOf(window, "YesBtn");
+        laterButton = geometryOf(window, "LaterBtn");
+        textHeight = part(window, "Label1")->heightForWidth(label.width());
+        onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        yesIsDefault = part<QPushButton>(window, "YesBtn")->isDefault();
+    }
+};
+
+} // namespace
+
+class TestUpdateWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetWizardLanguage(wlEnglish); }
+    void init();
+    void cleanup();
+
+    void question_data();
+    void question();
+    void longMessageMakesQuestionTaller();
+    void questionAnswer_data();
+    void questionAnswer();
+    void closeUpgradeWindowsFreesBothAndAsksNothing();
+
+    void wizardTexts_data();
+    void wizardTexts();
+    void wizardShowsProgress();
+    void wizardPictureAndStayOnTop_data();
+    void wizardPictureAndStayOnTop();
+    void closingWizardAsksToAbort_data();
+    void closingWizardAsksToAbort();
+    void finishedPage();
+    void showingWizardAgainStartsOver();
+    void waitForWizardClosed_data();
+    void waitForWizardClosed();
+    void engineFreesWizardWhileAsking();
+    void withoutWizardNothingHappens();
+
+    void passwordWindow_data();
+    void passwordWindow();
+    void passwordAnswer_data();
+    void passwordAnswer();
+
+private:
+    QWidget* showWizard(const TauAutoUpgraderWizard& settings = {});
+
+    UpdateWindows m_windows;
+    ScriptedMessageBox m_box;
+    int m_aborts = 0;
+    bool m_wizardExistedAtAbort = false;
+};
+
+void TestUpdateWindows::init()
+{
+    platform::setApplicationTitle(QStringLiteral("Corvella"));
+    m_aborts = 0;
+    m_wizardExistedAtAbort = false;
+}
+
+void TestUpdateWindows::cleanup()
+{
+    SetWizardLanguage(wlEnglish);
+    m_windows.CloseUpgradeWindows();
+    QVERIFY(m_box.takeShown().isEmpty());
+    for (const QString& name : {kQuestionName, kWizardName, kPasswordName})
+        QVERIFY2(!topLevel(name), qPrintable(name + " left behind"));
+}
+
+QWidget* TestUpdateWindows::showWizard(const TauAutoUpgraderWizard& settings)
+{
+    m_windows.ShowWizard(settings, [this] {
+        ++m_aborts;
+        m_wizardExistedAtAbort = m_windows.WizardExists();
+    });
+    return topLevel(kWizardName);
+}
+
+// ---- the upgrade question
+
+void TestUpdateWindows::question_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    // Caption, Yes and Later.
+    QTest::addColumn<QStringList>("frame");
+
+    const QStringList english{"Application update wizard", "&Yes", "&Later"};
+    QTest::newRow("English") << int(wlEnglish) << "Corvella"
+                             << "Splits faster."
+                             << "A newer version of Corvella was released.\n\nSplits faster.\n\nDo you want to update "
+                                "your version with the latest one?"
+                             << english;
+    QTest::newRow("German") << int(wlGerman) << "Corvella"
+                            << "Teilt schneller."
+                            << "Eine neue Version von Corvella ist erschienen.\n\nTeilt schneller.\n\nMöchten Sie Ihre "
+                               "Version auf die neueste aktualisieren?"
+                            << QStringList{"Assistent für Programmaktualisierung", "&Ja", "&Später"};
+    // Without a message the two sentences stay one empty line apart.
+    QTest::newRow("empty message") << int(wlEnglish) << "Corvella"
+                                   << ""
+                                   << "A newer version of Corvella was released.\n\nDo you want to update your "
+                                      "version with the latest one?"
+                                   << english;
+    QTest::newRow("placeholder title") << int(wlEnglish) << "Untitled Application 2"
+                                       << "x"
+                                       << "A newer version of <AppTitle> was released.\n\nx\n\nDo you want to update "
+                                          "your version with the latest one?"
+                                       << english;
+    // Markup in the info file's message is shown as it stands, never interpreted.
+    QTest::newRow("markup") << int(wlEnglish) << "Corvella"
+                            << "<b>New</b>"
+                            << "A newer version of Corvella was released.\n\n<b>New</b>\n\nDo you want to update "
+                               "your version with the latest one?"
+                            << english;
+}
+
+void TestUpdateWindows::question()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    SetWizardLanguage(TauAutoUpgraderLanguage(language));
+    platform::setApplicationTitle(title);
+
+    QuestionSeen seen;
+    answerNextDialog([&](QWidget* window) {
+        seen = QuestionSeen(window);
+        act(window, "LaterBtn");
+    });
+    QVERIFY(!m_windows.AskUpgrade(message));
+
+    QTEST(seen.text, "text");
+    QCOMPARE(seen.format, Qt::PlainText);
+    QTEST(seen.frame, "frame");
+    QVERIFY(seen.onTop);
+    QVERIFY(seen.yesIsDefault);
+    // The label as wide as the window leaves it and as tall as its wrapped text, the buttons' panel right below it
+    // and the window ending with the panel.
+    QCOMPARE(seen.size.width(), 330);
+    QCOMPARE(seen.label, QRect(53, 5, 330 - 53 - 11, seen.textHeight));
+    QCOMPARE(seen.panel, QRect(0, seen.label.bottom() + 1, 330, 45));
+    QCOMPARE(seen.size.height(), seen.panel.bottom() + 1);
+    QCOMPARE(seen.yesButton, QRect(86, 13, 75, 23));
+    QCOMPARE(seen.laterButton, QRect(175, 13, 75, 23));
+}
+
+void TestUpdateWindows::longMessageMakesQuestionTaller()
+{
+    const auto seenFor = [this](const QString& message) {
+        QuestionSeen seen;
+        answerNextDialog([&seen](QWidget* window) {
+            seen = QuestionSeen(window);
+            act(window, "LaterBtn");
+        });
+        m_windows.AskUpgrade(message);
+        return seen;
+    };
+    const QuestionSeen shortOne = seenFor(QStringLiteral("Fixes."));
+    const QuestionSeen longOne = seenFor(QStringLiteral("Splitting is faster now. ").repeated(20));
+
+    QVERIFY(longOne.textHeight > shortOne.textHeight);
+    QCOMPARE(longOne.size.height() - shortOne.size.height(), longOne.textHeight - shortOne.textHeight);
+    // The buttons move down with the panel, below the whole text.
+    QCOMPARE(longOne.panel.bottom() + 1, longOne.size.height());
+    QVERIFY(longOne.yesButton.translated(longOne.panel.topLeft()).top() > longOne.label.bottom());
+}
+
+void TestUpdateWindows::questionAnswer_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("upgrade");
+    QTest::newRow("Yes") << "YesBtn" << true;
+    QTest::newRow("Enter takes the default button") << "Enter" << true;
+    QTest::newRow("Later") << "LaterBtn" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("close box") << "close box" << false;
+}
+
+void TestUpdateWindows::questionAnswer()
+{
+    QFETCH(QString, how);
+    answerNextDialog([how](QWidget* window) { act(window, how); });
+    QTEST(m_windows.AskUpgrade(QStringLiteral("Fixes.")), "upgrade");
+    // Freed as soon as it has answered.
+    QVERIFY(!topLevel(kQuestionName));
+}
+
+void TestUpdateWindows::closeUpgradeWindowsFreesBothAndAsksNothing()
+{
+    QVERIFY(showWizard());
+    answerNextDialog([this](QWidget*) { m_windows.CloseUpgradeWindows(); });
+    QVERIFY(!m_windows.AskUpgrade(QStringLiteral("Fixes.")));
+    QVERIFY(!topLevel(kQuestionName));
+    QVERIFY(!m_windows.WizardExists());
+    QVERIFY(!topLevel(kWizardName));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_aborts, 0);
+    QVERIFY(m_box.takeShown().isEmpty());
+}
+
+// ---- the download wizard
+
+void TestUpdateWindows::wizardTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English")
+        << int(wlEnglish)
+        << QStringList{"Application update wizard", "Downloading files...", " Current file ", " All files ",
+                       "Downloading file from",     "Preparing. . .",       "&Next >",        "&Cancel"};
+    QTest::newRow("German") << int(wlGerman)
+                            << QStringList{"Assistent für Programmaktualisierung",
+                                           "Dateien werden heruntergeladen...",
+                                           " Aktuelle Datei ",
+                                           " Alle Dateien ",
+                                           "Datei wird heruntergeladen von",
+                                           "Vorbereitung. . .",
+                                           "&Weiter >",
+                                           "&Abbrechen"};
+}
+
+void TestUpdateWindows::wizardTexts()
+{
+    QFETCH(int, language);
+    SetWizardLanguage(TauAutoUpgraderLanguage(language));
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    QVERIFY(m_windows.WizardExists());
+    QVERIFY(wizard->isVisible());
+    QVERIFY(!wizard->isModal());
+    QCOMPARE(wizard->size(), QSize(463, 281));
+
+    auto* finish = part<QPushButton>(wizard, "FinishBtn");
+    auto* cancel = part<QPushButton>(wizard, "CancelBtn");
+    const QStringList texts{wizard->windowTitle(),
+                            textOf(wizard, "WizardTitle"),
+                            part<QGroupBox>(wizard, "LCurrentFile")->title(),
+                            part<QGroupBox>(wizard, "LAllFiles")->title(),
+                            textOf(wizard, "LDownloadingFileFrom"),
+                            textOf(wizard, "EstimatedTimeLeftLab"),
+                            finish->text(),
+                            cancel->text()};
+    QTEST(texts, "texts");
+    QVERIFY(textOf(wizard, "AfterNote").isEmpty());
+    QVERIFY(!finish->isEnabled());
+    QVERIFY(cancel->isEnabled());
+    QVERIFY(cancel->isDefault());
+    QVERIFY(part(wizard, "LCurrentFile")->isVisible());
+    QVERIFY(part(wizard, "LAllFiles")->isVisible());
+}
+
+void TestUpdateWindows::wizardShowsProgress()
+{
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    m_windows.SetWizardFile(QStringLiteral("https://updates.example/corvella.bin"),
+                            QStringLiteral("Downloading 1 of 2"));
+    m_windows.SetWizardFileSize(QStringLiteral("File size: 1.5 Kb"));
+    QCOMPARE(textOf(wizard, "EstimatedTimeLeftLab"), "Preparing. . .");
+    m_windows.SetWizardProgress(40, 20, QStringLiteral("Transfer rate: 3.0 Kb/s"),
+                                QStringLiteral("Estimated time left: 0:00:07"));
+
+    auto* address = part<QLineEdit>(wizard, "FileURL");
+    QCOMPARE(address->text(), "https://updates.example/corvella.bin");
+    QCOMPARE(textOf(wizard, "AllDownloading"), "Downloading 1 of 2");
+    QCOMPARE(textOf(wizard, "FileSizeLab"), "File size: 1.5 Kb");
+    QCOMPARE(textOf(wizard, "TransferRateLab"), "Transfer rate: 3.0 Kb/s");
+    QCOMPARE(textOf(wizard, "EstimatedTimeLeftLab"), "Estimated time left: 0:00:07");
+    QCOMPARE(part<QProgressBar>(wizard, "ProgressCurrentFile")->value(), 40);
+    QCOMPARE(part<QProgressBar>(wizard, "ProgressAllFiles")->value(), 20);
+
+    // The address cannot be edited, and Tab passes it by.
+    QVERIFY(!(address->focusPolicy() & Qt::TabFocus));
+    address->setFocus();
+    QTest::keyClicks(address, "x");
+    QTest::keyClick(address, Qt::Key_Backspace);
+    QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(address->text(), "https://updates.example/corvella.bin");
+}
+
+void TestUpdateWindows::wizardPictureAndStayOnTop_data()
+{
+    QTest::addColumn<bool>("ownPicture");
+    QTest::addColumn<bool>("stayOnTop");
+    QTest::newRow("own picture, on top") << true << true;
+    QTest::newRow("our picture, not on top") << false << false;
+}
+
+void TestUpdateWindows::wizardPictureAndStayOnTop()
+{
+    QFETCH(bool, ownPicture);
+    QFETCH(bool, stayOnTop);
+    TauAutoUpgraderWizard settings;
+    settings.StayOnTop = stayOnTop;
+    if (ownPicture) {
+        settings.Pic118x218 = QImage(118, 218, QImage::Format_RGB32);
+        settings.Pic118x218.fill(Qt::red);
+    }
+    QWidget* wizard = showWizard(settings);
+    QVERIFY(wizard);
+
+    auto* image = part<QLabel>(wizard, "Image1");
+    QCOMPARE(image->geometry(), QRect(1, 1, 118, 218));
+    const QImage shown = image->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(118, 218));
+    QCOMPARE(shown.pixelColor(60, 100) == QColor(Qt::red), ownPicture);
+    QCOMPARE(wizard->windowFlags().testFlag(Qt::WindowStaysOnTopHint), stayOnTop);
+}
+
+void TestUpdateWindows::closingWizardAsksToAbort_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("answer");
+    for (const QString how : {"close box", "Escape", "CancelBtn"}) {
+        QTest::addRow("%s, No", qPrintable(how)) << how << false << int(Button::No);
+        QTest::addRow("%s, Yes", qPrintable(how)) << how << false << int(Button::Yes);
+    }
+    QTest::newRow("finished, close box, No") << "close box" << true << int(Button::No);
+    QTest::newRow("finished, close box, Yes") << "close box" << true << int(Button::Yes);
+}
+
+void TestUpdateWindows::closingWizardAsksToAbort()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, finished);
+    QFETCH(int, answer);
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    if (finished)
+        m_windows.ShowWizardFinished();
+
+    m_box.setNextAnswer(Button(answer));
+    act(wizard, how);
+    const QList<ScriptedMessageBox::Shown> asked{{"Corvella", kAbortQuestion, platform::MessageBox::Question}};
+    QCOMPARE(m_box.takeShown(), asked);
+
+    if (answer == Button::No) {
+        QCoreApplication::processEvents();
+        QVERIFY(m_windows.WizardExists());
+        QVERIFY(wizard->isVisible());
+        // The download goes on.
+        m_windows.SetWizardProgress(60, 30, QString(), QString());
+        QCOMPARE(part<QProgressBar>(wizard, "ProgressCurrentFile")->value(), 60);
+        QCOMPARE(m_aborts, 0);
+    } else {
+        QTRY_VERIFY(!m_windows.WizardExists());
+        QVERIFY(!topLevel(kWizardName));
+        QCOMPARE(m_aborts, 1);
+        QVERIFY(!m_wizardExistedAtAbort);
+    }
+}
+
+void TestUpdateWindows::finishedPage()
+{
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    m_windows.SetWizardProgress(100, 100, QString(), QString());
+    m_windows.ShowWizardFinished();
+
+    QCOMPARE(textOf(wizard, "WizardTitle"), "Upgrade completed!");
+    auto* note = part<QLabel>(wizard, "AfterNote");
+    // The text's CR line breaks, as Qt shows them.
+    QCOMPARE(note->text(),
+             "The update of Corvella has been successfully completed.\n\nPress the OK button to restart program.");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->height() >= note->heightForWidth(note->width()));
+    QVERIFY(!part(wizard, "LCurrentFile")->isVisible());
+    QVERIFY(!part(wizard, "LAllFiles")->isVisible());
+    auto* finish = part<QPushButton>(wizard, "FinishBtn");
+    QCOMPARE(finish->text(), "&OK");
+    QVERIFY(finish->isEnabled());
+    QCOMPARE(wizard->focusWidget(), finish);
+    QVERIFY(!part(wizard, "CancelBtn")->isEnabled());
+
+    // Finishing lets the update install: no question, no abort.
+    finish->click();
+    QTRY_VERIFY(!m_windows.WizardExists());
+    QCOMPARE(m_aborts, 0);
+}
+
+void TestUpdateWindows::showingWizardAgainStartsOver()
+{
+    QWidget* wizard = showWizard();
+    m_windows.ShowWizardFinished();
+    QCOMPARE(showWizard(), wizard);
+    QCOMPARE(textOf(wizard, "WizardTitle"), "Downloading files...");
+    QVERIFY(textOf(wizard, "AfterNote").isEmpty());
+    QVERIFY(part(wizard, "LCurrentFile")->isVisible());
+    QVERIFY(!part(wizard, "FinishBtn")->isEnabled());
+    QVERIFY(part(wizard, "CancelBtn")->isEnabled());
+    int wizards = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        wizards += window->objectName() == kWizardName;
+    QCOMPARE(wizards, 1);
+}
+
+void TestUpdateWindows::waitForWizardClosed_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("aborts");
+    QTest::newRow("finished") << QStringList{"FinishBtn"} << 0 << 0;
+    QTest::newRow("refused close, then finished") << QStringList{"close box, No", "FinishBtn"} << 1 << 0;
+    // The engine reads its abort flag as soon as the wait is over.
+    QTest::newRow("aborted") << QStringList{"close box, Yes"} << 1 << 1;
+}
+
+void TestUpdateWindows::waitForWizardClosed()
+{
+    QFETCH(QStringList, steps);
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    m_windows.ShowWizardFinished();
+    for (const QString& step : steps) {
+        const QStringList action = step.split(QStringLiteral(", "));
+        if (action.size() > 1)
+            m_box.setNextAnswer(action[1] == "Yes" ? Button::Yes : Button::No);
+        QTimer::singleShot(0, wizard, [wizard, how = action[0]] { act(wizard, how); });
+    }
+    m_windows.WaitForWizardClosed();
+    QVERIFY(!m_windows.WizardExists());
+    QTEST(int(m_box.takeShown().size()), "questions");
+    QTEST(m_aborts, "aborts");
+}
+
+void TestUpdateWindows::engineFreesWizardWhileAsking()
+{
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    {
+        FreeingMessageBox box([this] { m_windows.CloseUpgradeWindows(); });
+        wizard->close();
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!m_windows.WizardExists());
+    QCOMPARE(m_aborts, 0);
+}
+
+void TestUpdateWindows::withoutWizardNothingHappens()
+{
+    m_windows.SetWizardFile(QStringLiteral("https://updates.example/corvella.bin"), QStringLiteral("1 of 1"));
+    m_windows.SetWizardFileSize(QStringLiteral("File size: 1.5 Kb"));
+    m_windows.SetWizardProgress(50, 50, QString(), QString());
+    m_windows.ShowWizardFinished();
+    m_windows.WaitForWizardClosed();
+    QVERIFY(!m_windows.WizardExists());
+    QVERIFY(!topLevel(kWizardName));
+}
+
+// ---- the password window
+
+void TestUpdateWindows::passwordWindow_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << int(wlEnglish)
+                             << QStringList{"Enter password",
+                                            "Access to remote file \"setup.exe\" is password protected.\n\nPlease "
+                                            "enter your username and password (received after registration) to "
+                                            "continue software upgrade.",
+                                            "User Name",
+                                            "Password",
+                                            "&OK",
+                                            "&Cancel"};
+    QTest::newRow("German") << int(wlGerman)
+                            << QStringList{"Kennwort eingeben",
+                                           "Der Zugriff auf die Datei \"setup.exe\" ist kennwortgeschützt.\n\nBitte "
+                                           "geben Sie Ihren Benutzernamen und Ihr Kennwort (bei der Registrierung "
+                                           "erhalten) ein, um die Aktualisierung fortzusetzen.",
+                                           "Benutzername",
+                                           "Kennwort",
+                                           "&OK",
+                                           "&Abbrechen"};
+}
+
+void TestUpdateWindows::passwordWindow()
+{
+    QFETCH(int, language);
+    SetWizardLanguage(TauAutoUpgraderLanguage(language));
+    platform::TauCustomHTTP transfer;
+    transfer.setHTTPUsername(QStringLiteral("ann"));
+    transfer.setHTTPPassword(QStringLiteral("old"));
+
+    QStringList texts;
+    QString username, password;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QSize size;
+    QRect label, panel;
+    int textHeight = 0;
+    answerNextDialog([&](QWidget* window) {
+        texts = QStringList{window->windowTitle(),
+                            textOf(window, "Label1"),
+                            textOf(window, "UsernameLab"),
+                            textOf(window, "PasswordLab"),
+                            part<QPushButton>(window, "OKBtn")->text(),
+                            part<QPushButton>(window, "CancelBtn")->text()};
+        username = part<QLineEdit>(window, "UsernameEdit")->text();
+        password = part<QLineEdit>(window, "PasswordEdit")->text();
+        echo = part<QLineEdit>(window, "PasswordEdit")->echoMode();
+        size = window->size();
+        label = geometryOf(window, "Label1");
+        panel = geometryOf(window, "BottomPanel");
+        textHeight = part(window, "Label1")->heightForWidth(label.width());
+        act(window, "CancelBtn");
+    });
+    QVERIFY(!m_windows.AskPassword(transfer, QStringLiteral("setup.exe")));
+
+    QTEST(texts, "texts");
+    QCOMPARE(username, "ann");
+    QVERIFY(password.isEmpty());
+    QCOMPARE(echo, QLineEdit::Password);
+    QCOMPARE(size.width(), 297);
+    QCOMPARE(label, QRect(45, 5, label.width(), textHeight));
+    QCOMPARE(panel, QRect(0, label.bottom() + 1, 297, 98));
+    QCOMPARE(size.height(), panel.bottom() + 1);
+}
+
+void TestUpdateWindows::passwordAnswer_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("OK") << "OKBtn" << true;
+    QTest::newRow("Enter takes the default button") << "Enter" << true;
+    QTest::newRow("Cancel") << "CancelBtn" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("close box") << "close box" << false;
+}
+
+void TestUpdateWindows::passwordAnswer()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, accepted);
+    platform::TauCustomHTTP transfer;
+    transfer.setHTTPUsername(QStringLiteral("ann"));
+    transfer.setHTTPPassword(QStringLiteral("old"));
+
+    answerNextDialog([how](QWidget* window) {
+        auto* username = part<QLineEdit>(window, "UsernameEdit");
+        username->clear();
+        QTest::keyClicks(username, "bob");
+        QTest::keyClicks(part<QLineEdit>(window, "PasswordEdit"), "s3cret");
+        act(window, how);
+    });
+    QCOMPARE(m_windows.AskPassword(transfer, QStringLiteral("setup.exe")), accepted);
+    QCOMPARE(transfer.HTTPUsername(), accepted ? "bob" : "ann");
+    QCOMPARE(transfer.HTTPPassword(), accepted ? "s3cret" : "old");
+    QVERIFY(!topLevel(kPasswordName));
+}
+
+QTEST_MAIN(TestUpdateWindows)
+#include "TestUpdateWindows.moc"
