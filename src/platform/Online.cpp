@@ -4,11 +4,17 @@
 
 namespace corvella::platform {
 
-bool IsOnline()
+bool NetworkState::isOnline() const
 {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return true;
     return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+bool IsOnline()
+{
+    return NetworkState::instance().isOnline();
 }
 
 } // namespace corvella::platform

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "platform/Replaceable.h"
+
 namespace corvella::platform {
 
-// Whether the computer has a network connection, as far as the system tells; online where it cannot tell.
+// Whether the computer has a network connection, as far as the system tells.
+class NetworkState : public Replaceable<NetworkState>
+{
+public:
+    virtual ~NetworkState() = default;
+    // Online where the system cannot tell.
+    virtual bool isOnline() const;
+};
+
 bool IsOnline();
 
 } // namespace corvella::platform

@@ -18,13 +18,17 @@ bool isPrivateFolder(const std::string& path)
 
 } // namespace
 
-std::optional<std::string> privateRuntimeFolder()
+std::string runtimeFolderPath()
 {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return isPrivateFolder(runtime) ? std::optional<std::string>(runtime) : std::nullopt;
+        return runtime;
     const char* temporary = std::getenv("TMPDIR");
-    const std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/corvella-" +
-                               std::to_string(::geteuid());
+    return std::string(temporary && *temporary ? temporary : "/tmp") + "/corvella-" + std::to_string(::geteuid());
+}
+
+std::optional<std::string> privateRuntimeFolder()
+{
+    const std::string folder = runtimeFolderPath();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
     if (!isPrivateFolder(folder))

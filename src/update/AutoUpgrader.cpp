@@ -407,8 +407,7 @@ void TauAutoUpgrader::RunUpgrader(const QString& parameters)
     // An argument list, never a shell: blanks, quotes or ";" in a path cannot change what runs. The upgrader joins
     // its arguments with blanks again.
     if (!written || !QProcess::startDetached(*upgrader, {target, parameters})) {
-        const QString folder = upgrader ? QFileInfo(*upgrader).path() : QStringLiteral("$XDG_RUNTIME_DIR");
-        ShowErrorMsg(FmtLoadMsg(32, {folder}));
+        ShowErrorMsg(FmtLoadMsg(32, {decoded(platform::runtimeFolderPath())}));
         return;
     }
     if (OnDoOwnCloseAppMethod)

@@ -1,4 +1,5 @@
 #include "platform/ApplicationTitle.h"
+#include "platform/Online.h"
 #include "support/FixedMachine.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
@@ -38,6 +39,19 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+
+// The computer is online or not, as the test says.
+class FixedNetworkState final : public platform::NetworkState
+{
+public:
+    explicit FixedNetworkState(bool online) : m_online(online) {}
+    void setOnline(bool online) { m_online = online; }
+    bool isOnline() const override { return m_online; }
+
+private:
+    bool m_online;
+    Override m_override{*this};
+};
 
 // Everything the engine told, in order, as "Event detail".
 void recordEvents(TauAutoUpgrader& engine, QStringList& events)
@@ -84,6 +98,8 @@ private Q_SLOTS:
     void checks_data();
     void checks();
     void checkWhileBusyStartsNothing();
+    void unwritableFolderStopsBeforeDownloading();
+    void timedCheckIsSilent();
     void restartParameters();
 
 private:
@@ -338,6 +354,49 @@ void TestAutoUpgrader::checkWhileBusyStartsNothing()
     QTest::qWait(300);
     QCOMPARE(recorded, QStringList{});
     QCOMPARE(windows.shown, QStringList{});
+}
+
+void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
+{
+    const QString folder = m_machine->filePath(QStringLiteral("not-there"));
+    ProgramFileAt programFile(folder + QStringLiteral("/corvella"));
+    ScriptedMessageBox messageBox;
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
+    engine.VersionNumber = QStringLiteral("1.114");
+    engine.ShowMessages = mAskUpgrade;
+    engine.setInfoFileURL(url(QStringLiteral("self.ini")));
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    // Said even at start-up: the user has just agreed to the update.
+    QCOMPARE(messageBox.takeTexts(), QStringList{FmtLoadMsg(31, {folder + QLatin1Char('/')})});
+    QCOMPARE(recorded, QStringList{"BeginUpgrade 0 1 files: Faster splits"});
+    QVERIFY(!windows.WizardExists());
+}
+
+// Timed checks wait for the computer to be online, checking every 10 seconds; then one runs, and its failures stay
+// silent whatever the message set.
+void TestAutoUpgrader::timedCheckIsSilent()
+{
+    FixedNetworkState network(false);
+    ScriptedMessageBox messageBox;
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    engine.ShowMessages = kAllShowMessages;
+    engine.setInfoFileURL(QStringLiteral("http://127.0.0.1:%1/corvella.ini").arg(unusedLoopbackPort()));
+    engine.setAutoCheck(true);
+    QTest::qWait(11000);
+    QCOMPARE(recorded, QStringList{});
+    network.setOnline(true);
+    QTRY_COMPARE_WITH_TIMEOUT(recorded, QStringList{"HostUnreachable 127.0.0.1"}, 11000);
+    engine.setAutoCheck(false);
+    QCOMPARE(messageBox.takeTexts(), QStringList{});
 }
 
 void TestAutoUpgrader::restartParameters()

@@ -2,6 +2,7 @@
 // would, nginx, and the upgrader this test carries, which puts the new version in place and starts it.
 #include "support/FixedMachine.h"
 #include "support/NginxServer.h"
+#include "support/ScriptedDialogs.h"
 #include "update/AutoUpgrader.h"
 #include "update/windows/UpdateWindows.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace corvella;
 
@@ -46,33 +49,51 @@ class TestSelfUpgrade : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void init();
     void newVersionReplacesTheProgramAndStarts();
+    void upgraderOnlyInAPrivateFolder();
+
+private:
+    // Runs one check whose update the user accepts and lets install; true when the engine closed the program.
+    bool runUpdate();
+
+    NginxServer m_nginx;
+    std::unique_ptr<QTemporaryDir> m_machine;
+    QString m_program;
+    QString m_runtime;
 };
 
-void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
+void TestSelfUpgrade::initTestCase()
 {
-    NginxServer nginx;
     QString why;
-    QVERIFY2(nginx.start(why), qPrintable(why));
-    QVERIFY(nginx.putFile(QStringLiteral("v2/corvella"), programV2));
-    QVERIFY(nginx.putFile(QStringLiteral("corvella.ini"),
-                          "#version=2.0\r\n#url=" + nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
-                              "\r\n#message={Faster splits}\r\n"));
+    QVERIFY2(m_nginx.start(why), qPrintable(why));
+    QVERIFY(m_nginx.putFile(QStringLiteral("v2/corvella"), programV2));
+    QVERIFY(m_nginx.putFile(QStringLiteral("corvella.ini"),
+                            "#version=2.0\r\n#url=" + m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
+                                "\r\n#message={Faster splits}\r\n"));
+}
 
-    QTemporaryDir machine;
-    QVERIFY(QDir(machine.path()).mkpath(QStringLiteral("program")));
-    QVERIFY(QDir(machine.path()).mkpath(QStringLiteral("runtime")));
-    QVERIFY(QFile::setPermissions(machine.filePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(machine.filePath(QStringLiteral("runtime"))));
-    const QString program = machine.filePath(QStringLiteral("program/corvella"));
-    QFile installed(program);
+// Version 1 installed in a program folder of its own, and a runtime folder only the user can write.
+void TestSelfUpgrade::init()
+{
+    m_machine = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_machine->path()).mkpath(QStringLiteral("program")));
+    m_runtime = m_machine->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir(m_machine->path()).mkpath(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
+    m_program = m_machine->filePath(QStringLiteral("program/corvella"));
+    QFile installed(m_program);
     QVERIFY(installed.open(QIODevice::WriteOnly));
     installed.write(programV1);
     installed.close();
     QVERIFY(installed.setPermissions(installed.permissions() | QFile::ExeOwner));
-    ProgramFileAt programFile(program);
+}
 
+bool TestSelfUpgrade::runUpdate()
+{
+    ProgramFileAt programFile(m_program);
     UpdateWindows windows;
     TauAutoUpgrader engine(windows);
     bool closed = false;
@@ -80,7 +101,7 @@ void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
     engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
     engine.VersionNumber = QStringLiteral("1.114");
     engine.ShowMessages = mAskUpgrade;
-    engine.setInfoFileURL(nginx.url(QStringLiteral("corvella.ini")));
+    engine.setInfoFileURL(m_nginx.url(QStringLiteral("corvella.ini")));
     // The user agrees to the update and, on the finished page, lets it install.
     QTimer user;
     connect(&user, &QTimer::timeout, [] {
@@ -88,14 +109,34 @@ void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
         clickWhenShown(QStringLiteral("FinishBtn"));
     });
     user.start(50);
-    QVERIFY(engine.CheckUpdate());
+    if (!engine.CheckUpdate())
+        return false;
+    const bool ended = QTest::qWaitFor(
+        [&] { return !engine.Busy() && !windows.WizardExists() && !engine.UpgradeFiles().isEmpty(); }, 30000);
+    return ended && closed;
+}
 
-    QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(machine.filePath(QStringLiteral("program/marker"))),
+void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
+{
+    QVERIFY(runUpdate());
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(m_machine->filePath(QStringLiteral("program/marker"))),
                               QByteArray("v2 /afterupgrade\n"), 30000);
-    QCOMPARE(fileBytes(program), programV2);
-    QVERIFY(QFileInfo(program).isExecutable());
-    QVERIFY(!QFileInfo::exists(program + QStringLiteral(".uTMP")));
+    QCOMPARE(fileBytes(m_program), programV2);
+    QVERIFY(QFileInfo(m_program).isExecutable());
+    QVERIFY(!QFileInfo::exists(m_program + QStringLiteral(".uTMP")));
+}
+
+// Where others may write, a program put there could be swapped before it runs: nothing is run, the program goes on,
+// and the downloaded file waits under its temporary name.
+void TestSelfUpgrade::upgraderOnlyInAPrivateFolder()
+{
+    QVERIFY(QFile::setPermissions(m_runtime, QFile::permissions(m_runtime) | QFile::WriteOther | QFile::ExeOther));
+    ScriptedMessageBox messageBox;
+    QVERIFY(!runUpdate());
+    QCOMPARE(messageBox.takeTexts(), QStringList{FmtLoadMsg(32, {m_runtime})});
+    QCOMPARE(fileBytes(m_program), programV1);
+    QCOMPARE(fileBytes(m_program + QStringLiteral(".uTMP")), programV2);
+    QVERIFY(QDir(m_runtime).isEmpty());
 }
 
 QTEST_MAIN(TestSelfUpgrade)
