@@ -1,4 +1,5 @@
 #include "platform/HttpTransfer.h"
+#include "support/FileContent.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedHttpServer.h"
@@ -56,12 +57,6 @@ void record(TauCustomHTTP& transfer, TransferRecord& record)
     transfer.OnTransferPasswordRequest = [&record](const QString& realm, bool&) {
         record.outcomes << QStringLiteral("credentials ") + realm;
     };
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Bytes no two blocks of which are alike, so a block written twice or skipped shows.
@@ -238,7 +233,7 @@ void TestHttpTransfer::outcomes()
         QCOMPARE(record.body, expected);
     } else {
         QVERIFY(record.body.isEmpty());
-        QCOMPARE(fileBytes(outputPath), expected);
+        QCOMPARE(contentOf(outputPath), expected);
         QCOMPARE(QFileInfo(outputPath).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                                           QFile::WriteUser),
                  QFile::Permissions());
@@ -351,7 +346,7 @@ void TestHttpTransfer::headerHandlerMayLetEventsRun()
 
     QCOMPARE(record.outcomes, QStringList{"done"});
     QVERIFY(record.body.isEmpty());
-    QCOMPARE(fileBytes(outputPath), updateFile);
+    QCOMPARE(contentOf(outputPath), updateFile);
 }
 
 void TestHttpTransfer::abortWhileRunning()
@@ -383,7 +378,7 @@ void TestHttpTransfer::abortWhileRunning()
     transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));
     runToEnd(transfer, record);
     QCOMPARE(record.outcomes, QStringList{"done"});
-    QCOMPARE(fileBytes(outputPath), updateFile);
+    QCOMPARE(contentOf(outputPath), updateFile);
 }
 
 void TestHttpTransfer::plantedLinkIsNotFollowed()
@@ -404,9 +399,9 @@ void TestHttpTransfer::plantedLinkIsNotFollowed()
     runToEnd(transfer, record);
 
     QCOMPARE(record.outcomes, QStringList{"done"});
-    QCOMPARE(fileBytes(victim), QByteArray("keep me"));
+    QCOMPARE(contentOf(victim), QByteArray("keep me"));
     QVERIFY(!QFileInfo(outputPath).isSymLink());
-    QCOMPARE(fileBytes(outputPath), updateFile);
+    QCOMPARE(contentOf(outputPath), updateFile);
 }
 
 void TestHttpTransfer::oneTransferAtATime()

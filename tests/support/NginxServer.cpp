@@ -1,5 +1,6 @@
 #include "support/NginxServer.h"
 
+#include "support/FileContent.h"
 #include "support/LoopbackPort.h"
 
 #include <QCoreApplication>
@@ -14,14 +15,6 @@
 #include <QUuid>
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
-           file.flush();
-}
 
 QByteArray configuration(const QString& folder, quint16 port)
 {
@@ -60,7 +53,7 @@ NginxServer::NginxServer() : m_folder(QCoreApplication::applicationDirPath() + Q
 {
     QDir(m_folder.path()).mkpath(QStringLiteral("docroot"));
     QDir(m_folder.path()).mkpath(QStringLiteral("temp"));
-    writeFile(m_folder.filePath(QStringLiteral("htpasswd")), {});
+    writeContent(m_folder.filePath(QStringLiteral("htpasswd")), {});
 }
 
 NginxServer::~NginxServer()
@@ -91,7 +84,7 @@ bool NginxServer::startOn(quint16 port, QString& why)
 {
     const QString folder = m_folder.path();
     const QString configurationFile = m_folder.filePath(QStringLiteral("nginx.conf"));
-    if (port == 0 || !writeFile(configurationFile, configuration(folder, port))) {
+    if (port == 0 || !writeContent(configurationFile, configuration(folder, port))) {
         why = QStringLiteral("cannot prepare nginx in ") + folder;
         return false;
     }
@@ -136,7 +129,7 @@ bool NginxServer::startOn(quint16 port, QString& why)
 bool NginxServer::putFile(const QString& path, const QByteArray& bytes, qint64 modifiedSeconds)
 {
     const QString fullPath = documentRoot() + QLatin1Char('/') + path;
-    if (!writeFile(fullPath, bytes))
+    if (!writeContent(fullPath, bytes))
         return false;
     QFile file(fullPath);
     return file.open(QIODevice::ReadWrite) &&
@@ -147,7 +140,7 @@ bool NginxServer::setUser(const QByteArray& user, const QByteArray& password)
 {
     // nginx reads "{SHA}" followed by the Base64 of the password's SHA-1, as Apache's htpasswd -s writes it.
     const QByteArray digest = QCryptographicHash::hash(password, QCryptographicHash::Sha1).toBase64();
-    return writeFile(m_folder.filePath(QStringLiteral("htpasswd")), user + ":{SHA}" + digest + "\n");
+    return writeContent(m_folder.filePath(QStringLiteral("htpasswd")), user + ":{SHA}" + digest + "\n");
 }
 
 QString NginxServer::url(const QString& path) const

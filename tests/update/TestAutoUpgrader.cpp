@@ -1,5 +1,6 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Online.h"
+#include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
@@ -26,19 +27,6 @@ const QByteArray setupProgram = "#!/bin/sh\necho setup\n";
 const QByteArray readme = "Read me";
 const QByteArray otherData(2000, 'o');
 const QByteArray sameSizeData(1000, 's');
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // The computer is online or not, as the test says.
 class FixedNetworkState final : public platform::NetworkState
@@ -280,9 +268,9 @@ void TestAutoUpgrader::checks()
 
     const QString program = m_machine->filePath(QStringLiteral("program"));
     // The installed program, and local files the size test looks at.
-    QVERIFY(writeFile(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
-    QVERIFY(writeFile(program + QStringLiteral("/same-size.dat"), sameSizeData));
-    QVERIFY(writeFile(program + QStringLiteral("/other.dat"), sameSizeData));
+    QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
+    QVERIFY(writeContent(program + QStringLiteral("/same-size.dat"), sameSizeData));
+    QVERIFY(writeContent(program + QStringLiteral("/other.dat"), sameSizeData));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
     SystemFolderAt systemFolder(m_machine->filePath(QStringLiteral("common")));
     ScriptedMessageBox messageBox;
@@ -331,8 +319,8 @@ void TestAutoUpgrader::checks()
     for (const QString& file : files) {
         const QString name = file.section(QLatin1Char('='), 0, 0);
         expectedNames << name;
-        QCOMPARE(fileBytes(m_machine->filePath(name)),
-                 fileBytes(m_nginx.documentRoot() + QLatin1Char('/') + file.section(QLatin1Char('='), 1)));
+        QCOMPARE(contentOf(m_machine->filePath(name)),
+                 contentOf(m_nginx.documentRoot() + QLatin1Char('/') + file.section(QLatin1Char('='), 1)));
     }
     left.sort();
     expectedNames.sort();

@@ -1,5 +1,6 @@
 // One update from end to end with the real pieces: the engine, the program's update windows answered as a user
 // would, nginx, and the upgrader this test carries, which puts the new version in place and starts it.
+#include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedDialogs.h"
@@ -34,12 +35,6 @@ void clickWhenShown(const QString& buttonName)
             return;
         }
     }
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -119,9 +114,9 @@ bool TestSelfUpgrade::runUpdate()
 void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
 {
     QVERIFY(runUpdate());
-    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(m_machine->filePath(QStringLiteral("program/marker"))),
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_machine->filePath(QStringLiteral("program/marker"))),
                               QByteArray("v2 /afterupgrade\n"), 30000);
-    QCOMPARE(fileBytes(m_program), programV2);
+    QCOMPARE(contentOf(m_program), programV2);
     QVERIFY(QFileInfo(m_program).isExecutable());
     QVERIFY(!QFileInfo::exists(m_program + QStringLiteral(".uTMP")));
 }
@@ -134,8 +129,8 @@ void TestSelfUpgrade::upgraderOnlyInAPrivateFolder()
     ScriptedMessageBox messageBox;
     QVERIFY(!runUpdate());
     QCOMPARE(messageBox.takeTexts(), QStringList{FmtLoadMsg(32, {m_runtime})});
-    QCOMPARE(fileBytes(m_program), programV1);
-    QCOMPARE(fileBytes(m_program + QStringLiteral(".uTMP")), programV2);
+    QCOMPARE(contentOf(m_program), programV1);
+    QCOMPARE(contentOf(m_program + QStringLiteral(".uTMP")), programV2);
     QVERIFY(QDir(m_runtime).isEmpty());
 }
 

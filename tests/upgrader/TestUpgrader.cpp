@@ -1,3 +1,4 @@
+#include "support/FileContent.h"
 #include "support/RunProcess.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ bool writeFile(const QString& path, const QByteArray& content, mode_t mode)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
            ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Anything under the path, a link that leads nowhere included.
