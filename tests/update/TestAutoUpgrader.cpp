@@ -22,6 +22,8 @@ using namespace corvella;
 
 namespace {
 
+// The time NginxServer gives the files it serves, unless told otherwise.
+constexpr qint64 kServerFileTime = 1700000000;
 const QByteArray programV2 = "#!/bin/sh\necho v2\n";
 const QByteArray setupProgram = "#!/bin/sh\necho setup\n";
 const QByteArray readme = "Read me";
@@ -321,6 +323,15 @@ void TestAutoUpgrader::checks()
         expectedNames << name;
         QCOMPARE(contentOf(m_machine->filePath(name)),
                  contentOf(m_nginx.documentRoot() + QLatin1Char('/') + file.section(QLatin1Char('='), 1)));
+        // The server's date, as the server's copy has it.
+        QCOMPARE(QFileInfo(m_machine->filePath(name)).lastModified().toUTC(),
+                 QDateTime::fromSecsSinceEpoch(kServerFileTime, Qt::UTC));
+    }
+    // The wizard saw the last file it fetched complete, and the whole update complete when every file was fetched.
+    if (!files.isEmpty() && events.contains(QStringLiteral("EndUpgrade"))) {
+        QCOMPARE(windows.lastProgress.first, 100);
+        if (!events.join(QLatin1Char(' ')).contains(QLatin1String("LostFile")))
+            QCOMPARE(windows.lastProgress.second, 100);
     }
     left.sort();
     expectedNames.sort();
