@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace corvella::upgrader {
@@ -50,7 +51,7 @@ std::vector<std::string> waitingNamesIn(DIR* folder, const std::string& path, bo
 
 enum class Outcome { Placed, NotWaiting, Failed };
 
-// Links and anything else that is no regular file are not waiting files and stay as they are. A failure is reported.
+// Links, anything else that is no regular file, and files of other users are not waiting files and stay as they are. A failure is reported.
 Outcome replaceWaitingFile(int folder, const std::string& path, const std::string& name, const std::string& finalName)
 {
     const std::string waitingPath = path + '/' + name;
@@ -59,7 +60,8 @@ Outcome replaceWaitingFile(int folder, const std::string& path, const std::strin
         report(withSystemError("cannot look at " + waitingPath, errno));
         return Outcome::Failed;
     }
-    if (!S_ISREG(waiting.st_mode))
+    // Only files this user made wait here: one another user could put into a shared folder is not ours to install.
+    if (!S_ISREG(waiting.st_mode) || waiting.st_uid != ::geteuid())
         return Outcome::NotWaiting;
     const std::string finalPath = path + '/' + finalName;
     struct stat predecessor;

@@ -147,20 +147,9 @@ void TauCustomHTTP::sendRequest()
     m_bytesRead = 0;
     m_body.clear();
 
-    if (!isHttpAddress(m_url)) {
-        // Only HTTP servers answer; anything else is reported as no answer, from the event loop as every outcome.
-        QMetaObject::invokeMethod(
-            this,
-            [this, serial = m_serial] {
-                if (!stillRunning(serial))
-                    return;
-                endTransfer();
-                if (OnTransferHostUnreachable)
-                    OnTransferHostUnreachable();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
+    // Only HTTP servers answer; anything else is reported as no answer.
+    if (!isHttpAddress(m_url))
+        return endWith([this] { raise(OnTransferHostUnreachable); });
     QNetworkRequest request{QUrl(m_url)};
     request.setRawHeader("Accept-Encoding", kUncompressed);
     if (!m_useCache) {
@@ -180,11 +169,18 @@ void TauCustomHTTP::sendRequest()
 
 void TauCustomHTTP::handleAuthentication(QNetworkReply* reply, QAuthenticator* authenticator)
 {
-    // Credentials go out once per request: those set beforehand, or those the handler asked to try again with.
-    // Otherwise the request ends with its 401 answer.
-    if (reply != m_reply || m_credentialsOffered || (m_username.isEmpty() && !m_offerCredentials))
+    // Credentials go out once per request: those the handler asked to try again with, or those set beforehand,
+    // but only to the server they first went to. Otherwise the request ends with its 401 answer.
+    if (reply != m_reply || m_credentialsOffered)
+        return;
+    const QString origin = reply->url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                                 QUrl::RemoveUserInfo)
+                               .toString();
+    const bool ownServer = m_credentialsOrigin.isEmpty() || m_credentialsOrigin == origin;
+    if (!m_offerCredentials && (m_username.isEmpty() || !ownServer))
         return;
     m_credentialsOffered = true;
+    m_credentialsOrigin = origin;
     authenticator->setUser(m_username);
     authenticator->setPassword(m_password);
 }
@@ -206,10 +202,7 @@ void TauCustomHTTP::handleHeaders()
         return;
     }
     if (status != 200) {
-        endTransfer();
-        if (OnTransferHTTPError)
-            OnTransferHTTPError(status);
-        return;
+        return endWith([this, status] { raise(OnTransferHTTPError, status); });
     }
 
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
@@ -226,10 +219,7 @@ void TauCustomHTTP::handleHeaders()
     if (!stillRunning(serial))
         return;
     if (!continueTransfer) {
-        endTransfer();
-        if (OnTransferDeclined)
-            OnTransferDeclined();
-        return;
+        return endWith([this] { raise(OnTransferDeclined); });
     }
     if (m_activeFileName.isEmpty()) {
         if (m_announcedSize > kMemoryBodyLimit)
@@ -249,23 +239,23 @@ void TauCustomHTTP::handleHeaders()
 
 void TauCustomHTTP::askForCredentials(const QString& realm)
 {
-    endTransfer();
-    // Busy again while the handler decides, perhaps asking the user in a window: no other transfer may start.
-    m_busy = true;
-    const quint64 serial = m_serial;
-    bool tryAgain = false;
-    if (OnTransferPasswordRequest)
-        OnTransferPasswordRequest(realm, tryAgain);
-    if (!stillRunning(serial))
-        return;
-    if (tryAgain) {
-        m_offerCredentials = true;
-        sendRequest();
-        return;
-    }
-    m_busy = false;
-    if (OnTransferHTTPError)
-        OnTransferHTTPError(401);
+    // Still busy while the handler decides, perhaps asking the user in a window: no other transfer may start.
+    endWith(
+        [this, realm] {
+            const quint64 serial = m_serial;
+            bool tryAgain = false;
+            if (OnTransferPasswordRequest)
+                OnTransferPasswordRequest(realm, tryAgain);
+            if (!stillRunning(serial))
+                return;
+            if (tryAgain) {
+                m_offerCredentials = true;
+                return sendRequest();
+            }
+            m_busy = false;
+            raise(OnTransferHTTPError, 401);
+        },
+        StaysBusy::yes);
 }
 
 void TauCustomHTTP::readBody()
@@ -320,13 +310,9 @@ void TauCustomHTTP::handleFinished()
         return;
     // A redirection Qt would not follow is still an answer of the server.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    endTransfer();
-    if (status.isValid()) {
-        if (OnTransferHTTPError)
-            OnTransferHTTPError(status.toInt());
-    } else if (OnTransferHostUnreachable) {
-        OnTransferHostUnreachable();
-    }
+    if (status.isValid())
+        return endWith([this, status = status.toInt()] { raise(OnTransferHTTPError, status); });
+    endWith([this] { raise(OnTransferHostUnreachable); });
 }
 
 void TauCustomHTTP::finishBody()
@@ -346,31 +332,38 @@ void TauCustomHTTP::finishBody()
         if (const auto refused = m_file.close())
             return endBroken(fileRefusal("write", m_activeFileName, *refused));
     }
-    const QByteArray body = std::exchange(m_body, {});
-    endTransfer();
-    if (OnTransferDone)
-        OnTransferDone(body);
+    endWith([this, body = std::exchange(m_body, {})] { raise(OnTransferDone, body); });
 }
 
 void TauCustomHTTP::handleSilence()
 {
     if (!m_reply)
         return;
-    if (m_stage == Stage::awaitingHeaders) {
-        endTransfer();
-        if (OnTransferHostUnreachable)
-            OnTransferHostUnreachable();
-        return;
-    }
+    if (m_stage == Stage::awaitingHeaders)
+        return endWith([this] { raise(OnTransferHostUnreachable); });
     endBroken(QStringLiteral("The server sent nothing for %1 seconds").arg(m_silenceTimeout.count() / 1000.0));
 }
 
 void TauCustomHTTP::endBroken(const QString& reason)
 {
     m_file.discard();
+    endWith([this, reason] { raise(OnTransferConnLost, reason); });
+}
+
+void TauCustomHTTP::endWith(std::function<void()> lastEvent, StaysBusy staysBusy)
+{
     endTransfer();
-    if (OnTransferConnLost)
-        OnTransferConnLost(reason);
+    m_busy = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, serial = m_serial, lastEvent = std::move(lastEvent), staysBusy] {
+            if (!stillRunning(serial))
+                return;
+            if (staysBusy == StaysBusy::no)
+                m_busy = false;
+            lastEvent();
+        },
+        Qt::QueuedConnection);
 }
 
 void TauCustomHTTP::endTransfer()

@@ -66,9 +66,18 @@ public:
     void setUseCache(bool useCache) { m_useCache = useCache; }
 
     QString HTTPUsername() const { return m_username; }
-    void setHTTPUsername(const QString& username) { m_username = username; }
+    // New credentials go to the next server that asks for them, and later only to that one.
+    void setHTTPUsername(const QString& username)
+    {
+        m_username = username;
+        m_credentialsOrigin.clear();
+    }
     QString HTTPPassword() const { return m_password; }
-    void setHTTPPassword(const QString& password) { m_password = password; }
+    void setHTTPPassword(const QString& password)
+    {
+        m_password = password;
+        m_credentialsOrigin.clear();
+    }
 
     const TauHTTPProxy& Proxy() const { return m_proxy; }
     void setProxy(const TauHTTPProxy& proxy);
@@ -117,8 +126,18 @@ private:
     void handleSilence();
     void handleAuthentication(QNetworkReply* reply, QAuthenticator* authenticator);
     void askForCredentials(const QString& realm);
-    // The reply is dropped and the transfer is over before the event is raised, so its handler may start another.
+    // Drops the reply.
     void endTransfer();
+    // Ends the request and raises the transfer's last event from the event loop, once no signal of Qt's reply is
+    // running: its handler may show a window or start the next transfer. Busy until then, and while the event runs
+    // when it `staysBusy`; an abort in between drops the event.
+    enum class StaysBusy { no, yes };
+    void endWith(std::function<void()> lastEvent, StaysBusy staysBusy = StaysBusy::no);
+    template <class Event, class... Arguments> static void raise(const Event& event, const Arguments&... arguments)
+    {
+        if (event)
+            event(arguments...);
+    }
     void endBroken(const QString& reason);
     void reportProgress();
     // True when the transfer numbered `serial` still runs after a handler returned.
@@ -144,6 +163,8 @@ private:
     quint64 m_serial = 0;
     bool m_offerCredentials = false;
     bool m_credentialsOffered = false;
+    // Scheme, host and port of the server the credentials went to; empty until they went to one.
+    QString m_credentialsOrigin;
     // Where the running request is: the body is read only once the header handler has let it go on.
     enum class Stage { awaitingHeaders, inHeaderHandler, readingBody };
     Stage m_stage = Stage::awaitingHeaders;

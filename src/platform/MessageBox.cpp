@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -30,27 +31,43 @@ void makeRoomForCaption(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1, grid->columnCount());
 }
 
+// What closing the box answers: its No or Cancel button, or OK when it has neither.
+MessageBox::Button closedAnswer(MessageBox::Buttons buttons)
+{
+    if (buttons & MessageBox::No)
+        return MessageBox::No;
+    if (buttons & MessageBox::Cancel)
+        return MessageBox::Cancel;
+    return MessageBox::Ok;
+}
+
 } // namespace
 
 MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
                                        const QString& caption)
 {
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
-                    QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
-                    QApplication::activeWindow());
-    setWindowCaption(&box, caption);
-    makeRoomForCaption(box);
+    // On the heap: the window it belongs to may be freed while it is shown, and takes the box with it.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
+                        QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
+                        QApplication::activeWindow());
+    setWindowCaption(box, caption);
+    makeRoomForCaption(*box);
     QPushButton* sendReport =
-        buttons.testFlag(SendReport) ? box.addButton(QObject::tr("Send Report"), QMessageBox::ActionRole) : nullptr;
+        buttons.testFlag(SendReport) ? box->addButton(QObject::tr("Send Report"), QMessageBox::ActionRole) : nullptr;
     // Beside a button of our own Qt finds no button for Escape and closing, and the box could not be closed.
     if (sendReport && !(buttons & (Cancel | No)))
-        box.setEscapeButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
     if (defaultButton == SendReport)
-        box.setDefaultButton(sendReport);
+        box->setDefaultButton(sendReport);
     else
-        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
-    const int answer = box.exec();
-    return sendReport && box.clickedButton() == sendReport ? SendReport : static_cast<Button>(answer);
+        box->setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+    const int answer = box->exec();
+    if (!box)
+        return closedAnswer(buttons);
+    const Button chosen = sendReport && box->clickedButton() == sendReport ? SendReport : static_cast<Button>(answer);
+    delete box.data();
+    return chosen;
 }
 
 } // namespace corvella::platform

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvella::platform {
 
@@ -12,5 +13,11 @@ std::string runtimeFolderPath();
 // runtimeFolderPath() once it is a folder only this user can write, made with mode 0700 when missing. A folder that
 // is a link, belongs to someone else or lets others write is never used: then nothing.
 std::optional<std::string> privateRuntimeFolder();
+
+// Writes `bytes` as the program `name` in the private runtime folder, runnable by the user alone, in place of what
+// was there and without following a link: its path, or nothing when it cannot be written.
+std::optional<std::string> writePrivateProgram(const std::string& name, std::string_view bytes);
+// Removes the program `name` from the private runtime folder, if it is there.
+void removePrivateProgram(const std::string& name);
 
 } // namespace corvella::platform

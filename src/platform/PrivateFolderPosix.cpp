@@ -1,5 +1,7 @@
 #include "platform/PrivateFolder.h"
 
+#include "platform/DownloadFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -34,6 +36,25 @@ std::optional<std::string> privateRuntimeFolder()
     if (!isPrivateFolder(folder))
         return std::nullopt;
     return folder;
+}
+
+std::optional<std::string> writePrivateProgram(const std::string& name, std::string_view bytes)
+{
+    const std::optional<std::string> folder = privateRuntimeFolder();
+    if (!folder)
+        return std::nullopt;
+    const std::string path = *folder + "/" + name;
+    DownloadFile file;
+    if (file.create(path, true) || file.write(bytes.data(), bytes.size()) || file.close() ||
+        ::chmod(path.c_str(), S_IRWXU) != 0)
+        return std::nullopt;
+    return path;
+}
+
+void removePrivateProgram(const std::string& name)
+{
+    if (const std::optional<std::string> folder = privateRuntimeFolder())
+        removeFileAt(*folder + "/" + name);
 }
 
 } // namespace corvella::platform

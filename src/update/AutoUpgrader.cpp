@@ -3,7 +3,6 @@
 #include "env/Folders.h"
 #include "platform/Application.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/DownloadFile.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Online.h"
@@ -42,15 +41,9 @@ QString decoded(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The upgrader's place: written fresh for each update, in a folder nobody else can write, so that what runs is
-// always what this program put there.
-std::optional<QString> UpgraderPath()
-{
-    const std::optional<std::string> folder = platform::privateRuntimeFolder();
-    if (!folder)
-        return std::nullopt;
-    return decoded(*folder) + QStringLiteral("/corvella-upgrader");
-}
+// The upgrader is written fresh for each update into a folder nobody else can write, so that what runs is always
+// what this program put there.
+const std::string kUpgraderName = "corvella-upgrader";
 
 // A name the server chose must stay a plain name inside the destination folder.
 bool isSafeFileName(const QString& name)
@@ -59,11 +52,14 @@ bool isSafeFileName(const QString& name)
            !name.contains(QChar(0));
 }
 
-// The address is opened in the browser; an address without a scheme is taken as a web address.
+// The address is opened in the browser; an address without a scheme is taken as a web address. Only web addresses
+// are opened: the info file must not have the browser open local files or hand it options.
 void OpenInBrowser(const QString& address)
 {
-    const std::string url =
-        (address.contains(QLatin1String("://")) ? address : QStringLiteral("http://") + address).toStdString();
+    const QString full = address.contains(QLatin1String("://")) ? address : QStringLiteral("http://") + address;
+    if (!platform::isHttpAddress(full))
+        return;
+    const std::string url = QUrl(full).toString(QUrl::FullyEncoded).toStdString();
     platform::UrlOpener& opener = platform::UrlOpener::instance();
     if (!opener.open(platform::UrlOpener::BrowserProgram, url))
         opener.open(platform::UrlOpener::Shell, url);
@@ -103,8 +99,7 @@ TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner)
         TransferPasswordRequest(realm, tryAgain);
     };
     // The upgrader of an earlier update is not needed any more.
-    if (const std::optional<QString> upgrader = UpgraderPath())
-        platform::removeFileAt(encoded(*upgrader));
+    platform::removePrivateProgram(kUpgraderName);
     VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
     setWizard(TauAutoUpgraderWizard());
     m_timer.setSingleShot(false);
@@ -147,16 +142,26 @@ void TauAutoUpgrader::timerFired()
         return;
     m_timerFired = true;
     UpdateTimer();
+    // A check the user started and is still running stays his, with its messages.
+    const bool checkUnderWay = isCheckUnderWay();
     CheckUpdate();
-    m_autoChecking = true;
+    if (!checkUnderWay)
+        m_autoChecking = true;
+}
+
+bool TauAutoUpgrader::isCheckUnderWay() const
+{
+    return Busy() || m_userAnswering > 0;
 }
 
 bool TauAutoUpgrader::CheckUpdate()
 {
+    // Between two transfers a check may wait for the user's answer; a second check must not take its place then,
+    // nor change its state.
+    if (isCheckUnderWay())
+        return true;
     m_aborted = false;
     m_autoChecking = false;
-    if (Busy())
-        return true;
     SetInfoFileMode(true);
     setURL(m_infoFileURL);
     setOutputFileName({});
@@ -221,6 +226,8 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
         if (file.open(QIODevice::ReadOnly))
             file.setFileTime(m_fileTime, QFileDevice::FileModificationTime);
     }
+    ++m_storedFiles;
+    m_lastStoredFile = m_currentFile;
     if (OnFileDone)
         OnFileDone(m_currentFile);
     DownloadNextFile(false);
@@ -257,6 +264,7 @@ void TauAutoUpgrader::lostFile(int status)
         OnLostFile(URL(), status, continueUpgrade);
     if (ShowMessages & mLostFile) {
         using platform::MessageBox;
+        const UserAnswering answering(m_userAnswering);
         const MessageBox::Button answer = MessageBox::instance().show(
             FmtLoadMsg(28, {FileNameFromURL(URL())}), MessageBox::Yes | MessageBox::No, MessageBox::Yes,
             MessageBox::Warning, LoadMsg(21) + QStringLiteral(" #") + QString::number(status));
@@ -289,6 +297,7 @@ void TauAutoUpgrader::TransferPasswordRequest(const QString& realm, bool& tryAga
         return;
     // Refused in the password window: the update ends. Without the window, the refusal goes on as the answer it
     // is, a status other than 200.
+    const UserAnswering answering(m_userAnswering);
     tryAgain = m_windows.AskPassword(*this, FileNameFromURL(URL()));
     if (!tryAgain)
         AbortUpgrade();
@@ -312,7 +321,11 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
     m_upgradeMethod = readUpgradeMethod(info);
     if (OnBeginUpgrade)
         OnBeginUpgrade(message, m_upgradeMethod, m_upgradeFiles, canUpgrade);
-    if (!canUpgrade || ((ShowMessages & mAskUpgrade) && !m_windows.AskUpgrade(message))) {
+    if (canUpgrade && (ShowMessages & mAskUpgrade)) {
+        const UserAnswering answering(m_userAnswering);
+        canUpgrade = m_windows.AskUpgrade(message);
+    }
+    if (!canUpgrade) {
         if (OnLaterUpgrade)
             OnLaterUpgrade();
         return;
@@ -347,6 +360,8 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     if (start) {
         SetInfoFileMode(false);
         m_fileIndex = 0;
+        m_storedFiles = 0;
+        m_lastStoredFile.clear();
         m_destination = destinationFolder();
         if (m_destination.isEmpty())
             return CloseUpgradeWindows();
@@ -378,35 +393,48 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
 
 void TauAutoUpgrader::downloadComplete()
 {
+    // Every file skipped: there is nothing to install, and the program goes on as it is.
+    if (m_storedFiles == 0)
+        return CloseUpgradeWindows();
     if (m_windows.WizardExists()) {
         m_windows.ShowWizardFinished();
+        const UserAnswering answering(m_userAnswering);
         m_windows.WaitForWizardClosed();
         if (m_aborted)
             return;
     }
+    // Written before the update is announced as ending: when it cannot be, the program is not closing after all.
+    const std::optional<QString> upgrader = writeUpgrader();
+    if (!upgrader)
+        return ShowErrorMsg(FmtLoadMsg(32, {decoded(platform::runtimeFolderPath())}));
     if (OnEndUpgrade)
         OnEndUpgrade();
     const QChar method = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup ? u'1' : u'0';
-    RunUpgrader(QStringLiteral("+") + m_restartParams + method);
+    RunUpgrader(*upgrader, QStringLiteral("+") + m_restartParams + method);
 }
 
-void TauAutoUpgrader::RunUpgrader(const QString& parameters)
+std::optional<QString> TauAutoUpgrader::writeUpgrader()
 {
-    const std::optional<QString> upgrader = UpgraderPath();
     QFile stored(kUpgraderResource);
-    platform::DownloadFile file;
-    bool written = upgrader && stored.open(QIODevice::ReadOnly) && !file.create(encoded(*upgrader), true);
-    if (written) {
-        const QByteArray program = stored.readAll();
-        written = !file.write(program.constData(), std::size_t(program.size())) && !file.close() &&
-                  QFile::setPermissions(*upgrader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    if (!stored.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray program = stored.readAll();
+    const std::optional<std::string> path =
+        platform::writePrivateProgram(kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())));
+    if (!path)
+        return std::nullopt;
+    return decoded(*path);
+}
+
+void TauAutoUpgrader::RunUpgrader(const QString& upgrader, const QString& parameters)
+{
+    // The setup is the last file stored, not a file that was skipped.
     const QString target = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup
-                               ? OutputFileName()
+                               ? m_lastStoredFile
                                : decoded(platform::programFilePath());
     // An argument list, never a shell: blanks, quotes or ";" in a path cannot change what runs. The upgrader joins
     // its arguments with blanks again.
-    if (!written || !QProcess::startDetached(*upgrader, {target, parameters})) {
+    if (!QProcess::startDetached(upgrader, {target, parameters})) {
         ShowErrorMsg(FmtLoadMsg(32, {decoded(platform::runtimeFolderPath())}));
         return;
     }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace corvella {
 
@@ -116,6 +117,7 @@ public:
 
 private:
     void UpdateTimer();
+    bool isCheckUnderWay() const;
     void timerFired();
     void SetInfoFileMode(bool infoFileMode);
 
@@ -135,7 +137,9 @@ private:
     void downloadComplete();
     // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written.
     QString destinationFolder();
-    void RunUpgrader(const QString& parameters);
+    // The upgrader program written out from the executable; nothing when it cannot be.
+    std::optional<QString> writeUpgrader();
+    void RunUpgrader(const QString& upgrader, const QString& parameters);
     void CloseUpgradeWindows();
 
     UpgradeWindows& m_windows;
@@ -145,6 +149,14 @@ private:
     QString m_restartParams = QStringLiteral("/afterupgrade");
     TauAutoUpgraderWizard m_wizard;
 
+    // How many of the check's windows wait for the user; counted while they are open.
+    int m_userAnswering = 0;
+    struct UserAnswering
+    {
+        explicit UserAnswering(int& count) : m_count(count) { ++m_count; }
+        ~UserAnswering() { --m_count; }
+        int& m_count;
+    };
     bool m_aborted = false;
     bool m_timerFired = false;
     bool m_autoChecking = false;
@@ -152,6 +164,9 @@ private:
     TacUpgradeMethod m_upgradeMethod = TacUpgradeMethod::umSelfUpgrade;
     QStringList m_upgradeFiles;
     QString m_currentFile;
+    // The files of this update stored so far, and the last of them.
+    int m_storedFiles = 0;
+    QString m_lastStoredFile;
     QString m_destination;
     QDateTime m_fileTime;
     int m_fileIndex = 0;

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void credentials();
     void proxy_data();
     void proxy();
+    void credentialsStayWithTheirServer();
     void headerHandlerMayLetEventsRun();
     void abortWhileRunning();
     void plantedLinkIsNotFollowed();
@@ -329,6 +330,24 @@ void TestHttpTransfer::proxy()
     runToEnd(transfer, record);
 
     QCOMPARE(record.outcomes, QStringList{outcome});
+}
+
+// Another server that asks is asked about, not given the password: "localhost" is the same nginx by another name.
+void TestHttpTransfer::credentialsStayWithTheirServer()
+{
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.setHTTPUsername(QStringLiteral("distributor"));
+    transfer.setHTTPPassword(QStringLiteral("s3cret"));
+    transfer.setURL(m_nginx.url(QStringLiteral("private/corvella.ini")));
+    runToEnd(transfer, record);
+    QCOMPARE(record.outcomes, QStringList{"done"});
+
+    record = {};
+    transfer.setURL(QStringLiteral("http://localhost:%1/private/corvella.ini").arg(m_nginx.port()));
+    runToEnd(transfer, record);
+    QCOMPARE(record.outcomes, (QStringList{QStringLiteral("credentials ") + NginxServer::kRealm, "status 401"}));
 }
 
 void TestHttpTransfer::headerHandlerMayLetEventsRun()

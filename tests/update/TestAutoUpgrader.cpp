@@ -176,6 +176,7 @@ void TestAutoUpgrader::checks_data()
     QTest::addColumn<QStringList>("files");
 
     const QString runtime = QStringLiteral("<runtime>");
+    // This test carries no upgrader: every completed download ends there, before the update is announced as ending.
     const QString noUpgrader = FmtLoadMsg(32, {runtime});
     const QString begin = QStringLiteral("BeginUpgrade 0 1 files: Faster splits");
     const QString realm = QStringLiteral("PasswordRequest ") + NginxServer::kRealm;
@@ -200,7 +201,7 @@ void TestAutoUpgrader::checks_data()
         *row("newer, later") << "self.ini" << showAll << QStringList{"ask:later"}
                              << QStringList{begin, "LaterUpgrade"} << QStringList{} << QStringList{};
         *row("newer, installed") << "self.ini" << showAll << QStringList{}
-                                 << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "EndUpgrade"}
+                                 << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP"}
                                  << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
         *row("aborted on the finished page")
             << "self.ini" << showAll << QStringList{"wizard:abort"}
@@ -213,7 +214,7 @@ void TestAutoUpgrader::checks_data()
             << "setup.ini" << showAll << QStringList{}
             << QStringList{"BeginUpgrade 1 2 files: Faster splits", "FileStart setup.bin 21",
                            "FileDone update_install_Corvella_0.exe.uTMP", "FileStart readme.txt 7",
-                           "FileDone update_install_Corvella_1.exe.uTMP", "EndUpgrade"}
+                           "FileDone update_install_Corvella_1.exe.uTMP"}
             << QStringList{noUpgrader}
             << QStringList{"common/Corvella/update/update_install_Corvella_0.exe.uTMP=v2/setup.bin",
                            "common/Corvella/update/update_install_Corvella_1.exe.uTMP=v2/readme.txt"};
@@ -227,7 +228,7 @@ void TestAutoUpgrader::checks_data()
     const QString lostBegin = QStringLiteral("BeginUpgrade 0 2 files: Faster splits");
     QTest::newRow("lost file skipped") << "lost.ini" << true << QStringList{"lost:yes"}
                                        << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
-                                                      "LostFile missing.dat 404", "EndUpgrade"}
+                                                      "LostFile missing.dat 404"}
                                        << QStringList{FmtLoadMsg(28, {"missing.dat"}), noUpgrader}
                                        << QStringList{"program/corvella.uTMP=v2/corvella"};
     QTest::newRow("lost file not skipped")
@@ -241,8 +242,7 @@ void TestAutoUpgrader::checks_data()
                        "Aborted"}
         << QStringList{} << QStringList{"program/corvella.uTMP=v2/corvella"};
     QTest::newRow("password right") << "private/self.ini" << true << QStringList{"password:s3cret"}
-                                    << QStringList{realm, begin, "FileStart corvella 18", "FileDone corvella.uTMP",
-                                                   "EndUpgrade"}
+                                    << QStringList{realm, begin, "FileStart corvella 18", "FileDone corvella.uTMP"}
                                     << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
     QTest::newRow("password wrong, then cancelled")
         << "private/self.ini" << true << QStringList{"password:wrong", "password:cancel"}
@@ -253,8 +253,7 @@ void TestAutoUpgrader::checks_data()
     QTest::newRow("only files of another size")
         << "sizes.ini" << true << QStringList{}
         << QStringList{"BeginUpgrade 0 3 files: Faster splits", "FileStart corvella 18", "FileDone corvella.uTMP",
-                       "FileStart same-size.dat 1000 skip", "FileStart other.dat 2000", "FileDone other.dat.uTMP",
-                       "EndUpgrade"}
+                       "FileStart same-size.dat 1000 skip", "FileStart other.dat 2000", "FileDone other.dat.uTMP"}
         << QStringList{noUpgrader}
         << QStringList{"program/corvella.uTMP=v2/corvella", "program/other.dat.uTMP=v2/other.dat"};
 }
@@ -328,7 +327,7 @@ void TestAutoUpgrader::checks()
                  QDateTime::fromSecsSinceEpoch(kServerFileTime, Qt::UTC));
     }
     // The wizard saw the last file it fetched complete, and the whole update complete when every file was fetched.
-    if (!files.isEmpty() && events.contains(QStringLiteral("EndUpgrade"))) {
+    if (messages.contains(FmtLoadMsg(32, {QStringLiteral("<runtime>")}))) {
         QCOMPARE(windows.lastProgress.first, 100);
         if (!events.join(QLatin1Char(' ')).contains(QLatin1String("LostFile")))
             QCOMPARE(windows.lastProgress.second, 100);

@@ -1,5 +1,6 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Errors.h"
+#include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/InfoFileAt.h"
 #include "support/NginxServer.h"
@@ -25,7 +26,8 @@ private Q_SLOTS:
     void settings();
     void setupNotice_data();
     void setupNotice();
-    void startUpCheckInstallsAndSilencesTheClosePrompt();
+    void startUpCheckMarksTheProgramUpgrading();
+    void noWrapperNoUpgrade();
 };
 
 void TestUpdateWrapper::settings_data()
@@ -125,34 +127,57 @@ void TestUpdateWrapper::setupNotice()
     QVERIFY(wrapper.Upgrading);
 }
 
-void TestUpdateWrapper::startUpCheckInstallsAndSilencesTheClosePrompt()
+// The check of the start-up, with only the upgrade question allowed, through to the upgrader this test carries; the
+// program is a script that a v.dat beside it gives a build.
+void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
 {
+    const QByteArray program = "#!/bin/sh\nexit 0\n";
     NginxServer nginx;
     QString why;
     QVERIFY2(nginx.start(why), qPrintable(why));
-    QVERIFY(nginx.putFile(QStringLiteral("v2/corvella"), "v2"));
+    QVERIFY(nginx.putFile(QStringLiteral("v2/corvella"), program));
     QVERIFY(nginx.putFile(QStringLiteral("corvella.ini"),
                           "#version=99.0\r\n#url=" + nginx.url(QStringLiteral("v2/corvella")).toUtf8() + "\r\n"));
     QTemporaryDir machine;
+    const QString runtime = machine.filePath(QStringLiteral("runtime"));
     QVERIFY(QDir(machine.path()).mkpath(QStringLiteral("runtime")));
-    QVERIFY(QFile::setPermissions(machine.filePath(QStringLiteral("runtime")),
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    QVERIFY(writeContent(machine.filePath(QStringLiteral("corvella")), program));
+    QVERIFY(QFile::setPermissions(machine.filePath(QStringLiteral("corvella")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(machine.filePath(QStringLiteral("runtime"))));
-    QVERIFY(QFile::copy(QStringLiteral(CORVELLA_PROGRAM), machine.filePath(QStringLiteral("corvella"))));
+    QVERIFY(writeContent(machine.filePath(QStringLiteral("v.dat")), "v=1.114\r\n"));
     platform::setApplicationTitle(QStringLiteral(CORVELLA_BRAND_TITLE_1));
     ProgramFileAt programFile(machine.filePath(QStringLiteral("corvella")));
     InfoFileAt infoFile(nginx.url(QStringLiteral("corvella.ini")));
     ScriptedMessageBox messageBox;
-    // The questions: install the update, and close the finished wizard with OK.
-    static ScriptedUpgradeWindows windows;
+    ScriptedUpgradeWindows windows;
 
-    QVERIFY(!IsUpgrading());
-    StartAutoUpgrader(windows, false);
-    QTRY_VERIFY_WITH_TIMEOUT(IsUpgrading(), 30000);
+    TAutoUpgrader wrapper(windows, false, false);
+    bool closed = false;
+    wrapper.Upgrader->OnDoOwnCloseAppMethod = [&] {
+        // The close prompt is silent by now.
+        QVERIFY(wrapper.Upgrading);
+        closed = true;
+    };
+    QVERIFY(!wrapper.Upgrading);
+    wrapper.CheckNow(false);
+    QCOMPARE(wrapper.Upgrader->ShowMessages, TauAutoUpgraderShowMessages(mAskUpgrade));
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
     QCOMPARE(windows.shown.first(), QStringLiteral("question "));
-    QFile downloaded(machine.filePath(QStringLiteral("corvella.uTMP")));
-    QVERIFY(downloaded.open(QIODevice::ReadOnly));
-    QCOMPARE(downloaded.readAll(), QByteArray("v2"));
+    QCOMPARE(messageBox.takeTexts(), QStringList{});
+    QVERIFY(QFileInfo::exists(runtime + QStringLiteral("/corvella-upgrader")));
+}
+
+// Before the wrapper exists, and when making it raised, nothing is being upgraded.
+void TestUpdateWrapper::noWrapperNoUpgrade()
+{
+    QVERIFY(!IsUpgrading());
+    platform::setApplicationTitle(QStringLiteral("Corvella 007"));
+    ProgramFileAt programFile(QStringLiteral(CORVELLA_PROGRAM));
+    ScriptedUpgradeWindows windows;
+    QVERIFY_THROWS_EXCEPTION(OperationError, StartAutoUpgrader(windows, false));
+    QVERIFY(!IsUpgrading());
 }
 
 QTEST_MAIN(TestUpdateWrapper)

@@ -118,7 +118,17 @@ void TauAutoUpgraderWizardForm::closeEvent(QCloseEvent* event)
         freeAfterClose({});
         return;
     }
+    // Asked from the event loop, not from within the close: while a window is closing Qt refuses to close it again,
+    // and the download may finish during the question, leaving the wizard's OK to close it.
+    event->ignore();
+    if (!m_asking)
+        QMetaObject::invokeMethod(this, &TauAutoUpgraderWizardForm::askToAbort, Qt::QueuedConnection);
+}
+
+void TauAutoUpgraderWizardForm::askToAbort()
+{
     const QPointer<TauAutoUpgraderWizardForm> alive(this);
+    m_asking = true;
     const platform::MessageBox::Button answer =
         platform::MessageBox::instance().show(LoadMsg(27), platform::MessageBox::Yes | platform::MessageBox::No,
                                               platform::MessageBox::Yes, platform::MessageBox::Question);
@@ -126,11 +136,9 @@ void TauAutoUpgraderWizardForm::closeEvent(QCloseEvent* event)
     // update has ended without it and there is nothing left to abort.
     if (!alive)
         return;
-    if (answer != platform::MessageBox::Yes) {
-        event->ignore();
-        return;
-    }
-    freeAfterClose(m_abortUpgrade);
+    m_asking = false;
+    if (answer == platform::MessageBox::Yes)
+        freeAfterClose(m_abortUpgrade);
 }
 
 // Not deleteLater(): a deferred delete waits for the event loop the close came from, and WaitForWizardClosed may be

@@ -44,10 +44,13 @@ private:
     void showPage(bool finished);
     // Frees the wizard once its close is over, then calls `then` unless the wizard was freed otherwise meanwhile.
     void freeAfterClose(std::function<void()> then);
+    // The question whether to abort the update, asked when the user closes the wizard early.
+    void askToAbort();
 
     std::unique_ptr<Ui::TauAutoUpgraderWizardForm> m_ui;
     std::function<void()> m_abortUpgrade;
     bool m_finishing = false;
+    bool m_asking = false;
 };
 
 } // namespace corvella

@@ -445,6 +445,8 @@ void TestUpdateWindows::closingWizardAsksToAbort()
 
     m_box.setNextAnswer(Button(answer));
     act(wizard, how);
+    // The question comes from the event loop, once the close has been turned down.
+    QCoreApplication::processEvents();
     const QList<ScriptedMessageBox::Shown> asked{{"Corvella", kAbortQuestion, platform::MessageBox::Question}};
     QCOMPARE(m_box.takeShown(), asked);
 
@@ -525,11 +527,14 @@ void TestUpdateWindows::waitForWizardClosed()
     QWidget* wizard = showWizard();
     QVERIFY(wizard);
     m_windows.ShowWizardFinished();
+    // One step after the other, each once the one before has been answered.
+    int delay = 0;
     for (const QString& step : steps) {
         const QStringList action = step.split(QStringLiteral(", "));
         if (action.size() > 1)
             m_box.setNextAnswer(action[1] == "Yes" ? Button::Yes : Button::No);
-        QTimer::singleShot(0, wizard, [wizard, how = action[0]] { act(wizard, how); });
+        QTimer::singleShot(delay, wizard, [wizard, how = action[0]] { act(wizard, how); });
+        delay += 100;
     }
     m_windows.WaitForWizardClosed();
     QVERIFY(!m_windows.WizardExists());
@@ -544,6 +549,7 @@ void TestUpdateWindows::engineFreesWizardWhileAsking()
     {
         FreeingMessageBox box([this] { m_windows.CloseUpgradeWindows(); });
         wizard->close();
+        QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     QVERIFY(!m_windows.WizardExists());
