@@ -56,7 +56,8 @@ public:
     explicit TauAutoUpgrader(UpgradeWindows& windows, QObject* owner = nullptr);
     ~TauAutoUpgrader() override;
 
-    // Timed checks every 10 seconds while the computer is online; setting it starts or stops the timer.
+    // Timed checks: 10 seconds after it is set, and every 10 seconds while the computer is offline, one check runs;
+    // one that found no server is tried again 10 seconds later. Setting it starts or stops the timer.
     bool AutoCheck() const { return m_autoCheck; }
     void setAutoCheck(bool autoCheck);
 

@@ -98,6 +98,8 @@ private:
     NginxServer m_nginx;
     QTemporaryDir m_root;
     std::unique_ptr<QTemporaryDir> m_machine;
+    // Serves any file cut short: its answer announces 1000 bytes and ends after 100.
+    ScriptedHttpServer m_cutServer{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'c'), true};
 };
 
 void TestAutoUpgrader::initTestCase()
@@ -130,6 +132,9 @@ void TestAutoUpgrader::initTestCase()
                                                          "\r\n#url3=" + url("v2/other.dat").toUtf8() + "\r\n")));
     QVERIFY(m_nginx.putFile("unsafe.ini", info("2.0", "#url=" + url("v2/..").toUtf8() + "\r\n")));
     QVERIFY(m_nginx.putFile("hidden.ini", info("2.0", "#url=" + url("v2/.profile").toUtf8() + "\r\n")));
+    QVERIFY(m_nginx.putFile("cut.ini", info("2.0", "#url=" + m_cutServer.url("corvella").toUtf8() + "\r\n")));
+    const QString nobody = QStringLiteral("http://127.0.0.1:%1/corvella").arg(unusedLoopbackPort());
+    QVERIFY(m_nginx.putFile("gone.ini", info("2.0", "#url=" + nobody.toUtf8() + "\r\n")));
 }
 
 // Each check starts on a machine of its own: the program's folder, the all-users data folder and the private
@@ -221,6 +226,12 @@ void TestAutoUpgrader::checks_data()
         *row("unsafe file name") << "unsafe.ini" << showAll << QStringList{"lost:no"}
                                  << QStringList{begin, "LostFile .. 0", "Aborted"}
                                  << message(FmtLoadMsg(28, {".."})) << QStringList{};
+        *row("update file broken") << "cut.ini" << showAll << QStringList{}
+                                   << QStringList{begin, "FileStart corvella 1000", "ConnLost"} << message(LoadMsg(30))
+                                   << QStringList{};
+        *row("update server gone") << "gone.ini" << showAll << QStringList{}
+                                   << QStringList{begin, "HostUnreachable 127.0.0.1"}
+                                   << message(FmtLoadMsg(26, {"of the update server"})) << QStringList{};
         *row("hidden file name") << "hidden.ini" << showAll << QStringList{"lost:no"}
                                  << QStringList{begin, "LostFile .profile 0", "Aborted"}
                                  << message(FmtLoadMsg(28, {".profile"})) << QStringList{};
