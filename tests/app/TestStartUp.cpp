@@ -6,6 +6,7 @@
 #include "protect/ProtectedStrings.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"
+#include "support/ScriptedHttpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void displayIsFound_data();
     void displayIsFound();
     void withoutDisplayEndsWithAMessage();
+    void asksItsUpdateServerAtStartUp();
 
 private:
     QStringList opened() const;
@@ -253,6 +255,21 @@ void TestStartUp::withoutDisplayEndsWithAMessage()
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardError(), QByteArray("corvella: no display found (DISPLAY and WAYLAND_DISPLAY are "
                                                         "not set). corvella-split splits lists without one.\n"));
+}
+
+// The program's update check goes out once at start-up, for a fresh copy of its info file; a missing file is not
+// worth a word.
+void TestStartUp::asksItsUpdateServerAtStartUp()
+{
+    ScriptedHttpServer server(QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"), true);
+    m_environment.insert("CORVELLA_TEST_INFO_FILE_URL", server.url(QStringLiteral("corvella.ini")));
+    runProgram(15000, [&server] { return !server.requests().isEmpty(); });
+    m_environment.remove("CORVELLA_TEST_INFO_FILE_URL");
+
+    QCOMPARE(server.requests().size(), 1);
+    const QByteArray request = server.requests().first();
+    QVERIFY2(request.startsWith("GET /corvella.ini HTTP/1.1\r\n"), request.constData());
+    QVERIFY2(request.contains("\r\nCache-Control: no-cache\r\n"), request.constData());
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

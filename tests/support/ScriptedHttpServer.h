@@ -22,7 +22,7 @@ public:
             while (QTcpSocket* client = nextPendingConnection()) {
                 client->setParent(this);
                 connect(client, &QTcpSocket::readyRead, client, [this, client] {
-                    client->readAll();
+                    m_requests.append(client->readAll());
                     sendFrom(client, 0);
                 });
             }
@@ -32,6 +32,9 @@ public:
         : ScriptedHttpServer(answer.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{answer}, closeAfter)
     {
     }
+
+    // What the clients sent, as it came.
+    const QByteArrayList& requests() const { return m_requests; }
 
     QString url(const QString& path) const
     {
@@ -54,4 +57,5 @@ private:
     const QList<QByteArray> m_pieces;
     const bool m_closeAfter;
     const int m_gapMs;
+    QByteArrayList m_requests;
 };
