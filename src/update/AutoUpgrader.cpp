@@ -1,5 +1,6 @@
 #include "update/AutoUpgrader.h"
 
+#include "config/BuildConfig.h"
 #include "env/Folders.h"
 #include "platform/Application.h"
 #include "platform/ApplicationTitle.h"
@@ -11,6 +12,7 @@
 #include "platform/UrlOpener.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
+#include "protect/UpdateSignature.h"
 #include "update/UpdateMessages.h"
 
 #include <QCoreApplication>
@@ -101,6 +103,7 @@ TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner)
     // The upgrader of an earlier update is not needed any more.
     platform::removePrivateProgram(kUpgraderName);
     VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    setUpdatePublicKey(QByteArray::fromStdString(decodeStandardBase64(build_config::UpdatePublicKey).value_or("")));
     setWizard(TauAutoUpgraderWizard());
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &TauAutoUpgrader::timerFired);
@@ -226,11 +229,29 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
         if (file.open(QIODevice::ReadOnly))
             file.setFileTime(m_fileTime, QFileDevice::FileModificationTime);
     }
-    ++m_storedFiles;
-    m_lastStoredFile = m_currentFile;
+    if (!m_updatePublicKey.isEmpty() && !hasAnnouncedDigest())
+        return refuseUpdate();
+    m_storedFilePaths.append(m_currentFile);
     if (OnFileDone)
         OnFileDone(m_currentFile);
     DownloadNextFile(false);
+}
+
+bool TauAutoUpgrader::hasAnnouncedDigest() const
+{
+    const QByteArray& announced = m_fileDigests.at(m_fileIndex);
+    const std::optional<std::string> digest = sha256HexOfFile(encoded(m_currentFile));
+    return !announced.isEmpty() && digest && announced == QByteArray::fromStdString(*digest);
+}
+
+void TauAutoUpgrader::refuseUpdate()
+{
+    // A file that is not the one signed for, and every file of the same update, must never be put in place, not even
+    // by the upgrader of a later update.
+    m_storedFilePaths.append(m_currentFile);
+    for (const QString& path : std::exchange(m_storedFilePaths, {}))
+        platform::removeFileAt(encoded(path));
+    TransferConnLost({});
 }
 
 void TauAutoUpgrader::TransferDeclined()
@@ -306,8 +327,19 @@ void TauAutoUpgrader::TransferPasswordRequest(const QString& realm, bool& tryAga
 void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
 {
     m_upgradeFiles.clear();
-    for (const QByteArray& file : formUpgradeFiles(info))
-        m_upgradeFiles.append(QString::fromUtf8(file));
+    m_fileDigests.clear();
+    // Without the distributor's signature the file is no info file of his, whoever served it.
+    if (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey)) {
+        if (OnNoInfoFile)
+            OnNoInfoFile();
+        if (ShowMessages & mNoInfoFile)
+            ShowErrorMsg(LoadMsg(33));
+        return;
+    }
+    for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
+        m_upgradeFiles.append(QString::fromUtf8(file.address));
+        m_fileDigests.append(ReadInfoValue(info, digestKeyOf(file.key)).toLower());
+    }
     const bool newer = IsNewerVersion(info, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
     if (!newer || m_upgradeFiles.isEmpty()) {
         if (OnNoUpdateAvailable)
@@ -360,8 +392,7 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     if (start) {
         SetInfoFileMode(false);
         m_fileIndex = 0;
-        m_storedFiles = 0;
-        m_lastStoredFile.clear();
+        m_storedFilePaths.clear();
         m_destination = destinationFolder();
         if (m_destination.isEmpty())
             return CloseUpgradeWindows();
@@ -394,7 +425,7 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
 void TauAutoUpgrader::downloadComplete()
 {
     // Every file skipped: there is nothing to install, and the program goes on as it is.
-    if (m_storedFiles == 0)
+    if (m_storedFilePaths.isEmpty())
         return CloseUpgradeWindows();
     if (m_windows.WizardExists()) {
         m_windows.ShowWizardFinished();
@@ -430,7 +461,7 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader, const QString& parame
 {
     // The setup is the last file stored, not a file that was skipped.
     const QString target = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup
-                               ? m_lastStoredFile
+                               ? m_storedFilePaths.last()
                                : decoded(platform::programFilePath());
     // An argument list, never a shell: blanks, quotes or ";" in a path cannot change what runs. The upgrader joins
     // its arguments with blanks again.

@@ -79,6 +79,11 @@ public:
     QString VersionNumber;
     TauAutoUpgraderShowMessages ShowMessages = mAskUpgrade | mConnLost | mLostFile | mPasswordRequest;
 
+    // The distributor's Ed25519 public key, 32 raw bytes: with it, only an info file it signed counts, and only files
+    // whose SHA-256 that file announces are kept. Empty, any info file and file count. The build's key to begin with.
+    const QByteArray& UpdatePublicKey() const { return m_updatePublicKey; }
+    void setUpdatePublicKey(const QByteArray& publicKey) { m_updatePublicKey = publicKey; }
+
     const TauAutoUpgraderWizard& Wizard() const { return m_wizard; }
     // Also selects the language of every update text for the whole process.
     void setWizard(const TauAutoUpgraderWizard& wizard);
@@ -135,6 +140,10 @@ private:
     void DownloadNextFile(bool start);
     // A file the server will not deliver: the user, a handler or the message set decides whether to skip it.
     void lostFile(int status);
+    // Whether the file just stored has the digest its signed info file announced for it.
+    bool hasAnnouncedDigest() const;
+    // Ends the update as a broken transfer, with every file of it removed.
+    void refuseUpdate();
     void downloadComplete();
     // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written.
     QString destinationFolder();
@@ -165,9 +174,11 @@ private:
     TacUpgradeMethod m_upgradeMethod = TacUpgradeMethod::umSelfUpgrade;
     QStringList m_upgradeFiles;
     QString m_currentFile;
-    // The files of this update stored so far, and the last of them.
-    int m_storedFiles = 0;
-    QString m_lastStoredFile;
+    // The files of this update stored so far, in order.
+    QStringList m_storedFilePaths;
+    // The SHA-256 each update file's entry announces, lower-case hex, by index; empty where none is announced.
+    QList<QByteArray> m_fileDigests;
+    QByteArray m_updatePublicKey;
     QString m_destination;
     QDateTime m_fileTime;
     int m_fileIndex = 0;

@@ -1,5 +1,7 @@
 #include "update/InfoFile.h"
 
+#include "protect/UpdateSignature.h"
+
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -91,21 +93,59 @@ QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool mul
     return readValue(info, info.toLower(), key, multiLine);
 }
 
-QList<QByteArray> formUpgradeFiles(const QByteArray& info)
+QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info)
 {
     const QByteArray lowered = info.toLower();
-    QList<QByteArray> files;
+    QList<InfoFileEntry> files;
     for (const char* key : {"url", "url0"}) {
         const QByteArray value = readValue(info, lowered, key, false);
         if (!value.isEmpty())
-            files.append(value);
+            files.append({key, value});
     }
     for (;;) {
-        const QByteArray value = readValue(info, lowered, "url" + QByteArray::number(files.size() + 1), false);
+        const QByteArray key = "url" + QByteArray::number(files.size() + 1);
+        const QByteArray value = readValue(info, lowered, key, false);
         if (value.isEmpty())
             return files;
-        files.append(value);
+        files.append({key, value});
     }
+}
+
+QList<QByteArray> formUpgradeFiles(const QByteArray& info)
+{
+    QList<QByteArray> files;
+    for (const InfoFileEntry& entry : formUpgradeFileEntries(info))
+        files.append(entry.address);
+    return files;
+}
+
+QByteArray digestKeyOf(const QByteArray& key)
+{
+    return "sha256_" + key;
+}
+
+std::optional<InfoFileSignature> readInfoFileSignature(const QByteArray& info)
+{
+    qsizetype end = info.size();
+    while (end > 0 && (info.at(end - 1) == '\r' || info.at(end - 1) == '\n'))
+        --end;
+    if (end == 0)
+        return std::nullopt;
+    const qsizetype lineStart = std::max(info.lastIndexOf('\n', end - 1), info.lastIndexOf('\r', end - 1)) + 1;
+    static const QByteArray marker = "#sig=";
+    if (end <= lineStart || !info.mid(lineStart, end - lineStart).startsWith(marker))
+        return std::nullopt;
+    const qsizetype signatureStart = lineStart + marker.size();
+    return InfoFileSignature{info.first(lineStart), info.mid(signatureStart, end - signatureStart)};
+}
+
+bool isSignedInfoFile(const QByteArray& info, const QByteArray& publicKey)
+{
+    const std::optional<InfoFileSignature> signature = readInfoFileSignature(info);
+    if (!signature)
+        return false;
+    const std::optional<std::string> bytes = decodeStandardBase64(signature->signature.toStdString());
+    return bytes && isValidSignature(publicKey.toStdString(), signature->signedBytes.toStdString(), *bytes);
 }
 
 TacUpgradeMethod readUpgradeMethod(const QByteArray& info)

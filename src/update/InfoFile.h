@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QList>
 
+#include <optional>
+
 namespace corvella {
 
 // How the engine decides whether an announced version is newer than the installed one.
@@ -18,6 +20,30 @@ QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool mul
 
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
 QList<QByteArray> formUpgradeFiles(const QByteArray& info);
+
+// One update file: the key that names it ("url", "url0", "url1", ...) and its address.
+struct InfoFileEntry
+{
+    QByteArray key;
+    QByteArray address;
+};
+// The files of formUpgradeFiles with their keys.
+QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info);
+
+// The key of the digest entry of the file named by `key`: "sha256_" and the key.
+QByteArray digestKeyOf(const QByteArray& key);
+
+// What a signed info file's last line, "#sig=" and the Base64 of the signature, signs: every byte before its "#".
+// Only line ends may follow the signature. Nothing when the file carries no such line.
+struct InfoFileSignature
+{
+    QByteArray signedBytes;
+    QByteArray signature;
+};
+std::optional<InfoFileSignature> readInfoFileSignature(const QByteArray& info);
+
+// Whether the info file is signed, as above, with the Ed25519 key `publicKey` (32 raw bytes).
+bool isSignedInfoFile(const QByteArray& info, const QByteArray& publicKey);
 
 // The "method" entry read by its first character; anything else, or none, is a self-upgrade.
 TacUpgradeMethod readUpgradeMethod(const QByteArray& info);

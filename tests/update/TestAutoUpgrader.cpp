@@ -1,3 +1,4 @@
+#include "config/BuildConfig.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Online.h"
 #include "support/FileContent.h"
@@ -8,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/ScriptedUpgradeWindows.h"
+#include "support/UpdateSigner.h"
 #include "update/AutoUpgrader.h"
 
 #include <QDir>
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void fileNames();
     void checks_data();
     void checks();
+    void signedUpdates_data();
+    void signedUpdates();
     void checkWhileBusyStartsNothing();
     void unwritableFolderStopsBeforeDownloading();
     void timedCheckIsSilent();
@@ -95,7 +99,13 @@ private Q_SLOTS:
 private:
     QString url(const QString& path) const { return m_nginx.url(path); }
 
+    // The ".uTMP" files on the machine are those given as "folder/name=source", each with the bytes and the date of
+    // the file the server serves as source.
+    void checkWaitingFiles(const QStringList& files);
+
     NginxServer m_nginx;
+    UpdateSigner m_signer;
+    UpdateSigner m_otherSigner;
     QTemporaryDir m_root;
     std::unique_ptr<QTemporaryDir> m_machine;
     // Serves any file cut short: its answer announces 1000 bytes and ends after 100.
@@ -309,6 +319,8 @@ void TestAutoUpgrader::checks()
     engine.VersionNumber = QStringLiteral("1.114");
     engine.ShowMessages = showAll ? kAllShowMessages : TauAutoUpgraderShowMessages(mAskUpgrade);
     engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
+    // These checks read info files as they were before signatures: a build without a key.
+    engine.setUpdatePublicKey({});
     engine.setInfoFileURL(address);
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
@@ -322,6 +334,17 @@ void TestAutoUpgrader::checks()
     if (!opened.isEmpty())
         QCOMPARE(opened.first().url, std::string("http://corvella.example/download"));
 
+    checkWaitingFiles(files);
+    // The wizard saw the last file it fetched complete, and the whole update complete when every file was fetched.
+    if (messages.contains(FmtLoadMsg(32, {QStringLiteral("<runtime>")}))) {
+        QCOMPARE(windows.lastProgress.first, 100);
+        if (!events.join(QLatin1Char(' ')).contains(QLatin1String("LostFile")))
+            QCOMPARE(windows.lastProgress.second, 100);
+    }
+}
+
+void TestAutoUpgrader::checkWaitingFiles(const QStringList& files)
+{
     QStringList left;
     QDirIterator found(m_machine->path(), {QStringLiteral("*.uTMP")}, QDir::Files | QDir::Hidden,
                        QDirIterator::Subdirectories);
@@ -337,15 +360,83 @@ void TestAutoUpgrader::checks()
         QCOMPARE(QFileInfo(m_machine->filePath(name)).lastModified().toUTC(),
                  QDateTime::fromSecsSinceEpoch(kServerFileTime, Qt::UTC));
     }
-    // The wizard saw the last file it fetched complete, and the whole update complete when every file was fetched.
-    if (messages.contains(FmtLoadMsg(32, {QStringLiteral("<runtime>")}))) {
-        QCOMPARE(windows.lastProgress.first, 100);
-        if (!events.join(QLatin1Char(' ')).contains(QLatin1String("LostFile")))
-            QCOMPARE(windows.lastProgress.second, 100);
-    }
     left.sort();
     expectedNames.sort();
     QCOMPARE(left, expectedNames);
+}
+
+void TestAutoUpgrader::signedUpdates_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("files");
+
+    const QByteArray entries = "Corvella update\r\n#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() +
+                               "\r\n#url0=" + url("v2/other.dat").toUtf8() + "\r\n#message={Faster splits}\r\n";
+    const QByteArray digests =
+        UpdateSigner::digestEntry("url", programV2) + UpdateSigner::digestEntry("url0", otherData);
+    const QByteArray good = m_signer.signedInfo(entries + digests);
+    QByteArray oneByteChanged = good;
+    oneByteChanged.replace("#version=2.0", "#version=3.0");
+    const QString begin = QStringLiteral("BeginUpgrade 0 2 files: Faster splits");
+    const QStringList firstStored{begin, "FileStart corvella 18", "FileDone corvella.uTMP"};
+
+    QTest::newRow("signed, files as announced")
+        << good << (firstStored + QStringList{"FileStart other.dat 2000", "FileDone other.dat.uTMP"})
+        << QStringList{FmtLoadMsg(32, {QStringLiteral("<runtime>")})}
+        << QStringList{"program/corvella.uTMP=v2/corvella", "program/other.dat.uTMP=v2/other.dat"};
+    const QStringList refused{"NoInfoFile"};
+    const QStringList notVerified{LoadMsg(33)};
+    QTest::newRow("unsigned") << entries + digests << refused << notVerified << QStringList{};
+    QTest::newRow("one byte changed") << oneByteChanged << refused << notVerified << QStringList{};
+    QTest::newRow("signed by another key") << m_otherSigner.signedInfo(entries + digests) << refused << notVerified
+                                           << QStringList{};
+    QTest::newRow("text after the signature") << good + "#url2=" + url("v2/other.dat").toUtf8() + "\r\n" << refused
+                                              << notVerified << QStringList{};
+    // A file not as announced ends the update as a broken transfer, and takes the update's other files with it.
+    const QStringList brokenOff = firstStored + QStringList{"FileStart other.dat 2000", "ConnLost"};
+    QTest::newRow("digest differs")
+        << m_signer.signedInfo(entries + UpdateSigner::digestEntry("url", programV2) +
+                               UpdateSigner::digestEntry("url0", "another file"))
+        << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+    QTest::newRow("digest missing") << m_signer.signedInfo(entries + UpdateSigner::digestEntry("url", programV2))
+                                    << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+    QTest::newRow("digest under another key")
+        << m_signer.signedInfo(entries + UpdateSigner::digestEntry("url", programV2) +
+                               UpdateSigner::digestEntry("url1", otherData))
+        << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+}
+
+void TestAutoUpgrader::signedUpdates()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, files);
+
+    QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"), info));
+    const QString program = m_machine->filePath(QStringLiteral("program"));
+    QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
+    ProgramFileAt programFile(program + QStringLiteral("/corvella"));
+    ScriptedMessageBox messageBox;
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
+    engine.VersionNumber = QStringLiteral("1.114");
+    engine.ShowMessages = kAllShowMessages;
+    engine.setUpdatePublicKey(m_signer.publicKey());
+    engine.setInfoFileURL(url(QStringLiteral("signed.ini")));
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
+    QStringList shownTexts = messageBox.takeTexts();
+    shownTexts.replaceInStrings(m_machine->filePath(QStringLiteral("runtime")), QStringLiteral("<runtime>"));
+    QCOMPARE(shownTexts, messages);
+    checkWaitingFiles(files);
 }
 
 void TestAutoUpgrader::checkWhileBusyStartsNothing()
@@ -377,6 +468,7 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
     engine.VersionNumber = QStringLiteral("1.114");
     engine.ShowMessages = mAskUpgrade;
+    engine.setUpdatePublicKey({});
     engine.setInfoFileURL(url(QStringLiteral("self.ini")));
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
@@ -418,6 +510,7 @@ void TestAutoUpgrader::restartParameters()
     QCOMPARE(engine.VersionDate, QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
     QCOMPARE(engine.InfoFileURL(), QStringLiteral("http://"));
     QCOMPARE(int(engine.ShowMessages), 75);
+    QCOMPARE(engine.UpdatePublicKey().toBase64(), QByteArray(build_config::UpdatePublicKey));
 }
 
 QTEST_MAIN(TestAutoUpgrader)

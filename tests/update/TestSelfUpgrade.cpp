@@ -4,6 +4,7 @@
 #include "support/FixedMachine.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UpdateSigner.h"
 #include "update/AutoUpgrader.h"
 #include "update/windows/UpdateWindows.h"
 
@@ -54,6 +55,7 @@ private:
     bool runUpdate();
 
     NginxServer m_nginx;
+    UpdateSigner m_signer;
     std::unique_ptr<QTemporaryDir> m_machine;
     QString m_program;
     QString m_runtime;
@@ -64,9 +66,12 @@ void TestSelfUpgrade::initTestCase()
     QString why;
     QVERIFY2(m_nginx.start(why), qPrintable(why));
     QVERIFY(m_nginx.putFile(QStringLiteral("v2/corvella"), programV2));
+    // Signed as a distributor publishes it.
     QVERIFY(m_nginx.putFile(QStringLiteral("corvella.ini"),
-                            "#version=2.0\r\n#url=" + m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
-                                "\r\n#message={Faster splits}\r\n"));
+                            m_signer.signedInfo("#version=2.0\r\n#url=" +
+                                                m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
+                                                "\r\n#message={Faster splits}\r\n" +
+                                                UpdateSigner::digestEntry("url", programV2))));
 }
 
 // Version 1 installed in a program folder of its own, and a runtime folder only the user can write.
@@ -96,6 +101,7 @@ bool TestSelfUpgrade::runUpdate()
     engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
     engine.VersionNumber = QStringLiteral("1.114");
     engine.ShowMessages = mAskUpgrade;
+    engine.setUpdatePublicKey(m_signer.publicKey());
     engine.setInfoFileURL(m_nginx.url(QStringLiteral("corvella.ini")));
     // The user agrees to the update and, on the finished page, lets it install.
     QTimer user;

@@ -161,6 +161,8 @@ void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
         closed = true;
     };
     QVERIFY(!wrapper.Upgrading);
+    // The build's key signs no update of this test; the signed path has its own tests.
+    wrapper.Upgrader->setUpdatePublicKey({});
     wrapper.CheckNow(false);
     QCOMPARE(wrapper.Upgrader->ShowMessages, TauAutoUpgraderShowMessages(mAskUpgrade));
     QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);

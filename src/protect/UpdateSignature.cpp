@@ -1,0 +1,67 @@
+#include "protect/UpdateSignature.h"
+
+#include <botan/base64.h>
+#include <botan/ed25519.h>
+#include <botan/hash.h>
+#include <botan/hex.h>
+#include <botan/pubkey.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace corvella {
+
+bool isValidSignature(std::string_view publicKey, std::string_view message, std::string_view signature)
+{
+    if (publicKey.size() != kUpdatePublicKeySize || signature.size() != kUpdateSignatureSize)
+        return false;
+    try {
+        const Botan::Ed25519_PublicKey key(
+            std::vector<uint8_t>(publicKey.begin(), publicKey.end()));
+        Botan::PK_Verifier verifier(key, "Pure");
+        return verifier.verify_message(reinterpret_cast<const uint8_t*>(message.data()), message.size(),
+                                       reinterpret_cast<const uint8_t*>(signature.data()), signature.size());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<std::string> decodeStandardBase64(std::string_view text)
+{
+    // Botan skips blanks and line breaks inside Base64; a signature line holds none.
+    if (text.size() % 4 != 0 || text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                       "0123456789+/=") != std::string_view::npos)
+        return std::nullopt;
+    try {
+        const Botan::secure_vector<uint8_t> bytes = Botan::base64_decode(text.data(), text.size(), false);
+        std::string decoded(bytes.begin(), bytes.end());
+        // Only the one canonical text stands for these bytes.
+        if (encodeStandardBase64(decoded) != text)
+            return std::nullopt;
+        return decoded;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string encodeStandardBase64(std::string_view bytes)
+{
+    return Botan::base64_encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::optional<std::string> sha256HexOfFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const std::unique_ptr<Botan::HashFunction> hash = Botan::HashFunction::create_or_throw("SHA-256");
+    std::vector<char> block(64 * 1024);
+    while (file.read(block.data(), std::streamsize(block.size())) || file.gcount() > 0)
+        hash->update(reinterpret_cast<const uint8_t*>(block.data()), std::size_t(file.gcount()));
+    if (file.bad())
+        return std::nullopt;
+    return Botan::hex_encode(hash->final(), false);
+}
+
+} // namespace corvella

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The proofs an update carries that its distributor published it: an Ed25519 signature (RFC 8032) of its info file
+// and the SHA-256 of each of its files. Botan does the cryptography; nothing of it shows here. No Qt.
+namespace corvella {
+
+inline constexpr std::size_t kUpdatePublicKeySize = 32;
+inline constexpr std::size_t kUpdateSignatureSize = 64;
+
+// True when `signature` is the Ed25519 signature of `message` under the raw 32-byte `publicKey`.
+bool isValidSignature(std::string_view publicKey, std::string_view message, std::string_view signature);
+
+// The bytes of standard Base64 text (padding required, nothing else allowed); nothing for any other text.
+std::optional<std::string> decodeStandardBase64(std::string_view text);
+std::string encodeStandardBase64(std::string_view bytes);
+
+// The SHA-256 of the file's bytes in lower-case hex, read in blocks; nothing when it cannot be read.
+std::optional<std::string> sha256HexOfFile(const std::string& path);
+
+} // namespace corvella
