@@ -34,10 +34,12 @@ int runProgram(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
     // The update check lives as long as the process, and so do its windows.
     static UpdateWindows updateWindows;
-    TfrmMain frmMain([] {
-        StartAutoUpgrader(updateWindows, false);
-        InitAppEnvironment();
-    });
+    TfrmMain frmMain(
+        [] {
+            StartAutoUpgrader(updateWindows, false);
+            InitAppEnvironment();
+        },
+        IsUpgrading);
     frmMain.show();
     return application.exec();
 }

@@ -19,7 +19,6 @@
 #include "splitter/Destination.h"
 #include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
-#include "update/UpdateWrapper.h"
 #include "workers/HomepageLink.h"
 
 #include <QCloseEvent>
@@ -91,8 +90,9 @@ void fitLabelsToText(QWidget* form)
 
 } // namespace
 
-TfrmMain::TfrmMain(StartUpStep startUp, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>()), m_startUp(std::move(startUp))
+TfrmMain::TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>()), m_startUp(std::move(startUp)),
+      m_isUpgrading(std::move(isUpgrading))
 {
     m_ui->setupUi(this);
     // The controls are placed in pixels, so the font is sized in pixels too; a form file holds only point sizes.
@@ -137,7 +137,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 void TfrmMain::FormCloseQuery(bool& canClose)
 {
-    if (IsUpgrading() || VisitAccepted)
+    if ((m_isUpgrading && m_isUpgrading()) || VisitAccepted)
         return;
     using platform::MessageBox;
     const MessageBox::Button answer = MessageBox::instance().show(

@@ -24,8 +24,10 @@ class TfrmMain : public QMainWindow
 public:
     // The program's own start-up, run as the last step of the window's start-up sequence.
     using StartUpStep = std::function<void()>;
+    // Whether an update is about to replace the program, which closes it then without asking anything.
+    using UpgradingQuery = std::function<bool()>;
 
-    explicit TfrmMain(StartUpStep startUp, QWidget* parent = nullptr);
+    explicit TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
 protected:
@@ -53,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     StartUpStep m_startUp;
+    UpgradingQuery m_isUpgrading;
     // The user took up the offer to visit the web site; it is not made again in this run.
     bool VisitAccepted = false;
 };

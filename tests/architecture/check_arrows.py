@@ -27,7 +27,7 @@ ALLOWED = {
                         "corvella_platform", "corvella_platform_files"},
     "corvella_update_windows": {"corvella_update", "corvella_platform_network", "corvella_platform",
                                 "corvella_platform_files"},
-    "corvella_gui": {"corvella_update", "corvella_workers", "corvella_links", "corvella_env", "corvella_protect",
+    "corvella_gui": {"corvella_workers", "corvella_links", "corvella_env", "corvella_protect",
                      "corvella_splitter", "corvella_platform", "corvella_platform_files"},
     "corvella_app": {"corvella_gui", "corvella_update_windows", "corvella_update", "corvella_workers",
                      "corvella_crashhook", "corvella_env", "corvella_platform", "corvella_platform_files"},

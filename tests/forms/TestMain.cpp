@@ -229,6 +229,7 @@ private Q_SLOTS:
     void droppedNameKeepsItsBytes();
     void closePrompt_data();
     void closePrompt();
+    void noClosePromptWhileUpgrading();
 
 private:
     template <typename Widget = QWidget> Widget* find(const QString& name) const
@@ -800,6 +801,17 @@ void TestMain::closePrompt()
     QTRY_COMPARE(takeOpened().filter(QStringLiteral("?r=app,")).size(), 1);
     QVERIFY(m_window->isVisible());
     QVERIFY(m_window->close());
+    QCOMPARE(m_messages.takeShown(), QList<ScriptedMessageBox::Shown>());
+}
+
+// An update closing the program for its new version is not held up by the offer.
+void TestMain::noClosePromptWhileUpgrading()
+{
+    bool upgrading = false;
+    TfrmMain window(TfrmMain::StartUpStep(), [&upgrading] { return upgrading; });
+    window.show();
+    upgrading = true;
+    QVERIFY(window.close());
     QCOMPARE(m_messages.takeShown(), QList<ScriptedMessageBox::Shown>());
 }
 
