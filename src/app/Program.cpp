@@ -8,12 +8,44 @@
 #include "platform/Display.h"
 #include "platform/Process.h"
 #include "platform/TerminationSignal.h"
+#if CORVELLA_UPDATE_CHECK
 #include "update/UpdateWrapper.h"
 #include "update/windows/UpdateWindows.h"
+#endif
 
 #include <cstdio>
 
 namespace corvella {
+
+namespace {
+
+#if CORVELLA_UPDATE_CHECK
+// One update check, then the program's environment. The check lives as long as the process, and so do its windows.
+void startUp()
+{
+    static UpdateWindows updateWindows;
+    StartAutoUpgrader(updateWindows, false);
+    InitAppEnvironment();
+}
+
+bool isUpgrading()
+{
+    return IsUpgrading();
+}
+#else
+// Built without the update check, as for a system's package manager, which updates the program itself.
+void startUp()
+{
+    InitAppEnvironment();
+}
+
+bool isUpgrading()
+{
+    return false;
+}
+#endif
+
+} // namespace
 
 int runProgram(int argc, char* argv[])
 {
@@ -32,14 +64,7 @@ int runProgram(int argc, char* argv[])
     std::string version;
     GetAppVersion(version);
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-    // The update check lives as long as the process, and so do its windows.
-    static UpdateWindows updateWindows;
-    TfrmMain frmMain(
-        [] {
-            StartAutoUpgrader(updateWindows, false);
-            InitAppEnvironment();
-        },
-        IsUpgrading);
+    TfrmMain frmMain(startUp, isUpgrading);
     frmMain.show();
     return application.exec();
 }

@@ -258,13 +258,17 @@ void TestStartUp::withoutDisplayEndsWithAMessage()
 }
 
 // The program's update check goes out once at start-up, for a fresh copy of its info file; a missing file is not
-// worth a word.
+// worth a word. Built without the update check, the program asks no server at all.
 void TestStartUp::asksItsUpdateServerAtStartUp()
 {
     ScriptedHttpServer server(QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"), true);
     m_environment.insert("CORVELLA_TEST_INFO_FILE_URL", server.url(QStringLiteral("corvella.ini")));
-    runProgram(15000, [&server] { return !server.requests().isEmpty(); });
+    runProgram(CORVELLA_UPDATE_CHECK ? 15000 : 3000, [&server] { return !server.requests().isEmpty(); });
     m_environment.remove("CORVELLA_TEST_INFO_FILE_URL");
+    if (!CORVELLA_UPDATE_CHECK) {
+        QCOMPARE(server.requests(), QByteArrayList{});
+        return;
+    }
 
     QCOMPARE(server.requests().size(), 1);
     const QByteArray request = server.requests().first();

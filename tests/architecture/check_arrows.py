@@ -37,6 +37,7 @@ ALLOWED = {
     "corvella-protect": {"corvella_encryptor", "corvella_cipher"},
     "corvella-upgrader": set(),
     "corvella-info": {"corvella_update", "corvella_platform_network", "corvella_platform_files"},
+    "corvella-sign": {"corvella_update", "corvella_cipher"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

@@ -1,0 +1,479 @@
+#include "support/FileContent.h"
+#include "support/RunProcess.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
+
+// An update as its distributor has it just before publishing: a key pair, two update files and their info file.
+struct Release
+{
+    QString folder;
+    QString privateKey;
+    QString publicKey;
+    QString info;
+    QStringList files;
+
+    QStringList verifyArguments() const { return QStringList{"verify", publicKey, info} + files; }
+};
+
+using Change = std::function<void(Release&)>;
+Q_DECLARE_METATYPE(Change)
+
+class TestCorvellaSign : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void keygen();
+    void keygenKeepsAnExistingFile();
+    void keygenWithoutStandardOutput();
+    void signThenVerify_data();
+    void signThenVerify();
+    void redirectHasNoFiles();
+    void signRefusals_data();
+    void signRefusals();
+    void verifyFailures_data();
+    void verifyFailures();
+    void usageErrors_data();
+    void usageErrors();
+    void independentSignatureVerifies();
+    void signatureVerifiesIndependently();
+
+private:
+    // Keys Botan reads but must not sign with, made by another implementation.
+    QTemporaryDir m_foreignKeys;
+};
+
+namespace {
+
+const QByteArray sampleInfo = "Corvella update\r\n"
+                              "#version=1.115\r\n"
+                              "#url=https://updates.example/corvella/1.115/corvella\r\n"
+                              "#url0=https://updates.example/corvella/1.115/data.bin\r\n"
+                              "#message={Faster.}\r\n";
+
+// Signs the info file's bytes as they are with the Ed25519 key of a PEM file ("-": a new key) and prints the public
+// key; an implementation that owes nothing to ours.
+const char* const pythonSign = R"(
+import base64, sys
+from cryptography.hazmat.primitives import serialization
+from cryptography.hazmat.primitives.asymmetric.ed25519 import Ed25519PrivateKey
+key_path, info_path = sys.argv[1:]
+if key_path == '-':
+    key = Ed25519PrivateKey.generate()
+else:
+    with open(key_path, 'rb') as pem:
+        key = serialization.load_pem_private_key(pem.read(), password=None)
+with open(info_path, 'rb') as info:
+    text = info.read()
+with open(info_path, 'wb') as info:
+    info.write(text + b'#sig=' + base64.b64encode(key.sign(text)) + b'\r\n')
+raw = key.public_key().public_bytes(serialization.Encoding.Raw, serialization.PublicFormat.Raw)
+print(base64.b64encode(raw).decode())
+)";
+
+// Exits 0 only when the last "#sig=" of the info file signs every byte before it under the Base64 public key.
+const char* const pythonVerify = R"(
+import base64, sys
+from cryptography.hazmat.primitives.asymmetric.ed25519 import Ed25519PublicKey
+public_key, info_path = sys.argv[1:]
+with open(info_path, 'rb') as info:
+    text = info.read()
+start = text.rindex(b'#sig=')
+signature = base64.b64decode(text[start + 5:].rstrip(b'\r\n'), validate=True)
+Ed25519PublicKey.from_public_bytes(base64.b64decode(public_key, validate=True)).verify(signature, text[:start])
+)";
+
+ProcessRun runTool(const QStringList& arguments)
+{
+    return runProcess(QStringLiteral(CORVELLA_SIGN), arguments);
+}
+
+ProcessRun runPython(const char* script, const QStringList& arguments)
+{
+    return runProcess(QStringLiteral(PYTHON3), QStringList{"-c", script} + arguments);
+}
+
+QByteArray sha256Hex(const QString& path)
+{
+    return QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha256).toHex();
+}
+
+// A new key pair in the folder; the public key, or empty when keygen failed.
+QString newKey(const QString& privateKey)
+{
+    const ProcessRun run = runTool({"keygen", privateKey});
+    return run.exitCode == 0 ? QString::fromLatin1(run.out.trimmed()) : QString();
+}
+
+// The release's files, with the info file not yet signed.
+Release unsignedRelease(const QString& folder)
+{
+    Release release;
+    release.folder = folder;
+    release.privateKey = folder + "/key.pem";
+    release.publicKey = newKey(release.privateKey);
+    release.info = folder + "/corvella.ini";
+    release.files = QStringList{folder + "/corvella", folder + "/data.bin"};
+    writeContent(release.files.at(0), "the new program");
+    writeContent(release.files.at(1), "its data");
+    writeContent(release.info, sampleInfo);
+    return release;
+}
+
+Release signedRelease(const QString& folder)
+{
+    Release release = unsignedRelease(folder);
+    const ProcessRun run = runTool(QStringList{"sign", release.privateKey, release.info} + release.files);
+    if (run.exitCode != 0)
+        qWarning("signing the release failed: %s", run.err.constData());
+    return release;
+}
+
+// The table's text with %1 and %2 standing for the folders.
+QString inFolders(QString text, const QString& first, const QString& second = {})
+{
+    return text.replace("%1", first).replace("%2", second);
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+void editInfo(const Release& release, const QByteArray& before, const QByteArray& after)
+{
+    writeContent(release.info, contentOf(release.info).replace(before, after));
+}
+
+} // namespace
+
+void TestCorvellaSign::initTestCase()
+{
+    const ProcessRun keys = runPython(R"(
+import sys
+from cryptography.hazmat.primitives import serialization
+from cryptography.hazmat.primitives.asymmetric import ec, ed25519
+def write(name, key, encryption):
+    with open(sys.argv[1] + '/' + name, 'wb') as out:
+        out.write(key.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8, encryption))
+write('encrypted.pem', ed25519.Ed25519PrivateKey.generate(), serialization.BestAvailableEncryption(b'secret'))
+write('ecdsa.pem', ec.generate_private_key(ec.SECP256R1()), serialization.NoEncryption())
+)",
+                                      {m_foreignKeys.path()});
+    QCOMPARE(keys.err, QByteArray());
+    QCOMPARE(keys.exitCode, 0);
+}
+
+void TestCorvellaSign::keygen()
+{
+    QTemporaryDir folder;
+    const QString privateKey = folder.filePath("key.pem");
+
+    const ProcessRun run = runTool({"keygen", privateKey});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QRegularExpression("^[A-Za-z0-9+/]{43}=\n$").match(QString::fromLatin1(run.out)).hasMatch(),
+             run.out.constData());
+    QVERIFY(contentOf(privateKey).startsWith("-----BEGIN PRIVATE KEY-----\n"));
+    QCOMPARE(QFile::permissions(privateKey),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    // The printed key is the public half of the one in the file, as another implementation reads the file.
+    writeContent(folder.filePath("corvella.ini"), sampleInfo);
+    const ProcessRun python = runPython(pythonSign, {privateKey, folder.filePath("corvella.ini")});
+    QCOMPARE(python.err, QByteArray());
+    QCOMPARE(python.out, run.out);
+}
+
+void TestCorvellaSign::keygenKeepsAnExistingFile()
+{
+    QTemporaryDir folder;
+    const QString privateKey = folder.filePath("key.pem");
+    QVERIFY(writeContent(privateKey, "the key every published program trusts"));
+
+    const ProcessRun run = runTool({"keygen", privateKey});
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "corvella-sign: " + privateKey.toUtf8() + " exists already; keygen never replaces a file\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(contentOf(privateKey), QByteArray("the key every published program trusts"));
+}
+
+void TestCorvellaSign::keygenWithoutStandardOutput()
+{
+    QTemporaryDir folder;
+    const QString privateKey = folder.filePath("key.pem");
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(CORVELLA_SIGN), {"keygen", privateKey});
+    QVERIFY(process.waitForFinished());
+
+    QCOMPARE(process.readAllStandardError(), QByteArray("corvella-sign: cannot write standard output\n"));
+    QCOMPARE(process.exitCode(), 1);
+    // Its public half was never seen, so the key could sign nothing that a program would accept.
+    QVERIFY(!QFile::exists(privateKey));
+}
+
+void TestCorvellaSign::signThenVerify_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QByteArray>("lineEnd");
+
+    QTest::newRow("CRLF, url and url0") << sampleInfo << sampleInfo << QByteArray("\r\n");
+    QTest::newRow("LF, no line end after the last line")
+        << QByteArray("#version=1.115\n#URL=https://u.example/corvella\n#url0=https://u.example/data.bin")
+        << QByteArray("#version=1.115\n#URL=https://u.example/corvella\n#url0=https://u.example/data.bin\n")
+        << QByteArray("\n");
+    QTest::newRow("signed before: every digest entry and the signature go, in any case")
+        << QByteArray("#version=1.115\r\n#SHA256_URL=00\r\n#url=https://u.example/corvella\r\n#sig=AAAA\r\n"
+                      "#url0=https://u.example/data.bin\r\n#sha256_url7=stale\r\n#sha256_url0=11\r\n#sig=BBBB\r\n")
+        << QByteArray("#version=1.115\r\n#url=https://u.example/corvella\r\n#url0=https://u.example/data.bin\r\n")
+        << QByteArray("\r\n");
+}
+
+void TestCorvellaSign::signThenVerify()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QByteArray, kept);
+    QFETCH(QByteArray, lineEnd);
+    QTemporaryDir folder;
+    Release release = unsignedRelease(folder.path());
+    QVERIFY(!release.publicKey.isEmpty());
+    QVERIFY(writeContent(release.info, info));
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                 QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(release.info, permissions));
+
+    const ino_t unsignedInode = inodeOf(release.info);
+
+    const QStringList signArguments = QStringList{"sign", release.privateKey, release.info} + release.files;
+    const ProcessRun run = runTool(signArguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    // Renamed over the old file, never rewritten in place, so that a server never hands out half of it.
+    QVERIFY(inodeOf(release.info) != unsignedInode);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"corvella", "corvella.ini", "data.bin", "key.pem"}));
+    const QByteArray signedInfo = contentOf(release.info);
+    const QByteArray expected = kept + "#sha256_url=" + sha256Hex(release.files.at(0)) + lineEnd +
+                                "#sha256_url0=" + sha256Hex(release.files.at(1)) + lineEnd;
+    QCOMPARE(signedInfo.first(std::min(signedInfo.size(), expected.size())), expected);
+    QVERIFY2(QRegularExpression("^#sig=[A-Za-z0-9+/]{86}==" + QRegularExpression::escape(lineEnd) + "$")
+                 .match(QString::fromLatin1(signedInfo.sliced(expected.size())))
+                 .hasMatch(),
+             signedInfo.constData());
+    QCOMPARE(QFile::permissions(release.info), permissions);
+
+    const QString publicKeyFile = folder.filePath("update-public-key.txt");
+    QVERIFY(writeContent(publicKeyFile, release.publicKey.toLatin1() + "\n"));
+    for (const QStringList& arguments : {release.verifyArguments(), QStringList{"verify", publicKeyFile, release.info},
+                                         QStringList{"verify", release.publicKey, release.info}}) {
+        const ProcessRun verify = runTool(arguments);
+        QCOMPARE(verify.err, QByteArray());
+        QCOMPARE(verify.out, QByteArray("corvella-sign: verified\n"));
+        QCOMPARE(verify.exitCode, 0);
+    }
+
+    // Signing again replaces what the first signing added, and Ed25519 signs the same bytes the same way.
+    QCOMPARE(runTool(signArguments).exitCode, 0);
+    QCOMPARE(contentOf(release.info), signedInfo);
+}
+
+void TestCorvellaSign::redirectHasNoFiles()
+{
+    // method=2 sends the user to the address in the browser: nothing is downloaded, so nothing has a digest.
+    QTemporaryDir folder;
+    const Release release = unsignedRelease(folder.path());
+    const QByteArray info = "#version=1.115\n#method=2\n#url=https://corvella.example/download\n";
+    QVERIFY(writeContent(release.info, info + "#sha256_url=00\n"));
+
+    const ProcessRun withFile = runTool({"sign", release.privateKey, release.info, release.files.at(0)});
+    QCOMPARE(withFile.err,
+             "corvella-sign: " + release.info.toUtf8() + " names no update file to download but 1 file was given\n");
+    QCOMPARE(withFile.exitCode, 1);
+
+    const ProcessRun run = runTool({"sign", release.privateKey, release.info});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(contentOf(release.info).startsWith(info + "#sig="), contentOf(release.info).constData());
+    const ProcessRun verify = runTool({"verify", release.publicKey, release.info});
+    QCOMPARE(verify.err, QByteArray());
+    QCOMPARE(verify.out, QByteArray("corvella-sign: verified\n"));
+    QCOMPARE(verify.exitCode, 0);
+}
+
+void TestCorvellaSign::signRefusals_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QString>("keyFile");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("error");
+
+    // %1 is the release's folder, %2 the folder of the foreign keys. What follows a key error's colon is Botan's.
+    const QStringList bothFiles{"corvella", "data.bin"};
+    QTest::newRow("one file too few") << sampleInfo << "%1/key.pem" << QStringList{"corvella"}
+                                      << "%1/corvella.ini names 2 update files (url, url0) but 1 file was given\n";
+    QTest::newRow("one file too many") << sampleInfo << "%1/key.pem" << QStringList{"corvella", "data.bin", "corvella"}
+                                       << "%1/corvella.ini names 2 update files (url, url0) but 3 files were given\n";
+    QTest::newRow("a file that cannot be read")
+        << sampleInfo << "%1/key.pem" << QStringList{"corvella", "missing.bin"} << "cannot read %1/missing.bin\n";
+    QTest::newRow("a folder for a file") << sampleInfo << "%1/key.pem" << QStringList{"corvella", "."}
+                                         << "cannot read %1/.\n";
+    QTest::newRow("a digest entry inside a line, which the update check would read first")
+        << sampleInfo + "see #sha256_url0=0000\r\n"
+        << "%1/key.pem" << bothFiles
+        << "%1/corvella.ini holds \"#sha256_url0=\" inside a line, where the update check would read it\n";
+    QTest::newRow("no key file") << sampleInfo << "%1/missing.pem" << bothFiles
+                                 << "cannot read %1/missing.pem: No such file or directory\n";
+    QTest::newRow("a key file that holds no key")
+        << sampleInfo << "%1/corvella" << bothFiles << "%1/corvella holds no unencrypted PKCS#8 private key: ";
+    QTest::newRow("an encrypted key") << sampleInfo << "%2/encrypted.pem" << bothFiles
+                                      << "%2/encrypted.pem holds no unencrypted PKCS#8 private key: ";
+    QTest::newRow("a key of another type")
+        << sampleInfo << "%2/ecdsa.pem" << bothFiles << "%2/ecdsa.pem holds a key of type ECDSA, not Ed25519\n";
+}
+
+void TestCorvellaSign::signRefusals()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QString, keyFile);
+    QFETCH(QStringList, files);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    const Release release = unsignedRelease(folder.path());
+    QVERIFY(writeContent(release.info, info));
+    QStringList arguments{"sign", inFolders(keyFile, folder.path(), m_foreignKeys.path()), release.info};
+    for (const QString& file : files)
+        arguments.append(folder.filePath(file));
+
+    const ProcessRun run = runTool(arguments);
+    QCOMPARE(run.out, QByteArray());
+    const QByteArray expected = "corvella-sign: " + inFolders(error, folder.path(), m_foreignKeys.path()).toUtf8();
+    QVERIFY2(run.err.startsWith(expected) && run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err.constData());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(contentOf(release.info), info);
+}
+
+void TestCorvellaSign::verifyFailures_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("one byte changed") << Change([](Release& release) { editInfo(release, "1.115", "1.116"); })
+                                      << "bad signature: %1/corvella.ini was changed after signing or signed with "
+                                         "another key";
+    QTest::newRow("another key") << Change([](Release& release) {
+        release.publicKey = newKey(release.folder + "/other.pem");
+    }) << "bad signature: %1/corvella.ini was changed after signing or signed with another key";
+    QTest::newRow("text after the signature line")
+        << Change([](Release& release) { writeContent(release.info, contentOf(release.info) + "#url1=x\r\n"); })
+        << "missing signature: the last line of %1/corvella.ini is no \"#sig=\" line";
+    QTest::newRow("a file whose digest differs")
+        << Change([](Release& release) { writeContent(release.files.at(1), "other data"); })
+        << "digest of %1/data.bin differs from the entry for url0";
+    // Signed properly, by another implementation, so that only the entry is wrong; and checked without the files.
+    const auto signedWithEntry = [](const QByteArray& entry) {
+        return Change([entry](Release& release) {
+            // url0's entry is the last line before the signature.
+            const QByteArray text = contentOf(release.info);
+            writeContent(release.info, text.first(text.indexOf("#sha256_url0=")) + entry);
+            runPython(pythonSign, {release.privateKey, release.info});
+            release.files.clear();
+        });
+    };
+    QTest::newRow("a missing digest entry, without files")
+        << signedWithEntry("") << "missing digest entry for url0 (\"#sha256_url0=\")";
+    QTest::newRow("a digest entry that is no SHA-256, without files")
+        << signedWithEntry("#sha256_url0=" + QByteArray(63, 'a') + "\r\n")
+        << "the digest entry for url0 is no SHA-256 (64 hex digits)";
+    QTest::newRow("wrong number of files") << Change([](Release& release) { release.files.removeLast(); })
+                                           << "%1/corvella.ini names 2 update files (url, url0) but 1 file was given";
+    QTest::newRow("a public key too short")
+        << Change([](Release& release) { release.publicKey = "AAAAAAAAAAAAAAAAAAAAAA=="; })
+        << "AAAAAAAAAAAAAAAAAAAAAA== is neither the Base64 of an Ed25519 public key nor a file whose first line "
+           "holds it";
+}
+
+void TestCorvellaSign::verifyFailures()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    Release release = signedRelease(folder.path());
+    QCOMPARE(runTool(release.verifyArguments()).exitCode, 0);
+    change(release);
+
+    const ProcessRun run = runTool(release.verifyArguments());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), "corvella-sign: " + inFolders(error, folder.path()) + "\n");
+    QCOMPARE(run.exitCode, 1);
+}
+
+void TestCorvellaSign::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"seal", "key.pem", "corvella.ini"};
+    QTest::newRow("keygen without a file") << QStringList{"keygen"};
+    QTest::newRow("keygen with two files") << QStringList{"keygen", "a.pem", "b.pem"};
+    QTest::newRow("sign without an info file") << QStringList{"sign", "key.pem"};
+    QTest::newRow("verify without an info file") << QStringList{"verify", "key.txt"};
+}
+
+void TestCorvellaSign::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const ProcessRun run = runProcess(QStringLiteral(CORVELLA_SIGN), arguments, {}, folder.path());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith("usage: corvella-sign keygen PRIVATE_KEY_FILE\n"), run.err.constData());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestCorvellaSign::independentSignatureVerifies()
+{
+    QTemporaryDir folder;
+    const Release release = unsignedRelease(folder.path());
+    QVERIFY(writeContent(release.info, sampleInfo + "#sha256_url=" + sha256Hex(release.files.at(0)) + "\r\n" +
+                                           "#sha256_url0=" + sha256Hex(release.files.at(1)) + "\r\n"));
+    const ProcessRun python = runPython(pythonSign, {"-", release.info});
+    QCOMPARE(python.err, QByteArray());
+    QCOMPARE(python.exitCode, 0);
+
+    const ProcessRun run =
+        runTool(QStringList{"verify", QString::fromLatin1(python.out.trimmed()), release.info} + release.files);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("corvella-sign: verified\n"));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCorvellaSign::signatureVerifiesIndependently()
+{
+    QTemporaryDir folder;
+    const Release release = signedRelease(folder.path());
+    const ProcessRun python = runPython(pythonVerify, {release.publicKey, release.info});
+    QCOMPARE(python.err, QByteArray());
+    QCOMPARE(python.exitCode, 0);
+
+    // The same check refuses a changed file, so its yes above means something.
+    editInfo(release, "1.115", "1.116");
+    QVERIFY(runPython(pythonVerify, {release.publicKey, release.info}).exitCode != 0);
+}
+
+QTEST_GUILESS_MAIN(TestCorvellaSign)
+#include "TestCorvellaSign.moc"

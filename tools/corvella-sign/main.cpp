@@ -1,0 +1,317 @@
+// corvella-sign keygen PRIVATE_KEY_FILE
+// corvella-sign sign PRIVATE_KEY_FILE INFO_FILE FILE...
+// corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
+
+#include "protect/UpdateSignature.h"
+#include "update/InfoFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+
+#include <botan/auto_rng.h>
+#include <botan/data_src.h>
+#include <botan/ed25519.h>
+#include <botan/pkcs8.h>
+#include <botan/pubkey.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace corvella;
+
+constexpr int exitDone = 0;
+constexpr int exitNotDone = 1;
+constexpr int exitUsage = 2;
+
+constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
+       corvella-sign sign PRIVATE_KEY_FILE INFO_FILE FILE...
+       corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
+
+keygen  writes a new private key to PRIVATE_KEY_FILE (never over an existing file) and prints the public key
+sign    writes the SHA-256 of each FILE and the signature into INFO_FILE; one FILE per update file of INFO_FILE,
+        in its order
+verify  checks INFO_FILE's signature and digest entries, and, given the FILEs, their digests; PUBLIC_KEY is the
+        Base64 of the public key or a file whose first line holds it
+)";
+
+// Ends the command; its text goes to standard error.
+class Failure : public std::runtime_error
+{
+public:
+    explicit Failure(const QByteArray& message) : std::runtime_error(message.toStdString()) {}
+};
+
+void writeOut(const QByteArray& line)
+{
+    if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size()) ||
+        std::fflush(stdout) != 0)
+        throw Failure("cannot write standard output");
+}
+
+void writeError(const QByteArray& message)
+{
+    std::fprintf(stderr, "corvella-sign: %s\n", message.constData());
+}
+
+QByteArray readFile(const QByteArray& path)
+{
+    QFile file(QFile::decodeName(path));
+    std::optional<QByteArray> bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!bytes || file.error() != QFileDevice::NoError)
+        throw Failure("cannot read " + path + ": " + file.errorString().toLocal8Bit());
+    return *bytes;
+}
+
+QByteArray digestOf(const QByteArray& path)
+{
+    const std::optional<std::string> digest = sha256HexOfFile(path.toStdString());
+    if (!digest)
+        throw Failure("cannot read " + path);
+    return QByteArray::fromStdString(*digest);
+}
+
+QByteArray counted(qsizetype count, const QByteArray& noun)
+{
+    return QByteArray::number(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
+// The update files the program downloads and checks. A redirecting info file's address is a page the program opens
+// in the browser: nothing is downloaded, so it has no digest.
+QList<InfoFileEntry> downloadedEntries(const QByteArray& info)
+{
+    if (readUpgradeMethod(info) == TacUpgradeMethod::umRedirectToURL)
+        return {};
+    return formUpgradeFileEntries(info);
+}
+
+void requireOneFilePerEntry(const QByteArray& infoPath, const QList<InfoFileEntry>& entries,
+                            const QList<QByteArray>& filePaths)
+{
+    if (entries.size() == filePaths.size())
+        return;
+    QList<QByteArray> keys;
+    for (const InfoFileEntry& entry : entries)
+        keys.append(entry.key);
+    const QByteArray named = keys.isEmpty() ? QByteArray("no update file to download")
+                                            : counted(entries.size(), "update file") + " (" + keys.join(", ") + ")";
+    throw Failure(infoPath + " names " + named + " but " + counted(filePaths.size(), "file") +
+                  (filePaths.size() == 1 ? " was" : " were") + " given");
+}
+
+void keygen(const QByteArray& keyPath)
+{
+    Botan::AutoSeeded_RNG rng;
+    const Botan::Ed25519_PrivateKey key(rng);
+    const std::string pem = Botan::PKCS8::PEM_encode(key);
+    QFile file(QFile::decodeName(keyPath));
+    // A replaced key could never sign again for the programs built with its public half.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (file.exists())
+            throw Failure(keyPath + " exists already; keygen never replaces a file");
+        throw Failure("cannot create " + keyPath + ": " + file.errorString().toLocal8Bit());
+    }
+    file.write(pem.data(), qint64(pem.size()));
+    file.close();
+    // A half-written key would only fail later, when an update is to be signed with it.
+    if (file.error() != QFileDevice::NoError) {
+        const QByteArray reason = file.errorString().toLocal8Bit();
+        file.remove();
+        throw Failure("cannot write " + keyPath + ": " + reason);
+    }
+    const std::vector<uint8_t>& publicKey = key.get_public_key();
+    try {
+        writeOut(QByteArray::fromStdString(encodeStandardBase64(
+                     std::string_view(reinterpret_cast<const char*>(publicKey.data()), publicKey.size()))) +
+                 '\n');
+    } catch (const Failure&) {
+        // Nothing has been signed with a key whose public half nobody saw: better none than one that cannot be used.
+        file.remove();
+        throw;
+    }
+}
+
+std::unique_ptr<Botan::Private_Key> loadPrivateKey(const QByteArray& keyPath)
+{
+    const QByteArray pem = readFile(keyPath);
+    std::unique_ptr<Botan::Private_Key> key;
+    try {
+        Botan::DataSource_Memory source(reinterpret_cast<const uint8_t*>(pem.constData()), size_t(pem.size()));
+        key = Botan::PKCS8::load_key(source);
+    } catch (const std::exception& error) {
+        throw Failure(keyPath + " holds no unencrypted PKCS#8 private key: " + error.what());
+    }
+    if (key->algo_name() != "Ed25519")
+        throw Failure(keyPath + " holds a key of type " + QByteArray::fromStdString(key->algo_name()) +
+                      ", not Ed25519");
+    return key;
+}
+
+// The text without its digest entries and signature line, ending in a line end so that what is added starts a line
+// of its own. A lone CR ends a line too, as the update check reads it.
+QByteArray withoutProofs(const QByteArray& info, const QByteArray& lineEnd)
+{
+    QByteArray kept;
+    for (qsizetype start = 0; start < info.size();) {
+        qsizetype end = start;
+        while (end < info.size() && info.at(end) != '\r' && info.at(end) != '\n')
+            ++end;
+        if (end < info.size())
+            end += info.mid(end, 2) == "\r\n" ? 2 : 1;
+        const QByteArray line = info.mid(start, end - start);
+        const QByteArray lowered = line.toLower();
+        if (!lowered.startsWith("#sha256_") && !lowered.startsWith("#sig="))
+            kept += line;
+        start = end;
+    }
+    if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
+        kept += lineEnd;
+    return kept;
+}
+
+QByteArray signatureOf(const Botan::Private_Key& key, const QByteArray& message)
+{
+    Botan::AutoSeeded_RNG rng;
+    Botan::PK_Signer signer(key, rng, "Pure");
+    const std::vector<uint8_t> signature =
+        signer.sign_message(reinterpret_cast<const uint8_t*>(message.constData()), size_t(message.size()), rng);
+    return QByteArray::fromStdString(
+        encodeStandardBase64(std::string_view(reinterpret_cast<const char*>(signature.data()), signature.size())));
+}
+
+// Beside the file and renamed over it, so that a server never sees half an info file; the file keeps its
+// permissions.
+void replaceFile(const QByteArray& path, const QByteArray& bytes)
+{
+    QSaveFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure("cannot write " + path + ": " + file.errorString().toLocal8Bit());
+}
+
+void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QByteArray>& filePaths)
+{
+    const std::unique_ptr<Botan::Private_Key> key = loadPrivateKey(keyPath);
+    const QByteArray info = readFile(infoPath);
+    const QList<InfoFileEntry> entries = downloadedEntries(info);
+    requireOneFilePerEntry(infoPath, entries, filePaths);
+    const QByteArray lineEnd = info.contains("\r\n") ? "\r\n" : "\n";
+    QByteArray text = withoutProofs(info, lineEnd);
+    QList<QByteArray> digests;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        digests.append(digestOf(filePaths.at(index)));
+        text += '#' + digestKeyOf(entries.at(index).key) + '=' + digests.last() + lineEnd;
+    }
+    // The first occurrence of an entry counts, wherever it stands; one inside a line would hide the digest added here.
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const QByteArray digestKey = digestKeyOf(entries.at(index).key);
+        if (ReadInfoValue(text, digestKey) != digests.at(index))
+            throw Failure(infoPath + " holds \"#" + digestKey +
+                          "=\" inside a line, where the update check would read it");
+    }
+    text += "#sig=" + signatureOf(*key, text) + lineEnd;
+    replaceFile(infoPath, text);
+}
+
+std::optional<QByteArray> publicKeyIn(const QByteArray& text)
+{
+    const std::optional<std::string> key = decodeStandardBase64(text.toStdString());
+    if (!key || key->size() != kUpdatePublicKeySize)
+        return std::nullopt;
+    return QByteArray::fromStdString(*key);
+}
+
+QByteArray readPublicKey(const QByteArray& argument)
+{
+    std::optional<QByteArray> key = publicKeyIn(argument);
+    if (!key) {
+        QFile file(QFile::decodeName(argument));
+        if (file.open(QIODevice::ReadOnly))
+            key = publicKeyIn(file.readLine().trimmed());
+    }
+    if (!key)
+        throw Failure(argument +
+                      " is neither the Base64 of an Ed25519 public key nor a file whose first line holds it");
+    return *key;
+}
+
+bool isSha256Hex(const QByteArray& text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Everything that would make the update check refuse the update, one line each; none when it would take it.
+QList<QByteArray> verificationFaults(const QByteArray& publicKey, const QByteArray& infoPath,
+                                     const QList<QByteArray>& filePaths)
+{
+    const QByteArray info = readFile(infoPath);
+    QList<QByteArray> faults;
+    if (!readInfoFileSignature(info))
+        faults.append("missing signature: the last line of " + infoPath + " is no \"#sig=\" line");
+    else if (!isSignedInfoFile(info, publicKey))
+        faults.append("bad signature: " + infoPath + " was changed after signing or signed with another key");
+    const QList<InfoFileEntry> entries = downloadedEntries(info);
+    if (!filePaths.isEmpty())
+        requireOneFilePerEntry(infoPath, entries, filePaths);
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const QByteArray digestKey = digestKeyOf(entries.at(index).key);
+        // Read as the update check reads it.
+        const QByteArray announced = ReadInfoValue(info, digestKey).toLower();
+        if (announced.isEmpty())
+            faults.append("missing digest entry for " + entries.at(index).key + " (\"#" + digestKey + "=\")");
+        else if (!isSha256Hex(announced))
+            faults.append("the digest entry for " + entries.at(index).key + " is no SHA-256 (64 hex digits)");
+        else if (!filePaths.isEmpty() && digestOf(filePaths.at(index)) != announced)
+            faults.append("digest of " + filePaths.at(index) + " differs from the entry for " + entries.at(index).key);
+    }
+    return faults;
+}
+
+int verify(const QByteArray& publicKeyArgument, const QByteArray& infoPath, const QList<QByteArray>& filePaths)
+{
+    const QList<QByteArray> faults = verificationFaults(readPublicKey(publicKeyArgument), infoPath, filePaths);
+    for (const QByteArray& fault : faults)
+        writeError(fault);
+    if (!faults.isEmpty())
+        return exitNotDone;
+    writeOut("corvella-sign: verified\n");
+    return exitDone;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QList<QByteArray> arguments(argv + 1, argv + argc);
+    const QByteArray command = arguments.value(0);
+    const bool usable = (command == "keygen" && arguments.size() == 2) ||
+                        ((command == "sign" || command == "verify") && arguments.size() >= 3);
+    if (!usable) {
+        std::fputs(Usage, stderr);
+        return exitUsage;
+    }
+    const QList<QByteArray> filePaths = arguments.mid(3);
+    try {
+        if (command == "keygen")
+            keygen(arguments.at(1));
+        else if (command == "sign")
+            sign(arguments.at(1), arguments.at(2), filePaths);
+        else
+            return verify(arguments.at(1), arguments.at(2), filePaths);
+    } catch (const std::exception& error) {
+        writeError(error.what());
+        return exitNotDone;
+    }
+    return exitDone;
+}
