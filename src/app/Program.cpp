@@ -13,7 +13,15 @@
 #include "update/windows/UpdateWindows.h"
 #endif
 
+#include <QIcon>
+
 #include <cstdio>
+
+// The icons live in the resources of a static library, which the linker leaves out unless they are named.
+static void initProgramResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace corvella {
 
@@ -60,6 +68,13 @@ int runProgram(int argc, char* argv[])
     platform::exitOnTerminationRequest();
     waitForWorkersAtQuit();
     platform::setApplicationTitle(QStringLiteral("Corvella"));
+    // The desktop finds the menu entry, and so the icon, of the program's windows by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvella.Corvella"));
+    initProgramResources();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/corvella-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Crash reports carry the version; the platform layer reads it from the application object.
     std::string version;
     GetAppVersion(version);
