@@ -45,6 +45,17 @@ private:
     Override m_override{*this};
 };
 
+// An engine as the program makes it: the installed build 1.114, compared by number, checking `address`.
+void prepare(TauAutoUpgrader& engine, TauAutoUpgraderShowMessages shown, const QByteArray& publicKey,
+             const QString& address)
+{
+    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
+    engine.VersionNumber = QStringLiteral("1.114");
+    engine.ShowMessages = shown;
+    engine.setUpdatePublicKey(publicKey);
+    engine.setInfoFileURL(address);
+}
+
 // Everything the engine told, in order, as "Event detail".
 void recordEvents(TauAutoUpgrader& engine, QStringList& events)
 {
@@ -315,13 +326,9 @@ void TestAutoUpgrader::checks()
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
-    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
-    engine.VersionNumber = QStringLiteral("1.114");
-    engine.ShowMessages = showAll ? kAllShowMessages : TauAutoUpgraderShowMessages(mAskUpgrade);
-    engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
     // These checks read info files as they were before signatures: a build without a key.
-    engine.setUpdatePublicKey({});
-    engine.setInfoFileURL(address);
+    prepare(engine, showAll ? kAllShowMessages : TauAutoUpgraderShowMessages(mAskUpgrade), {}, address);
+    engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
@@ -424,11 +431,7 @@ void TestAutoUpgrader::signedUpdates()
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
-    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
-    engine.VersionNumber = QStringLiteral("1.114");
-    engine.ShowMessages = kAllShowMessages;
-    engine.setUpdatePublicKey(m_signer.publicKey());
-    engine.setInfoFileURL(url(QStringLiteral("signed.ini")));
+    prepare(engine, kAllShowMessages, m_signer.publicKey(), url(QStringLiteral("signed.ini")));
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
@@ -465,11 +468,7 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
-    engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
-    engine.VersionNumber = QStringLiteral("1.114");
-    engine.ShowMessages = mAskUpgrade;
-    engine.setUpdatePublicKey({});
-    engine.setInfoFileURL(url(QStringLiteral("self.ini")));
+    prepare(engine, mAskUpgrade, {}, url(QStringLiteral("self.ini")));
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
