@@ -28,7 +28,6 @@ namespace corvella {
 
 namespace {
 
-constexpr int kTimerInterval = 10000;
 const QString kTemporarySuffix = QStringLiteral(".uTMP");
 // Where the engine finds the upgrader program that the build stores in the executable.
 const QString kUpgraderResource = QStringLiteral(":/AUUPG/AUUPG");
@@ -135,7 +134,7 @@ void TauAutoUpgrader::UpdateTimer()
 {
     m_timer.stop();
     if (m_autoCheck && !m_timerFired)
-        m_timer.start(kTimerInterval);
+        m_timer.start(m_timerInterval);
 }
 
 void TauAutoUpgrader::timerFired()

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -60,6 +61,8 @@ public:
     // one that found no server is tried again 10 seconds later. Setting it starts or stops the timer.
     bool AutoCheck() const { return m_autoCheck; }
     void setAutoCheck(bool autoCheck);
+    // The timer's interval, 10 seconds; tests shorten it.
+    void setTimerInterval(std::chrono::milliseconds interval) { m_timerInterval = interval; }
 
     TauAutoUpgraderInfo InfoFile;
 
@@ -154,6 +157,7 @@ private:
 
     UpgradeWindows& m_windows;
     QTimer m_timer;
+    std::chrono::milliseconds m_timerInterval = std::chrono::seconds(10);
     bool m_autoCheck = false;
     QString m_infoFileURL = QStringLiteral("http://");
     QString m_restartParams = QStringLiteral("/afterupgrade");

@@ -478,8 +478,8 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     QVERIFY(!windows.WizardExists());
 }
 
-// Timed checks wait for the computer to be online, checking every 10 seconds; then one runs, and its failures stay
-// silent whatever the message set.
+// Timed checks wait for the computer to be online, the timer firing meanwhile; then one runs. Its failures stay silent
+// whatever the message set, and a server that did not answer is asked again a timer's interval later.
 void TestAutoUpgrader::timedCheckIsSilent()
 {
     FixedNetworkState network(false);
@@ -490,12 +490,14 @@ void TestAutoUpgrader::timedCheckIsSilent()
     recordEvents(engine, recorded);
     engine.ShowMessages = kAllShowMessages;
     engine.setInfoFileURL(QStringLiteral("http://127.0.0.1:%1/corvella.ini").arg(unusedLoopbackPort()));
+    engine.setTimerInterval(std::chrono::milliseconds(300));
     engine.setAutoCheck(true);
-    QTest::qWait(11000);
+    QTest::qWait(1000);
     QCOMPARE(recorded, QStringList{});
     network.setOnline(true);
-    QTRY_COMPARE_WITH_TIMEOUT(recorded, QStringList{"HostUnreachable 127.0.0.1"}, 11000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.size() >= 2, 5000);
     engine.setAutoCheck(false);
+    QCOMPARE(recorded.filter(QStringLiteral("HostUnreachable 127.0.0.1")), recorded);
     QCOMPARE(messageBox.takeTexts(), QStringList{});
 }
 
