@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/ProgramStartUp.h"
 #include "app/StartUp.h"
 #include "env/AppVersion.h"
 #include "forms/Main.h"
@@ -8,10 +9,6 @@
 #include "platform/Display.h"
 #include "platform/Process.h"
 #include "platform/TerminationSignal.h"
-#if CORVELLA_UPDATE_CHECK
-#include "update/UpdateWrapper.h"
-#include "update/windows/UpdateWindows.h"
-#endif
 
 #include <QIcon>
 
@@ -24,36 +21,6 @@ static void initProgramResources()
 }
 
 namespace corvella {
-
-namespace {
-
-#if CORVELLA_UPDATE_CHECK
-// One update check, then the program's environment. The check lives as long as the process, and so do its windows.
-void startUp()
-{
-    static UpdateWindows updateWindows;
-    StartAutoUpgrader(updateWindows, false);
-    InitAppEnvironment();
-}
-
-bool isUpgrading()
-{
-    return IsUpgrading();
-}
-#else
-// Built without the update check, as for a system's package manager, which updates the program itself.
-void startUp()
-{
-    InitAppEnvironment();
-}
-
-bool isUpgrading()
-{
-    return false;
-}
-#endif
-
-} // namespace
 
 int runProgram(int argc, char* argv[])
 {
@@ -79,7 +46,7 @@ int runProgram(int argc, char* argv[])
     std::string version;
     GetAppVersion(version);
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-    TfrmMain frmMain(startUp, isUpgrading);
+    TfrmMain frmMain(programStartUp, programIsUpgrading);
     frmMain.show();
     return application.exec();
 }
