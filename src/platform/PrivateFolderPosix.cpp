@@ -53,8 +53,10 @@ std::optional<std::string> writePrivateProgram(const std::string& name, std::str
 
 void removePrivateProgram(const std::string& name)
 {
-    if (const std::optional<std::string> folder = privateRuntimeFolder())
-        removeFileAt(*folder + "/" + name);
+    // Run at every start: a folder that is not there holds nothing to remove and is not made for it.
+    const std::string folder = runtimeFolderPath();
+    if (isPrivateFolder(folder))
+        removeFileAt(folder + "/" + name);
 }
 
 } // namespace corvella::platform

@@ -337,7 +337,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
     }
     for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
         m_upgradeFiles.append(QString::fromUtf8(file.address));
-        m_fileDigests.append(ReadInfoValue(info, digestKeyOf(file.key)).toLower());
+        m_fileDigests.append(file.digest);
     }
     const bool newer = IsNewerVersion(info, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
     if (!newer || m_upgradeFiles.isEmpty()) {

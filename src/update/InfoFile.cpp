@@ -93,21 +93,29 @@ QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool mul
     return readValue(info, info.toLower(), key, multiLine);
 }
 
+QByteArray digestKeyOf(const QByteArray& key)
+{
+    return "sha256_" + key;
+}
+
 QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info)
 {
     const QByteArray lowered = info.toLower();
     QList<InfoFileEntry> files;
+    const auto add = [&](const QByteArray& key, const QByteArray& address) {
+        files.append({key, address, readValue(info, lowered, digestKeyOf(key), false).toLower()});
+    };
     for (const char* key : {"url", "url0"}) {
         const QByteArray value = readValue(info, lowered, key, false);
         if (!value.isEmpty())
-            files.append({key, value});
+            add(key, value);
     }
     for (;;) {
         const QByteArray key = "url" + QByteArray::number(files.size() + 1);
         const QByteArray value = readValue(info, lowered, key, false);
         if (value.isEmpty())
             return files;
-        files.append({key, value});
+        add(key, value);
     }
 }
 
@@ -117,11 +125,6 @@ QList<QByteArray> formUpgradeFiles(const QByteArray& info)
     for (const InfoFileEntry& entry : formUpgradeFileEntries(info))
         files.append(entry.address);
     return files;
-}
-
-QByteArray digestKeyOf(const QByteArray& key)
-{
-    return "sha256_" + key;
 }
 
 std::optional<InfoFileSignature> readInfoFileSignature(const QByteArray& info)

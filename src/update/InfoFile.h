@@ -21,13 +21,15 @@ QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool mul
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
 QList<QByteArray> formUpgradeFiles(const QByteArray& info);
 
-// One update file: the key that names it ("url", "url0", "url1", ...) and its address.
+// One update file: the key that names it ("url", "url0", "url1", ...), its address, and the SHA-256 its digest entry
+// ("sha256_" and the key) announces, in lower case; empty when there is none.
 struct InfoFileEntry
 {
     QByteArray key;
     QByteArray address;
+    QByteArray digest;
 };
-// The files of formUpgradeFiles with their keys.
+// The files of formUpgradeFiles with their keys and digests.
 QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info);
 
 // The key of the digest entry of the file named by `key`: "sha256_" and the key.

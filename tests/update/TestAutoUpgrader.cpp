@@ -113,6 +113,8 @@ private:
     // The ".uTMP" files on the machine are those given as "folder/name=source", each with the bytes and the date of
     // the file the server serves as source.
     void checkWaitingFiles(const QStringList& files);
+    // The texts of the message boxes shown, the machine's runtime folder written "<runtime>".
+    QStringList shownTexts(ScriptedMessageBox& messageBox) const;
 
     NginxServer m_nginx;
     UpdateSigner m_signer;
@@ -333,9 +335,7 @@ void TestAutoUpgrader::checks()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
     QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
-    QStringList shownTexts = messageBox.takeTexts();
-    shownTexts.replaceInStrings(m_machine->filePath(QStringLiteral("runtime")), QStringLiteral("<runtime>"));
-    QCOMPARE(shownTexts, messages);
+    QCOMPARE(shownTexts(messageBox), messages);
     const QList<RecordingUrlOpener::Opened> opened = opener.takeOpened();
     QCOMPARE(opened.size(), info == QLatin1String("browser.ini") ? 1 : 0);
     if (!opened.isEmpty())
@@ -436,10 +436,15 @@ void TestAutoUpgrader::signedUpdates()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
     QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
-    QStringList shownTexts = messageBox.takeTexts();
-    shownTexts.replaceInStrings(m_machine->filePath(QStringLiteral("runtime")), QStringLiteral("<runtime>"));
-    QCOMPARE(shownTexts, messages);
+    QCOMPARE(shownTexts(messageBox), messages);
     checkWaitingFiles(files);
+}
+
+QStringList TestAutoUpgrader::shownTexts(ScriptedMessageBox& messageBox) const
+{
+    QStringList texts = messageBox.takeTexts();
+    texts.replaceInStrings(m_machine->filePath(QStringLiteral("runtime")), QStringLiteral("<runtime>"));
+    return texts;
 }
 
 void TestAutoUpgrader::checkWhileBusyStartsNothing()

@@ -213,10 +213,10 @@ void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QBy
         text += '#' + digestKeyOf(entries.at(index).key) + '=' + digests.last() + lineEnd;
     }
     // The first occurrence of an entry counts, wherever it stands; one inside a line would hide the digest added here.
+    const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(text);
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        const QByteArray digestKey = digestKeyOf(entries.at(index).key);
-        if (ReadInfoValue(text, digestKey) != digests.at(index))
-            throw Failure(infoPath + " holds \"#" + digestKey +
+        if (signedEntries.at(index).digest != digests.at(index))
+            throw Failure(infoPath + " holds \"#" + digestKeyOf(entries.at(index).key) +
                           "=\" inside a line, where the update check would read it");
     }
     text += "#sig=" + signatureOf(*key, text) + lineEnd;
@@ -265,11 +265,11 @@ QList<QByteArray> verificationFaults(const QByteArray& publicKey, const QByteArr
     if (!filePaths.isEmpty())
         requireOneFilePerEntry(infoPath, entries, filePaths);
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        const QByteArray digestKey = digestKeyOf(entries.at(index).key);
         // Read as the update check reads it.
-        const QByteArray announced = ReadInfoValue(info, digestKey).toLower();
+        const QByteArray& announced = entries.at(index).digest;
         if (announced.isEmpty())
-            faults.append("missing digest entry for " + entries.at(index).key + " (\"#" + digestKey + "=\")");
+            faults.append("missing digest entry for " + entries.at(index).key + " (\"#" +
+                          digestKeyOf(entries.at(index).key) + "=\")");
         else if (!isSha256Hex(announced))
             faults.append("the digest entry for " + entries.at(index).key + " is no SHA-256 (64 hex digits)");
         else if (!filePaths.isEmpty() && digestOf(filePaths.at(index)) != announced)
