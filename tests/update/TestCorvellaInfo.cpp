@@ -1,8 +1,8 @@
+#include "support/FileContent.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
 #include "support/RunProcess.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,12 +65,10 @@ void TestCorvellaInfo::output()
     QFETCH(QStringList, options);
     QFETCH(QByteArray, expected);
     QTemporaryDir folder;
-    QFile file(folder.filePath("corvella.info"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(info);
-    file.close();
+    const QString path = folder.filePath("corvella.info");
+    QVERIFY(writeContent(path, info));
 
-    const ProcessRun run = runProcess(CORVELLA_INFO, options << file.fileName());
+    const ProcessRun run = runProcess(CORVELLA_INFO, options << path);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, 0);
