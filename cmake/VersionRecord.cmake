@@ -51,7 +51,7 @@ using namespace corvella::platform;
     encodeFixedFileInfo(makeFixedFileInfo({@FILE_VERSION@}, {@PRODUCT_VERSION@}));
 } // namespace
 ]=])
-        target_link_libraries(${target} PRIVATE corvella_platform_files)
+        target_link_libraries(${target} PRIVATE corvella_platform_system)
     endif()
     target_sources(${target} PRIVATE "${record}")
 endfunction()

@@ -4,11 +4,11 @@
 #include "app/StartUp.h"
 #include "env/AppVersion.h"
 #include "forms/Main.h"
-#include "platform/Application.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Display.h"
-#include "platform/Process.h"
-#include "platform/TerminationSignal.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/Display.h"
+#include "platform/system/Process.h"
+#include "platform/desktop/TerminationSignal.h"
 
 #include <QIcon>
 

@@ -2,8 +2,8 @@
 
 #include "crashhook/BugReportRequest.h"
 #include "env/AppEnvironment.h"
-#include "platform/CrashReporter.h"
-#include "platform/Ole.h"
+#include "platform/desktop/CrashReporter.h"
+#include "platform/system/Ole.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "cli/TerminalProgress.h"
 
-#include "platform/InterruptSignals.h"
+#include "platform/system/InterruptSignals.h"
 
 #include <algorithm>
 

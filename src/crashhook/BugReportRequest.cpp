@@ -1,8 +1,8 @@
 #include "crashhook/BugReportRequest.h"
 
 #include "env/AppVersion.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/InputBox.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/InputBox.h"
 
 #include <string>
 

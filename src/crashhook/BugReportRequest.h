@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CrashReporter.h"
+#include "platform/desktop/CrashReporter.h"
 
 #include <cstdint>
 

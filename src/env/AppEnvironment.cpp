@@ -1,8 +1,8 @@
 #include "env/AppEnvironment.h"
 
 #include "env/Folders.h"
-#include "platform/SystemFolder.h"
-#include "platform/WindowsVersion.h"
+#include "platform/system/SystemFolder.h"
+#include "platform/system/WindowsVersion.h"
 
 #include <string>
 

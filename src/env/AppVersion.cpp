@@ -1,8 +1,8 @@
 #include "env/AppVersion.h"
 
-#include "platform/FileSystem.h"
-#include "platform/ProgramFile.h"
-#include "platform/VersionRecord.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/ProgramFile.h"
+#include "platform/system/VersionRecord.h"
 #include "protect/StringHelpers.h"
 
 #include <algorithm>

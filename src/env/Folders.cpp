@@ -1,11 +1,11 @@
 #include "env/Folders.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/Debugger.h"
-#include "platform/Errors.h"
-#include "platform/FileSystem.h"
-#include "platform/ProgramFile.h"
-#include "platform/SystemFolder.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/Debugger.h"
+#include "platform/system/Errors.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/ProgramFile.h"
+#include "platform/system/SystemFolder.h"
 #include "protect/StringHelpers.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "env/AppVersion.h"
 #include "links/MyLinks.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/ExceptionHandling.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/ExceptionHandling.h"
 #include "workers/HomepageLink.h"
 
 #include <QKeyEvent>

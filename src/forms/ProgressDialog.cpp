@@ -1,7 +1,7 @@
 #include "forms/ProgressDialog.h"
 
 #include "forms/SharedProgress.h"
-#include "platform/ApplicationTitle.h"
+#include "platform/desktop/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QLocale>

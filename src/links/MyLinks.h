@@ -1,7 +1,7 @@
 #pragma once
 
 #include "links/SharedText.h"
-#include "platform/Replaceable.h"
+#include "platform/system/Replaceable.h"
 
 #include <string>
 

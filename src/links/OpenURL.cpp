@@ -1,8 +1,8 @@
 #include "links/OpenURL.h"
 
-#include "platform/Beep.h"
-#include "platform/Debugger.h"
-#include "platform/UrlOpener.h"
+#include "platform/desktop/Beep.h"
+#include "platform/desktop/Debugger.h"
+#include "platform/desktop/UrlOpener.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "protect/StringHelpers.h"
 
-#include "platform/Clock.h"
-#include "platform/GuidGenerator.h"
-#include "platform/MessageBox.h"
+#include "platform/desktop/Clock.h"
+#include "platform/desktop/GuidGenerator.h"
+#include "platform/desktop/MessageBox.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "splitter/Destination.h"
 
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
 
 namespace corvella {
 

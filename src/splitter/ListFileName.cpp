@@ -1,6 +1,6 @@
 #include "splitter/ListFileName.h"
 
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
 
 namespace corvella {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ListFileWriter.h"
+#include "platform/system/ListFileWriter.h"
 #include "splitter/KeptSources.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SourceFile.h"
+#include "platform/system/SourceFile.h"
 #include "splitter/ProgressSink.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "splitter/SplitLists.h"
 
-#include "platform/FileKind.h"
-#include "platform/FileSystem.h"
-#include "platform/HiddenListFiles.h"
+#include "platform/system/FileKind.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/HiddenListFiles.h"
 #include "splitter/CountText.h"
 #include "splitter/KeptSources.h"
 #include "splitter/ListFileName.h"

@@ -1,6 +1,6 @@
 #include "update/UpdateMessages.h"
 
-#include "platform/MessageBox.h"
+#include "platform/desktop/MessageBox.h"
 #include "update/MessageTable.h"
 
 #include <QRegularExpression>

@@ -2,9 +2,9 @@
 
 #include "config/BuildConfig.h"
 #include "env/AppVersion.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Debugger.h"
-#include "platform/Errors.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/Debugger.h"
+#include "platform/system/Errors.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Replaceable.h"
+#include "platform/system/Replaceable.h"
 #include "update/AutoUpgrader.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "links/MyLinks.h"
 #include "links/OpenURL.h"
-#include "platform/ExceptionHandling.h"
+#include "platform/desktop/ExceptionHandling.h"
 #include "protect/StringHelpers.h"
 
 #include <QByteArray>

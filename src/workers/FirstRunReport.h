@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserRegistry.h"
+#include "platform/desktop/UserRegistry.h"
 #include "workers/MyThread.h"
 
 #include <chrono>

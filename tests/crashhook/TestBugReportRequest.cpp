@@ -1,9 +1,9 @@
 #include "config/BuildConfig.h"
 #include "crashhook/BugReportRequest.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/Errors.h"
-#include "platform/ExceptionHandling.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/system/Errors.h"
+#include "platform/desktop/ExceptionHandling.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,10 +1,10 @@
 // Folders and the shared data folder, on a temporary tree that stands in for the system's folders.
 #include "env/AppEnvironment.h"
 #include "env/Folders.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Errors.h"
-#include "platform/ProgramFile.h"
-#include "platform/SystemFolder.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/system/Errors.h"
+#include "platform/system/ProgramFile.h"
+#include "platform/system/SystemFolder.h"
 #include "support/FixedMachine.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/HttpTransfer.h"
+#include "platform/network/HttpTransfer.h"
 #include "support/FileContent.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"

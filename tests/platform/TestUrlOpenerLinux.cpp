@@ -1,5 +1,5 @@
-#include "platform/OpenerProcess.h"
-#include "platform/UrlOpener.h"
+#include "platform/desktop/OpenerProcess.h"
+#include "platform/desktop/UrlOpener.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
 // The version record reader takes every offset and size from the file it reads, so here it reads files that lie
 // about them. Built with the sanitizers, a read outside the file ends the test.
-#include "platform/VersionRecord.h"
+#include "platform/system/VersionRecord.h"
 #include "support/ElfFixture.h"
 
 #include <QFile>

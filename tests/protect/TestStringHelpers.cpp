@@ -1,4 +1,4 @@
-#include "platform/ApplicationTitle.h"
+#include "platform/desktop/ApplicationTitle.h"
 #include "protect/StringHelpers.h"
 #include "support/FixedMachine.h"
 #include "support/ScriptedDialogs.h"

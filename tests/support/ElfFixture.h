@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FixedFileInfo.h"
+#include "platform/system/FixedFileInfo.h"
 
 #include <QByteArray>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Debugger.h"
-#include "platform/GuidGenerator.h"
-#include "platform/ProgramFile.h"
-#include "platform/SystemFolder.h"
-#include "platform/UserRegistry.h"
-#include "platform/WindowsVersion.h"
+#include "platform/desktop/Clock.h"
+#include "platform/desktop/Debugger.h"
+#include "platform/desktop/GuidGenerator.h"
+#include "platform/system/ProgramFile.h"
+#include "platform/system/SystemFolder.h"
+#include "platform/desktop/UserRegistry.h"
+#include "platform/system/WindowsVersion.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Beep.h"
-#include "platform/MailClient.h"
-#include "platform/UrlOpener.h"
+#include "platform/desktop/Beep.h"
+#include "platform/desktop/MailClient.h"
+#include "platform/desktop/UrlOpener.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FileDialog.h"
-#include "platform/InputBox.h"
-#include "platform/MessageBox.h"
+#include "platform/desktop/FileDialog.h"
+#include "platform/desktop/InputBox.h"
+#include "platform/desktop/MessageBox.h"
 
 #include <QList>
 #include <QStringList>

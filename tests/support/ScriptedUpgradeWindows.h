@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HttpTransfer.h"
+#include "platform/network/HttpTransfer.h"
 #include "update/UpgradeWindows.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "config/BuildConfig.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Online.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/network/Online.h"
 #include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/LoopbackPort.h"

@@ -1,5 +1,5 @@
-#include "platform/ApplicationTitle.h"
-#include "platform/Errors.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/system/Errors.h"
 #include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/InfoFileAt.h"

@@ -1,7 +1,7 @@
 // corvella-info [--installed VERSION] SOURCE
 // Prints an info file the way the update check reads it, one "name<TAB>value" a line.
 
-#include "platform/HttpTransfer.h"
+#include "platform/network/HttpTransfer.h"
 #include "update/InfoFile.h"
 
 #include <QByteArray>

@@ -2,9 +2,9 @@
 
 #include "ui_PasswordForm.h"
 
-#include "platform/HttpTransfer.h"
-#include "platform/LineBreaks.h"
-#include "platform/WindowCaption.h"
+#include "platform/network/HttpTransfer.h"
+#include "platform/desktop/LineBreaks.h"
+#include "platform/desktop/WindowCaption.h"
 #include "update/UpdateMessages.h"
 #include "update/windows/FormPlacement.h"
 

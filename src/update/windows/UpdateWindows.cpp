@@ -1,6 +1,6 @@
 #include "update/windows/UpdateWindows.h"
 
-#include "platform/ApplicationTitle.h"
+#include "platform/desktop/ApplicationTitle.h"
 #include "update/windows/PasswordForm.h"
 #include "update/windows/UpgradeMessageForm.h"
 #include "update/windows/WizardForm.h"

@@ -2,8 +2,8 @@
 
 #include "ui_UpgradeMessageForm.h"
 
-#include "platform/LineBreaks.h"
-#include "platform/WindowCaption.h"
+#include "platform/desktop/LineBreaks.h"
+#include "platform/desktop/WindowCaption.h"
 #include "update/UpdateMessages.h"
 #include "update/windows/FormPlacement.h"
 

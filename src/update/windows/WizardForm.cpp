@@ -2,10 +2,10 @@
 
 #include "ui_WizardForm.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/MessageBox.h"
-#include "platform/LineBreaks.h"
-#include "platform/WindowCaption.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/LineBreaks.h"
+#include "platform/desktop/WindowCaption.h"
 #include "update/UpdateMessages.h"
 #include "update/windows/FormPlacement.h"
 

@@ -1,7 +1,7 @@
 // The update check's three windows, driven as a user would: the upgrade question, the download wizard and the password
 // window. Modal windows are answered from code queued before they open; message boxes are scripted.
-#include "platform/ApplicationTitle.h"
-#include "platform/HttpTransfer.h"
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/network/HttpTransfer.h"
 #include "support/AnswerNextDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "update/windows/UpdateWindows.h"

@@ -1,7 +1,0 @@
-#include "platform/Ole.h"
-
-namespace corvella::platform {
-
-void initializeOle() {}
-
-} // namespace corvella::platform

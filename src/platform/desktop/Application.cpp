@@ -1,0 +1,25 @@
+#include "platform/desktop/Application.h"
+
+#include "platform/desktop/ExceptionHandling.h"
+
+namespace corvella::platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportException(std::current_exception());
+        return false;
+    }
+}
+
+void closeApplication()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace corvella::platform

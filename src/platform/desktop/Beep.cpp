@@ -1,0 +1,12 @@
+#include "platform/desktop/Beep.h"
+
+#include <QApplication>
+
+namespace corvella::platform {
+
+void Beep::play()
+{
+    QApplication::beep();
+}
+
+} // namespace corvella::platform

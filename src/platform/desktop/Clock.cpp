@@ -1,0 +1,10 @@
+#include "platform/desktop/Clock.h"
+
+namespace corvella::platform {
+
+QDate Clock::today() const
+{
+    return QDate::currentDate();
+}
+
+} // namespace corvella::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/desktop/ApplicationTitle.h"
+#include "platform/system/Replaceable.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace corvella::platform {
+
+// The platform's simple message box: modal, captioned with the application title.
+class MessageBox : public Replaceable<MessageBox>
+{
+public:
+    enum Button {
+        NoButton = QMessageBox::NoButton,
+        Ok = QMessageBox::Ok,
+        Cancel = QMessageBox::Cancel,
+        Yes = QMessageBox::Yes,
+        No = QMessageBox::No,
+        // A button of the crash reporter's own, past the platform's standard buttons.
+        SendReport = QMessageBox::LastButton << 1,
+    };
+    Q_DECLARE_FLAGS(Buttons, Button)
+    enum Icon {
+        NoIcon = QMessageBox::NoIcon,
+        Information = QMessageBox::Information,
+        Question = QMessageBox::Question,
+        Warning = QMessageBox::Warning,
+        Critical = QMessageBox::Critical,
+    };
+
+    virtual ~MessageBox() = default;
+
+    // Returns the button chosen. Closing the box counts as its No or Cancel button, or as OK when it has neither.
+    // An empty caption stands for the application title.
+    Button show(const QString& text, Buttons buttons = Ok, Button defaultButton = Ok, Icon icon = NoIcon,
+                const QString& caption = QString())
+    {
+        return showBox(text, buttons, defaultButton, icon, caption.isEmpty() ? applicationTitle() : caption);
+    }
+
+protected:
+    // What show() does, with every argument given and the caption filled in.
+    virtual Button showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
+                           const QString& caption);
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(MessageBox::Buttons)
+
+} // namespace corvella::platform

@@ -1,0 +1,31 @@
+#include "platform/system/InOutErrorPosix.h"
+
+#include "platform/system/FileSystem.h"
+
+#include <cerrno>
+
+namespace corvella::platform {
+
+InOutError inOutErrorFromErrno(int error, const std::string& path)
+{
+    // The platform's texts for its error numbers 2 to 5; other errors are told by their number.
+    switch (error) {
+    case ENOENT:
+        return InOutError(isExistingDirectory(directoryPart(path)) ? "File not found" : "Invalid filename");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return InOutError("Invalid filename");
+    case EMFILE:
+    case ENFILE:
+        return InOutError("Too many open files");
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+        return InOutError("File access denied");
+    default:
+        return InOutError("I/O error " + std::to_string(error));
+    }
+}
+
+} // namespace corvella::platform

@@ -1,0 +1,131 @@
+#include "platform/system/ListFileWriter.h"
+
+#include "platform/system/Errors.h"
+#include "platform/system/FileIdentityPosix.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/HiddenListFiles.h"
+#include "platform/system/WriteAllPosix.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace corvella::platform {
+
+namespace {
+
+// A file the user has marked read-only refuses to be replaced, as it does on Windows, even for root, who may
+// write any file here.
+bool isReadOnlyFile(const struct stat& info, int folder, const std::string& name)
+{
+    return S_ISDIR(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::faccessat(folder, name.c_str(), W_OK, 0) != 0;
+}
+
+// The hidden name is short whatever the final one: a final name near the file system's limit must still work.
+std::string hiddenName()
+{
+    static std::atomic<unsigned> serial{0};
+    static const unsigned seed = std::random_device{}();
+    return hiddenListFileName(static_cast<std::uint64_t>(::getpid()), seed, serial++);
+}
+
+// A replaced list file may have been made private; the new one must not open it up. Only root may give a file to
+// another owner, and others may set only groups of their own: the new file then stays the process's, as any file it
+// writes, but a group it could not keep gets none of the replaced group's rights. False when the bits cannot be set.
+bool keepAccessOf(const struct stat& replaced, int descriptor)
+{
+    mode_t mode = replaced.st_mode & 07777;
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) != 0)
+        mode &= ~(S_IRWXG | S_ISGID);
+    // After fchown, which clears the set-user and set-group bits.
+    return ::fchmod(descriptor, mode) == 0;
+}
+
+} // namespace
+
+ListFolder::ListFolder(const std::string& path) : m_descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+ListFolder::~ListFolder()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+ListFileWriter::ListFileWriter(const ListFolder& folder, std::string finalPath)
+    : m_folder(folder.m_descriptor), m_finalPath(std::move(finalPath)), m_name(fileNamePart(m_finalPath))
+{
+}
+
+ListFileWriter::~ListFileWriter()
+{
+    drop();
+}
+
+void ListFileWriter::drop() noexcept
+{
+    if (m_descriptor < 0)
+        return;
+    ::close(std::exchange(m_descriptor, -1));
+    ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
+}
+
+void ListFileWriter::create()
+{
+    for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
+        m_hiddenName = hiddenName();
+        m_descriptor = ::openat(m_folder, m_hiddenName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descriptor < 0 && errno != EEXIST && errno != EINTR)
+            break;
+    }
+    if (m_descriptor < 0)
+        throw CreateFileError(m_finalPath);
+}
+
+void ListFileWriter::write(const char* data, std::size_t size)
+{
+    if (m_descriptor < 0)
+        create();
+    if (!writeAll(m_descriptor, data, size))
+        throw WriteError();
+}
+
+void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
+{
+    if (m_descriptor < 0)
+        create();
+    // One look at the final name serves both checks, made just before the rename.
+    struct stat replaced;
+    if (::fstatat(m_folder, m_name.c_str(), &replaced, 0) == 0) {
+        try {
+            if (isReadOnlyFile(replaced, m_folder, m_name))
+                throw CreateFileError(m_finalPath);
+            checkReplaced(identityFrom(replaced));
+        } catch (...) {
+            drop();
+            throw;
+        }
+        if (!keepAccessOf(replaced, m_descriptor)) {
+            drop();
+            throw CreateFileError(m_finalPath);
+        }
+    }
+    const int descriptor = std::exchange(m_descriptor, -1);
+    if (::close(descriptor) != 0) {
+        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
+        throw WriteError();
+    }
+    if (::renameat(m_folder, m_hiddenName.c_str(), m_folder, m_name.c_str()) != 0) {
+        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
+        throw CreateFileError(m_finalPath);
+    }
+}
+
+} // namespace corvella::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/system/FileSystem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace corvella::platform {
+
+// The path that opens the process's standard input as a source file.
+extern const char kStandardInputPath[];
+
+// A file opened read-only for one sequential pass; other programs may go on reading it meanwhile. Pipes and
+// terminals are read as they come. Failures raise InOutError with the platform's texts ("File not found", "File
+// access denied", ...); a wait for input that an interrupt signal cut short (see InterruptSignals.h) raises
+// Interrupted.
+class SourceFile
+{
+public:
+    explicit SourceFile(const std::string& path);
+    ~SourceFile();
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    // Reads up to `capacity` bytes into `buffer`; 0 means the end of the file.
+    std::size_t read(char* buffer, std::size_t capacity);
+
+    // The file as it was opened, which its path may no longer lead to.
+    FileIdentity identity() const;
+
+private:
+    int m_descriptor;
+};
+
+} // namespace corvella::platform

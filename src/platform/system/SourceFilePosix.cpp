@@ -1,0 +1,57 @@
+#include "platform/system/SourceFile.h"
+
+#include "platform/system/FileIdentityPosix.h"
+#include "platform/system/InOutErrorPosix.h"
+#include "platform/system/InterruptSignals.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvella::platform {
+
+const char kStandardInputPath[] = "/dev/stdin";
+
+// Opening a pipe waits for its writer and reading it waits for data; an interrupt signal ends either wait with EINTR.
+// The note is looked at before every attempt as well: a signal that came while the process was busy elsewhere would
+// otherwise leave it waiting.
+SourceFile::SourceFile(const std::string& path)
+{
+    do {
+        if (interruptRequested())
+            throw Interrupted();
+        m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (m_descriptor < 0 && errno == EINTR);
+    if (m_descriptor < 0)
+        throw inOutErrorFromErrno(errno, path);
+    ::posix_fadvise(m_descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+SourceFile::~SourceFile()
+{
+    ::close(m_descriptor);
+}
+
+std::size_t SourceFile::read(char* buffer, std::size_t capacity)
+{
+    for (;;) {
+        if (interruptRequested())
+            throw Interrupted();
+        const ssize_t got = ::read(m_descriptor, buffer, capacity);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw inOutErrorFromErrno(errno, {});
+    }
+}
+
+FileIdentity SourceFile::identity() const
+{
+    struct stat info;
+    if (::fstat(m_descriptor, &info) != 0)
+        throw inOutErrorFromErrno(errno, {});
+    return identityFrom(info);
+}
+
+} // namespace corvella::platform
