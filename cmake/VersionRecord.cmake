@@ -43,7 +43,7 @@ END
         set(record "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_record.cpp")
         file(CONFIGURE OUTPUT "${record}" @ONLY CONTENT [=[
 // Made by cmake/VersionRecord.cmake: the version record of @target@.
-#include "platform/FixedFileInfo.h"
+#include "platform/system/FixedFileInfo.h"
 
 namespace {
 using namespace corvella::platform;
