@@ -19,30 +19,6 @@ const char* const kUsage =
     "Exit status: 0 success, 1 an error (its message on standard error), 2 a usage error, 3 TARGET was still\n"
     "running when the wait ended (nothing replaced, nothing started).\n";
 
-std::optional<Request> parseCommandLine(const std::vector<std::string>& arguments, std::string& problem)
-{
-    // The program passes one argument list, but a caller that put the whole line through a word split still works.
-    std::string line;
-    for (std::size_t at = 0; at < arguments.size(); ++at)
-        line += (at == 0 ? "" : " ") + arguments[at];
-    const std::size_t marker = line.rfind(" +");
-    if (marker == std::string::npos) {
-        problem = "no \" +\" after the target";
-        return std::nullopt;
-    }
-    if (marker == 0) {
-        problem = "the target is empty";
-        return std::nullopt;
-    }
-    const std::string tail = line.substr(marker + 2);
-    if (tail.empty() || (tail.back() != '0' && tail.back() != '1')) {
-        problem = "the text after \" +\" must end in the digit 0 or 1";
-        return std::nullopt;
-    }
-    return Request{line.substr(0, marker), tail.substr(0, tail.size() - 1),
-                   tail.back() == '0' ? Request::Method::SelfUpgrade : Request::Method::Setup};
-}
-
 std::vector<std::string> splitRestartText(const std::string& text)
 {
     std::vector<std::string> words;

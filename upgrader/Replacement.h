@@ -1,13 +1,12 @@
 #pragma once
 
+#include "upgrader/UpgradeContract.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvella::upgrader {
-
-// A file downloaded as NAME.uTMP waits under that name until the program has ended and it can take NAME's place.
-inline constexpr std::string_view kWaitingSuffix = ".uTMP";
 
 // Whether a file name (not a path) is NAME.uTMP with a NAME.
 bool isWaitingName(std::string_view name);

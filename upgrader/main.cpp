@@ -3,6 +3,7 @@
 #include "upgrader/Replacement.h"
 #include "upgrader/Report.h"
 #include "upgrader/TargetWait.h"
+#include "upgrader/UpgradeContract.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -60,7 +61,7 @@ bool runSetup(const std::string& target, const Replacement& replacement, const s
 int main(int argc, char** argv)
 {
     std::string problem;
-    const auto request = parseCommandLine({argv + 1, argv + argc}, problem);
+    const auto request = parseUpgraderArguments({argv + 1, argv + argc}, problem);
     if (!request) {
         report(problem);
         std::fprintf(stderr, "\n%s", kUsage);

@@ -7,8 +7,8 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/Display.h"
-#include "platform/system/Process.h"
 #include "platform/desktop/TerminationSignal.h"
+#include "platform/system/Process.h"
 
 #include <QIcon>
 
@@ -46,7 +46,10 @@ int runProgram(int argc, char* argv[])
     std::string version;
     GetAppVersion(version);
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-    TfrmMain frmMain(programStartUp, programIsUpgrading);
+    // Freed after the main window and before the application object.
+    std::unique_ptr<ProgramUpdateCheck> updateCheck;
+    TfrmMain frmMain([&updateCheck] { programStartUp(updateCheck); },
+                     [&updateCheck] { return updateCheck && updateCheck->isUpgrading(); });
     frmMain.show();
     return application.exec();
 }

@@ -6,17 +6,28 @@
 
 namespace corvella {
 
-// One update check, then the program's environment. The check lives as long as the process, and so do its windows.
-void programStartUp()
-{
-    static UpdateWindows updateWindows;
-    StartAutoUpgrader(updateWindows, false);
-    InitAppEnvironment();
-}
+namespace {
 
-bool programIsUpgrading()
+class UpdateCheckWithWindows final : public ProgramUpdateCheck
 {
-    return IsUpgrading();
+public:
+    // The wrapper starts one check at once; an error while it is made goes on to the caller.
+    UpdateCheckWithWindows() : m_wrapper(m_windows, true, false) {}
+
+    bool isUpgrading() const override { return m_wrapper.Upgrading; }
+
+private:
+    // Made first and freed last: the wrapper's engine closes them when it goes.
+    UpdateWindows m_windows;
+    TAutoUpgrader m_wrapper;
+};
+
+} // namespace
+
+void programStartUp(std::unique_ptr<ProgramUpdateCheck>& updateCheck)
+{
+    updateCheck = std::make_unique<UpdateCheckWithWindows>();
+    InitAppEnvironment();
 }
 
 } // namespace corvella

@@ -4,14 +4,9 @@
 
 namespace corvella {
 
-void programStartUp()
+void programStartUp(std::unique_ptr<ProgramUpdateCheck>&)
 {
     InitAppEnvironment();
-}
-
-bool programIsUpgrading()
-{
-    return false;
 }
 
 } // namespace corvella

@@ -5,10 +5,9 @@
 #include "platform/system/Errors.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/ProgramFile.h"
+#include "platform/system/QtPath.h"
 #include "platform/system/SystemFolder.h"
 #include "protect/StringHelpers.h"
-
-#include <QFile>
 
 #include <vector>
 
@@ -75,7 +74,7 @@ void GetAllUsersAppDataPath(std::string& path)
             throw OperationError("Exception", "Failed to get ApplicationDataPath_AllUser");
         return;
     }
-    const std::string title = QFile::encodeName(platform::applicationTitle()).toStdString();
+    const std::string title = platform::systemPath(platform::applicationTitle());
     path = reducedSeparators(path + separator() + trimBlanks(title) + separator());
 }
 

@@ -9,12 +9,13 @@
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/Beep.h"
 #include "platform/desktop/BusyCursor.h"
-#include "platform/system/Errors.h"
 #include "platform/desktop/ExceptionHandling.h"
 #include "platform/desktop/FileDialog.h"
-#include "platform/system/FileKind.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowCaption.h"
+#include "platform/system/Errors.h"
+#include "platform/system/FileKind.h"
+#include "platform/system/QtPath.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
 #include "splitter/SplitErrors.h"
@@ -35,12 +36,6 @@
 namespace corvella {
 
 namespace {
-
-// The splitter takes bytes as the file system names them; its error texts come back the same way.
-std::string splitterText(const QString& text)
-{
-    return QFile::encodeName(text).toStdString();
-}
 
 std::vector<std::string> splitterPaths(const QList<QByteArray>& paths)
 {
@@ -176,14 +171,14 @@ void TfrmMain::btnClearClick()
 
 void TfrmMain::SplitNormalClick()
 {
-    const std::string destination = splitterText(m_ui->DestDirectory->text());
+    const std::string destination = platform::systemPath(m_ui->DestDirectory->text());
     if (!isAvailableDestination(destination)) {
         platform::MessageBox::instance().show(QString::fromUtf8(kUnavailableDestinationMessage));
         m_ui->DestDirectory->setFocus();
         return;
     }
-    const SplitRequest request{destination, splitterText(m_ui->txtPrefix->text()),
-                               splitterText(m_ui->txtLength->text()), splitterPaths(m_ui->ListSource->files())};
+    const SplitRequest request{destination, platform::systemPath(m_ui->txtPrefix->text()),
+                               platform::systemPath(m_ui->txtLength->text()), splitterPaths(m_ui->ListSource->files())};
     if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."), [&](ProgressSink& progress) {
             for (const std::string& source : request.sources)
                 refuseSpecialFile(source);

@@ -4,16 +4,17 @@
 #include "env/Folders.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ApplicationTitle.h"
-#include "platform/system/FileSystem.h"
-#include "platform/desktop/MessageBox.h"
 #include "platform/network/Online.h"
+#include "platform/system/DownloadFile.h"
+#include "platform/system/FileSystem.h"
 #include "platform/system/PrivateFolder.h"
 #include "platform/system/ProgramFile.h"
-#include "platform/desktop/UrlOpener.h"
+#include "platform/system/QtPath.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "protect/UpdateSignature.h"
 #include "update/UpdateMessages.h"
+#include "upgrader/UpgradeContract.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,24 +24,15 @@
 #include <QUrl>
 
 #include <cmath>
+#include <tuple>
 
 namespace corvella {
 
 namespace {
 
-const QString kTemporarySuffix = QStringLiteral(".uTMP");
+const QString kWaitingSuffix = QString::fromLatin1(upgrader::kWaitingSuffix);
 // Where the engine finds the upgrader program that the build stores in the executable.
 const QString kUpgraderResource = QStringLiteral(":/AUUPG/AUUPG");
-
-std::string encoded(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString decoded(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // The upgrader is written fresh for each update into a folder nobody else can write, so that what runs is always
 // what this program put there.
@@ -53,17 +45,14 @@ bool isSafeFileName(const QString& name)
            !name.contains(QChar(0));
 }
 
-// The address is opened in the browser; an address without a scheme is taken as a web address. Only web addresses
-// are opened: the info file must not have the browser open local files or hand it options.
-void OpenInBrowser(const QString& address)
+// The address to open in the browser, fully encoded; an address without a scheme is taken as a web address. Only
+// web addresses are opened, never one that has the browser open local files or hands it options: then nothing.
+std::optional<std::string> browserAddress(const QString& address)
 {
     const QString full = address.contains(QLatin1String("://")) ? address : QStringLiteral("http://") + address;
     if (!platform::isHttpAddress(full))
-        return;
-    const std::string url = QUrl(full).toString(QUrl::FullyEncoded).toStdString();
-    platform::UrlOpener& opener = platform::UrlOpener::instance();
-    if (!opener.open(platform::UrlOpener::BrowserProgram, url))
-        opener.open(platform::UrlOpener::Shell, url);
+        return std::nullopt;
+    return QUrl(full).toString(QUrl::FullyEncoded).toStdString();
 }
 
 QString withSeparator(const QString& folder)
@@ -81,24 +70,10 @@ QString FileNameFromURL(const QString& url)
     return path.mid(separator + 1);
 }
 
-TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner)
-    : platform::TauCustomHTTP(owner), m_windows(windows)
+TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObject(owner), m_windows(windows)
 {
-    setHiddenOutputFile(true);
-    OnTransferHeaderInfo = [this](qint64 size, const QDateTime& lastModified, bool& continueTransfer) {
-        TransferHeaderInfo(size, lastModified, continueTransfer);
-    };
-    OnTransferDone = [this](const QByteArray& body) { TransferDone(body); };
-    OnTransferDeclined = [this] { TransferDeclined(); };
-    OnTransferProgress = [this](qint64 size, qint64 bytesRead, int elapsed, int estimate, int percent, double rate) {
-        TransferProgress(size, bytesRead, elapsed, estimate, percent, rate);
-    };
-    OnTransferConnLost = [this](const QString& reason) { TransferConnLost(reason); };
-    OnTransferHTTPError = [this](int status) { TransferHTTPError(status); };
-    OnTransferHostUnreachable = [this] { TransferHostUnreachable(); };
-    OnTransferPasswordRequest = [this](const QString& realm, bool& tryAgain) {
-        TransferPasswordRequest(realm, tryAgain);
-    };
+    m_transfer.setHiddenOutputFile(true);
+    connectTransfer();
     // The upgrader of an earlier update is not needed any more.
     platform::removePrivateProgram(kUpgraderName);
     VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -111,6 +86,26 @@ TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner)
 TauAutoUpgrader::~TauAutoUpgrader()
 {
     setAutoCheck(false);
+    CloseUpgradeWindows();
+}
+
+void TauAutoUpgrader::connectTransfer()
+{
+    m_transfer.OnTransferHeaderInfo = [this](qint64 size, const QDateTime& lastModified, bool& continueTransfer) {
+        TransferHeaderInfo(size, lastModified, continueTransfer);
+    };
+    m_transfer.OnTransferDone = [this](const QByteArray& body) { TransferDone(body); };
+    m_transfer.OnTransferDeclined = [this] { TransferDeclined(); };
+    m_transfer.OnTransferProgress = [this](qint64 size, qint64 bytesRead, int elapsed, int estimate, int percent,
+                                           double rate) {
+        TransferProgress(size, bytesRead, elapsed, estimate, percent, rate);
+    };
+    m_transfer.OnTransferConnLost = [this](const QString& reason) { TransferConnLost(reason); };
+    m_transfer.OnTransferHTTPError = [this](int status) { TransferHTTPError(status); };
+    m_transfer.OnTransferHostUnreachable = [this] { TransferHostUnreachable(); };
+    m_transfer.OnTransferPasswordRequest = [this](const QString& realm, bool& tryAgain) {
+        TransferPasswordRequest(realm, tryAgain);
+    };
 }
 
 void TauAutoUpgrader::setAutoCheck(bool autoCheck)
@@ -153,7 +148,7 @@ void TauAutoUpgrader::timerFired()
 
 bool TauAutoUpgrader::isCheckUnderWay() const
 {
-    return Busy() || m_userAnswering > 0;
+    return m_transfer.Busy() || m_userAnswering > 0;
 }
 
 bool TauAutoUpgrader::CheckUpdate()
@@ -165,15 +160,15 @@ bool TauAutoUpgrader::CheckUpdate()
     m_aborted = false;
     m_autoChecking = false;
     SetInfoFileMode(true);
-    setURL(m_infoFileURL);
-    setOutputFileName({});
-    return StartTransfer();
+    m_transfer.setURL(m_infoFileURL);
+    m_transfer.setOutputFileName({});
+    return m_transfer.StartTransfer();
 }
 
 void TauAutoUpgrader::SetInfoFileMode(bool infoFileMode)
 {
     m_infoFileMode = infoFileMode;
-    setUseCache(!infoFileMode);
+    m_transfer.setUseCache(!infoFileMode);
 }
 
 void TauAutoUpgrader::Loaded()
@@ -188,19 +183,19 @@ void TauAutoUpgrader::TransferHeaderInfo(qint64 size, const QDateTime& lastModif
     if (m_infoFileMode)
         return;
     m_fileTime = lastModified;
-    m_windows.SetWizardFileSize(FmtLoadMsg(6, {double(size) / 1024.0}));
+    m_windows.SetWizardFileSize(FmtLoadMsg(msgFileSize, {double(size) / 1024.0}));
     if (MiscFilesUpgrade == TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent && size != 0 &&
         m_upgradeFiles.size() >= 2) {
-        const QString finalPath = m_currentFile.chopped(kTemporarySuffix.size());
-        const QString programName = QFileInfo(decoded(platform::programFilePath())).fileName();
+        const QString finalPath = m_currentFile.chopped(kWaitingSuffix.size());
+        const QString programName = QFileInfo(platform::qtPath(platform::programFilePath())).fileName();
         // The program's own executable is always fetched.
         if (QFileInfo(finalPath).fileName().compare(programName, Qt::CaseInsensitive) != 0) {
-            if (const std::optional<std::uint64_t> existing = platform::fileSize(encoded(finalPath)))
+            if (const std::optional<std::uint64_t> existing = platform::fileSize(platform::systemPath(finalPath)))
                 continueTransfer = qint64(*existing) != size;
         }
     }
     if (OnFileStart)
-        OnFileStart(URL(), size, m_fileTime, continueTransfer);
+        OnFileStart(m_transfer.URL(), size, m_fileTime, continueTransfer);
 }
 
 void TauAutoUpgrader::TransferProgress(qint64 size, qint64 bytesRead, int elapsed, int estimate, int percent,
@@ -212,10 +207,11 @@ void TauAutoUpgrader::TransferProgress(qint64 size, qint64 bytesRead, int elapse
     // Halves go to the even neighbour, as the platform's rounding does.
     const int total = int(std::lrint(m_fileIndex * 100.0 / count)) + percent / count;
     if (OnProgress)
-        OnProgress(URL(), size, bytesRead, elapsed, estimate, percent, total, rate);
-    m_windows.SetWizardProgress(percent, total, FmtLoadMsg(7, {rate}),
-                                FmtLoadMsg(8, {(long long)(estimate / 3600), (long long)((estimate / 60) % 60),
-                                               (long long)(estimate % 60)}));
+        OnProgress(m_transfer.URL(), size, bytesRead, elapsed, estimate, percent, total, rate);
+    m_windows.SetWizardProgress(
+        percent, total, FmtLoadMsg(msgTransferRate, {rate}),
+        FmtLoadMsg(msgTimeLeft,
+                   {(long long)(estimate / 3600), (long long)((estimate / 60) % 60), (long long)(estimate % 60)}));
 }
 
 void TauAutoUpgrader::TransferDone(const QByteArray& body)
@@ -239,7 +235,7 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
 bool TauAutoUpgrader::hasAnnouncedDigest() const
 {
     const QByteArray& announced = m_fileDigests.at(m_fileIndex);
-    const std::optional<std::string> digest = sha256HexOfFile(encoded(m_currentFile));
+    const std::optional<std::string> digest = sha256HexOfFile(platform::systemPath(m_currentFile));
     return !announced.isEmpty() && digest && announced == QByteArray::fromStdString(*digest);
 }
 
@@ -249,7 +245,7 @@ void TauAutoUpgrader::refuseUpdate()
     // by the upgrader of a later update.
     m_storedFilePaths.append(m_currentFile);
     for (const QString& path : std::exchange(m_storedFilePaths, {}))
-        platform::removeFileAt(encoded(path));
+        std::ignore = platform::removeFileAt(platform::systemPath(path));
     TransferConnLost({});
 }
 
@@ -263,7 +259,7 @@ void TauAutoUpgrader::TransferConnLost(const QString&)
     if (OnConnLost)
         OnConnLost();
     if (ShowMessages & mConnLost)
-        ShowErrorMsg(LoadMsg(30));
+        m_windows.ShowError(LoadMsg(msgConnectionLost));
     CloseUpgradeWindows();
 }
 
@@ -274,21 +270,18 @@ void TauAutoUpgrader::TransferHTTPError(int status)
     if (OnNoInfoFile)
         OnNoInfoFile();
     if (ShowMessages & mNoInfoFile)
-        ShowErrorMsg(LoadMsg(25));
+        m_windows.ShowError(LoadMsg(msgNoInfoFile));
 }
 
 void TauAutoUpgrader::lostFile(int status)
 {
     bool continueUpgrade = false;
     if (OnLostFile)
-        OnLostFile(URL(), status, continueUpgrade);
+        OnLostFile(m_transfer.URL(), status, continueUpgrade);
     if (ShowMessages & mLostFile) {
-        using platform::MessageBox;
         const UserAnswering answering(m_userAnswering);
-        const MessageBox::Button answer = MessageBox::instance().show(
-            FmtLoadMsg(28, {FileNameFromURL(URL())}), MessageBox::Yes | MessageBox::No, MessageBox::Yes,
-            MessageBox::Warning, LoadMsg(21) + QStringLiteral(" #") + QString::number(status));
-        continueUpgrade = answer == MessageBox::Yes;
+        continueUpgrade = m_windows.AskSkipFile(FmtLoadMsg(msgFileNotFound, {FileNameFromURL(m_transfer.URL())}),
+                                                LoadMsg(msgError) + QStringLiteral(" #") + QString::number(status));
     }
     if (continueUpgrade)
         DownloadNextFile(false);
@@ -299,12 +292,12 @@ void TauAutoUpgrader::lostFile(int status)
 void TauAutoUpgrader::TransferHostUnreachable()
 {
     if (OnHostUnreachable)
-        OnHostUnreachable(URL(), QUrl(URL()).host());
+        OnHostUnreachable(m_transfer.URL(), QUrl(m_transfer.URL()).host());
     if (m_autoChecking) {
         m_timerFired = false;
         UpdateTimer();
     } else if (ShowMessages & mHostUnreachable) {
-        ShowErrorMsg(FmtLoadMsg(26, {"of the update server"}));
+        m_windows.ShowError(FmtLoadMsg(msgHostUnreachable, {"of the update server"}));
     }
     CloseUpgradeWindows();
 }
@@ -318,9 +311,13 @@ void TauAutoUpgrader::TransferPasswordRequest(const QString& realm, bool& tryAga
     // Refused in the password window: the update ends. Without the window, the refusal goes on as the answer it
     // is, a status other than 200.
     const UserAnswering answering(m_userAnswering);
-    tryAgain = m_windows.AskPassword(*this, FileNameFromURL(URL()));
-    if (!tryAgain)
-        AbortUpgrade();
+    const std::optional<HttpCredentials> entered =
+        m_windows.AskPassword(FileNameFromURL(m_transfer.URL()), m_transfer.HTTPUsername());
+    tryAgain = entered.has_value();
+    if (!entered)
+        return AbortUpgrade();
+    m_transfer.setHTTPUsername(entered->userName);
+    m_transfer.setHTTPPassword(entered->password);
 }
 
 void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
@@ -332,7 +329,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         if (OnNoInfoFile)
             OnNoInfoFile();
         if (ShowMessages & mNoInfoFile)
-            ShowErrorMsg(LoadMsg(33));
+            m_windows.ShowError(LoadMsg(msgNotVerified));
         return;
     }
     for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
@@ -344,7 +341,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         if (OnNoUpdateAvailable)
             OnNoUpdateAvailable();
         if (!m_autoChecking && (ShowMessages & mNoUpdateAvailable))
-            ShowErrorMsg(LoadMsg(24));
+            m_windows.ShowError(LoadMsg(msgNoUpdate));
         return;
     }
     bool canUpgrade = true;
@@ -361,8 +358,11 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
             OnLaterUpgrade();
         return;
     }
-    if (m_upgradeMethod == TacUpgradeMethod::umRedirectToURL)
-        return OpenInBrowser(m_upgradeFiles.first());
+    if (m_upgradeMethod == TacUpgradeMethod::umRedirectToURL) {
+        if (const std::optional<std::string> address = browserAddress(m_upgradeFiles.first()))
+            m_windows.OpenInBrowser(*address);
+        return;
+    }
     DownloadNextFile(true);
 }
 
@@ -370,17 +370,17 @@ QString TauAutoUpgrader::destinationFolder()
 {
     QString folder;
     if (m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade) {
-        folder = decoded(platform::programFolder());
+        folder = platform::qtPath(platform::programFolder());
     } else {
         std::string common;
         GetCommonAppDataPath(common);
-        folder = withSeparator(decoded(common)) + platform::applicationTitle() + QStringLiteral("/update/");
-        CreateDirectoryPath(encoded(folder));
+        folder = withSeparator(platform::qtPath(common)) + platform::applicationTitle() + QStringLiteral("/update/");
+        CreateDirectoryPath(platform::systemPath(folder));
     }
     // A program the package manager installed is not the user's to replace; better said now than after the
     // download.
-    if (!platform::isWritableFolder(encoded(folder))) {
-        ShowErrorMsg(FmtLoadMsg(31, {folder}));
+    if (!platform::isWritableFolder(platform::systemPath(folder))) {
+        m_windows.ShowError(FmtLoadMsg(msgFolderNotWritable, {folder}));
         return {};
     }
     return folder;
@@ -406,8 +406,8 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
 
     const QString address = m_upgradeFiles.at(m_fileIndex);
     m_windows.SetWizardFile(QString::fromStdString(DecryptString(protected_strings::WizardAddressText)),
-                            FmtLoadMsg(9, {(long long)(m_fileIndex + 1), (long long)count}));
-    setURL(address);
+                            FmtLoadMsg(msgDownloadingOf, {(long long)(m_fileIndex + 1), (long long)count}));
+    m_transfer.setURL(address);
     const QString name = m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade
                              ? FileNameFromURL(address)
                              : QStringLiteral("update_install_%1_%2.exe")
@@ -416,9 +416,9 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     // A name that would leave the folder, or hide there, is a file the server did not deliver.
     if (!isSafeFileName(name))
         return lostFile(0);
-    m_currentFile = m_destination + name + kTemporarySuffix;
-    setOutputFileName(m_currentFile);
-    StartTransfer();
+    m_currentFile = m_destination + name + kWaitingSuffix;
+    m_transfer.setOutputFileName(m_currentFile);
+    m_transfer.StartTransfer();
 }
 
 void TauAutoUpgrader::downloadComplete()
@@ -436,11 +436,11 @@ void TauAutoUpgrader::downloadComplete()
     // Written before the update is announced as ending: when it cannot be, the program is not closing after all.
     const std::optional<QString> upgrader = writeUpgrader();
     if (!upgrader)
-        return ShowErrorMsg(FmtLoadMsg(32, {decoded(platform::runtimeFolderPath())}));
+        return m_windows.ShowError(
+            FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
     if (OnEndUpgrade)
         OnEndUpgrade();
-    const QChar method = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup ? u'1' : u'0';
-    RunUpgrader(*upgrader, QStringLiteral("+") + m_restartParams + method);
+    RunUpgrader(*upgrader);
 }
 
 std::optional<QString> TauAutoUpgrader::writeUpgrader()
@@ -453,19 +453,23 @@ std::optional<QString> TauAutoUpgrader::writeUpgrader()
         platform::writePrivateProgram(kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())));
     if (!path)
         return std::nullopt;
-    return decoded(*path);
+    return platform::qtPath(*path);
 }
 
-void TauAutoUpgrader::RunUpgrader(const QString& upgrader, const QString& parameters)
+void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
 {
+    const bool setup = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup;
     // The setup is the last file stored, not a file that was skipped.
-    const QString target = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup
-                               ? m_storedFilePaths.last()
-                               : decoded(platform::programFilePath());
-    // An argument list, never a shell: blanks, quotes or ";" in a path cannot change what runs. The upgrader joins
-    // its arguments with blanks again.
-    if (!QProcess::startDetached(upgrader, {target, parameters})) {
-        ShowErrorMsg(FmtLoadMsg(32, {decoded(platform::runtimeFolderPath())}));
+    const upgrader::Request request{setup ? platform::systemPath(m_storedFilePaths.last())
+                                          : platform::programFilePath(),
+                                    platform::systemPath(m_restartParams),
+                                    setup ? upgrader::Request::Method::Setup : upgrader::Request::Method::SelfUpgrade};
+    // An argument list, never a shell: blanks, quotes or ";" in a path cannot change what runs.
+    QStringList arguments;
+    for (const std::string& argument : upgrader::upgraderArguments(request))
+        arguments.append(platform::qtPath(argument));
+    if (!QProcess::startDetached(upgrader, arguments)) {
+        m_windows.ShowError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
         return;
     }
     if (OnDoOwnCloseAppMethod)
@@ -484,7 +488,7 @@ void TauAutoUpgrader::AbortUpgrade()
 
 void TauAutoUpgrader::CloseUpgradeWindows()
 {
-    AbortTransfer();
+    m_transfer.AbortTransfer();
     m_windows.CloseUpgradeWindows();
 }
 

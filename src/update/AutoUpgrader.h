@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/network/HttpTransfer.h"
-#include "update/InfoFile.h"
 #include "update/UpgradeWindows.h"
+#include "update/info/InfoFile.h"
 
 #include <QDateTime>
 #include <QFlags>
@@ -48,8 +48,9 @@ QString FileNameFromURL(const QString& url);
 
 // The update engine: fetches the info file, asks, downloads the update's files under temporary names, and hands
 // them to the upgrader program, which puts them in place once the program has ended and starts it again. Every
-// member runs on the main thread, and every event is raised there.
-class TauAutoUpgrader : public platform::TauCustomHTTP
+// member runs on the main thread, and every event is raised there. It talks to the user only through its windows,
+// which must outlive it; freed, it closes them and drops an unfinished download with its partial file.
+class TauAutoUpgrader : public QObject
 {
     Q_OBJECT
 
@@ -99,6 +100,8 @@ public:
     // calls it; the program makes its engine in code.
     void Loaded();
 
+    // While a transfer of the check runs.
+    bool Busy() const { return m_transfer.Busy(); }
     bool Aborted() const { return m_aborted; }
     const QStringList& UpgradeFiles() const { return m_upgradeFiles; }
     TacUpgradeMethod UpgradeMethod() const { return m_upgradeMethod; }
@@ -138,6 +141,8 @@ private:
     void TransferHTTPError(int status);
     void TransferHostUnreachable();
     void TransferPasswordRequest(const QString& realm, bool& tryAgain);
+    // The transfer's events go to the handlers above and nowhere else.
+    void connectTransfer();
 
     void ParseInfoFile(const QByteArray& info);
     void DownloadNextFile(bool start);
@@ -152,10 +157,11 @@ private:
     QString destinationFolder();
     // The upgrader program written out from the executable; nothing when it cannot be.
     std::optional<QString> writeUpgrader();
-    void RunUpgrader(const QString& upgrader, const QString& parameters);
+    void RunUpgrader(const QString& upgrader);
     void CloseUpgradeWindows();
 
     UpgradeWindows& m_windows;
+    platform::TauCustomHTTP m_transfer;
     QTimer m_timer;
     std::chrono::milliseconds m_timerInterval = std::chrono::seconds(10);
     bool m_autoCheck = false;

@@ -1,6 +1,5 @@
 #include "update/UpdateMessages.h"
 
-#include "platform/desktop/MessageBox.h"
 #include "update/MessageTable.h"
 
 #include <QRegularExpression>
@@ -194,12 +193,6 @@ QString FormatMessage(const QString& format, std::initializer_list<MessageArgume
 QString FmtLoadMsg(int index, std::initializer_list<MessageArgument> arguments)
 {
     return FormatMessage(LoadMsg(index), arguments);
-}
-
-void ShowErrorMsg(const QString& text)
-{
-    platform::MessageBox::instance().show(text, platform::MessageBox::Ok, platform::MessageBox::Ok,
-                                          platform::MessageBox::Critical, LoadMsg(0));
 }
 
 } // namespace corvella

@@ -39,9 +39,48 @@ enum TauAutoUpgraderLanguage {
     wlIcelandic,
 };
 
+// The update texts by their index, the same in every language's block of the message table; the comment names a
+// text's arguments where it takes any.
+enum UpdateMessage : int {
+    msgWizardCaption = 0, // also the caption of the update check's message boxes
+    msgDownloadingFiles = 1,
+    msgUpgradeCompleted = 2,
+    msgCurrentFile = 3,
+    msgAllFiles = 4,
+    msgDownloadingFrom = 5,
+    msgFileSize = 6,      // %.1f kilobytes
+    msgTransferRate = 7,  // %.1f kilobytes per second
+    msgTimeLeft = 8,      // hours, minutes, seconds
+    msgDownloadingOf = 9, // file number, file count
+    msgUpdateDone = 10,   // the program's title
+    msgEnterPassword = 11,
+    msgUserName = 12,
+    msgPassword = 13,
+    msgYes = 14,
+    msgNo = 15,
+    msgOK = 16,
+    msgCancel = 17,
+    msgNext = 18,
+    msgLater = 19,
+    msgWarning = 20,
+    msgError = 21,
+    msgPreparing = 22,
+    msgNewerVersion = 23, // the program's title, the info file's message
+    msgNoUpdate = 24,
+    msgNoInfoFile = 25,
+    msgHostUnreachable = 26, // which host
+    msgAbortQuestion = 27,
+    msgFileNotFound = 28,      // the file's name, with the question whether to skip it
+    msgPasswordProtected = 29, // the file's name
+    msgConnectionLost = 30,
+    msgFolderNotWritable = 31,  // the folder
+    msgUpgraderNotWritten = 32, // the folder
+    msgNotVerified = 33,
+};
+
 inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
-inline constexpr int kMessageCount = 34;
+inline constexpr int kMessageCount = msgNotVerified + 1;
 
 // The identifier of the first message of a language: 41000 + 50 × (language number − 1).
 constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)
@@ -80,8 +119,5 @@ struct MessageArgument
 QString FmtLoadMsg(int index, std::initializer_list<MessageArgument> arguments);
 // The formatting of FmtLoadMsg applied to any text.
 QString FormatMessage(const QString& format, std::initializer_list<MessageArgument> arguments);
-
-// The update check's error message box: the text, the caption message 0, the error icon and an OK button.
-void ShowErrorMsg(const QString& text);
 
 } // namespace corvella

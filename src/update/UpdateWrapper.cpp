@@ -16,9 +16,6 @@ namespace corvella {
 
 namespace {
 
-// Made once and never freed: the engine may still be closing the program for an update when the process ends.
-TAutoUpgrader* g_autoUpgrader = nullptr;
-
 // The rows of the maker's table: a title, a base address and a file under it. The brand rows come first; they name
 // the info file this build was configured with.
 struct InfoFileRow
@@ -113,7 +110,7 @@ void InfoFileTable::SetInfoFileURL(const QString& lookupTitle, QString& address)
 }
 
 TAutoUpgrader::TAutoUpgrader(UpgradeWindows& windows, bool checkNow, bool showAllMessages)
-    : Upgrader(std::make_unique<TauAutoUpgrader>(windows))
+    : Upgrader(std::make_unique<TauAutoUpgrader>(windows)), m_windows(windows)
 {
     if (!PrepareSettings())
         return;
@@ -175,21 +172,11 @@ void TAutoUpgrader::HandleBeginUpgrade(TacUpgradeMethod upgradeMethod)
 void TAutoUpgrader::HandleEndUpgrade()
 {
     if (IsExternalSetup)
-        ShowAppMessage(QString::fromStdString(DecryptString(protected_strings::SetupNoticeFirstLine)) +
-                           QStringLiteral("\r\n") +
-                           QString::fromStdString(DecryptString(protected_strings::SetupNoticeSecondLine)),
-                       false, QString::fromStdString(DecryptString(protected_strings::SetupNoticeCaption)));
+        m_windows.ShowInformation(QString::fromStdString(DecryptString(protected_strings::SetupNoticeFirstLine)) +
+                                      QStringLiteral("\r\n") +
+                                      QString::fromStdString(DecryptString(protected_strings::SetupNoticeSecondLine)),
+                                  QString::fromStdString(DecryptString(protected_strings::SetupNoticeCaption)));
     Upgrading = true;
-}
-
-void StartAutoUpgrader(UpgradeWindows& windows, bool showAllMessages)
-{
-    g_autoUpgrader = new TAutoUpgrader(windows, true, showAllMessages);
-}
-
-bool IsUpgrading()
-{
-    return g_autoUpgrader && g_autoUpgrader->Upgrading;
 }
 
 } // namespace corvella

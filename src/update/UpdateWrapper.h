@@ -31,7 +31,7 @@ public:
 
 // The program's one entry into the update check: finds this program's info file from its title, hands the engine
 // the installed build and that address, and starts one check. It takes part again when an update begins and when
-// it is about to be installed.
+// it is about to be installed. The program's run owns it; its windows must outlive it.
 class TAutoUpgrader
 {
 public:
@@ -43,6 +43,8 @@ public:
     bool IsExternalSetup = false;
     const std::unique_ptr<TauAutoUpgrader> Upgrader;
     AutoUpgradeSettings Settings;
+    // True once an update has been downloaded and the program is about to close for it; the close prompt then stays
+    // silent.
     bool Upgrading = false;
 
     // True when an update check can run. Raises for a title this program refuses to check for, and, under a
@@ -52,14 +54,9 @@ public:
     void CheckNow(bool showAllMessages);
     void HandleBeginUpgrade(TacUpgradeMethod upgradeMethod);
     void HandleEndUpgrade();
+
+private:
+    UpgradeWindows& m_windows;
 };
-
-// Makes the one wrapper, which starts a check at once; `windows` must live as long as the process. An error while it
-// is made leaves no wrapper behind and goes on to the caller.
-void StartAutoUpgrader(UpgradeWindows& windows, bool showAllMessages);
-
-// True once an update has been downloaded and the program is about to close for it; the close prompt then stays
-// silent.
-bool IsUpgrading();
 
 } // namespace corvella

@@ -6,10 +6,8 @@
 #include <QString>
 
 #include <functional>
-
-namespace corvella::platform {
-class TauCustomHTTP;
-}
+#include <optional>
+#include <string>
 
 namespace corvella {
 
@@ -24,9 +22,16 @@ struct TauAutoUpgraderWizard
     bool StayOnTop = true;
 };
 
-// The windows through which the update engine talks to the user: the upgrade question, the download wizard and
-// the password window. The program's own stand behind it in update/windows; tests put scripted ones in their place.
-// Every member runs on the main thread.
+// What the user enters in the password window.
+struct HttpCredentials
+{
+    QString userName;
+    QString password;
+};
+
+// Everything through which the update check talks to the user: the upgrade question, the download wizard, the
+// password window, its message boxes and the browser. The program's own stand behind it in update/windows; tests put
+// scripted ones in their place. Every member runs on the main thread.
 class UpgradeWindows
 {
 public:
@@ -49,9 +54,18 @@ public:
     // Keeps the focus on the wizard and processes events until it has closed; returns at once when none exists.
     virtual void WaitForWizardClosed() = 0;
 
-    // The password window, modal: true when the user chose OK, in which case the transfer's HTTPUsername and
-    // HTTPPassword hold what was entered. It starts with the transfer's user name and an empty password.
-    virtual bool AskPassword(platform::TauCustomHTTP& transfer, const QString& fileName) = 0;
+    // The password window, modal, for the file of that name: what the user entered when he chose OK, nothing when he
+    // cancelled. It starts with `userName` and an empty password.
+    virtual std::optional<HttpCredentials> AskPassword(const QString& fileName, const QString& userName) = 0;
+
+    // The update check's error message: the text, the caption msgWizardCaption, the error icon and an OK button.
+    virtual void ShowError(const QString& text) = 0;
+    // An information message with its own caption and an OK button.
+    virtual void ShowInformation(const QString& text, const QString& caption) = 0;
+    // The question whether to skip a file the server will not deliver and go on: true for Yes.
+    virtual bool AskSkipFile(const QString& text, const QString& caption) = 0;
+    // Opens a web address, fully encoded, in the user's browser.
+    virtual void OpenInBrowser(const std::string& url) = 0;
 
     // Frees the upgrade question and the wizard when they exist.
     virtual void CloseUpgradeWindows() = 0;

@@ -2,8 +2,8 @@
 #include "crashhook/BugReportRequest.h"
 
 #include "platform/desktop/ApplicationTitle.h"
-#include "platform/system/Errors.h"
 #include "platform/desktop/ExceptionHandling.h"
+#include "platform/system/Errors.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
 

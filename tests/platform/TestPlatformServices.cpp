@@ -1,9 +1,9 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ApplicationTitle.h"
-#include "platform/system/Errors.h"
 #include "platform/desktop/FileDialog.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowCaption.h"
+#include "platform/system/Errors.h"
 #include "support/AnswerNextDialog.h"
 #include "support/ScriptedDialogs.h"
 

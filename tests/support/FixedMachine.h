@@ -3,9 +3,9 @@
 #include "platform/desktop/Clock.h"
 #include "platform/desktop/Debugger.h"
 #include "platform/desktop/GuidGenerator.h"
+#include "platform/desktop/UserRegistry.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/system/SystemFolder.h"
-#include "platform/desktop/UserRegistry.h"
 #include "platform/system/WindowsVersion.h"
 
 #include <QFile>

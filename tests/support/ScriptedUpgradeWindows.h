@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/network/HttpTransfer.h"
 #include "update/UpgradeWindows.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 // Update windows that show nothing: each answers from the script the test gave, as "ask:yes", "ask:later",
-// "password:SECRET" (OK with that password), "password:cancel", "wizard:ok" (OK on the finished page) or
-// "wizard:abort" (the close box, confirmed). Unscripted, the question is answered Yes, the password window is
-// cancelled and the finished wizard is closed with OK. What was shown is kept in `shown`.
+// "password:SECRET" (OK with that password), "password:cancel", "wizard:ok" (OK on the finished page),
+// "wizard:abort" (the close box, confirmed), "lost:yes" or "lost:no" (whether to skip a file not delivered).
+// Unscripted, the question is answered Yes, the password window is cancelled, the finished wizard is closed with OK
+// and a missing file is skipped. The windows shown are kept in `shown`, the message boxes in `messages` and the
+// addresses opened in the browser in `opened`.
 class ScriptedUpgradeWindows final : public corvella::UpgradeWindows
 {
 public:
@@ -53,16 +56,44 @@ public:
             m_abortUpgrade();
     }
 
-    bool AskPassword(corvella::platform::TauCustomHTTP& transfer, const QString& fileName) override
+    std::optional<corvella::HttpCredentials> AskPassword(const QString& fileName, const QString&) override
     {
         shown << QStringLiteral("password ") + fileName;
         const QString password = answer(QStringLiteral("password:"), QStringLiteral("cancel"));
         if (password == QLatin1String("cancel"))
-            return false;
-        transfer.setHTTPUsername(QStringLiteral("distributor"));
-        transfer.setHTTPPassword(password);
-        return true;
+            return std::nullopt;
+        return corvella::HttpCredentials{QStringLiteral("distributor"), password};
     }
+
+    struct Message
+    {
+        enum Kind { Error, Information, SkipQuestion };
+        Kind kind;
+        QString text;
+        QString caption;
+    };
+    QList<Message> messages;
+    void ShowError(const QString& text) override { messages.append({Message::Error, text, {}}); }
+    void ShowInformation(const QString& text, const QString& caption) override
+    {
+        messages.append({Message::Information, text, caption});
+    }
+    bool AskSkipFile(const QString& text, const QString& caption) override
+    {
+        messages.append({Message::SkipQuestion, text, caption});
+        return answer(QStringLiteral("lost:"), QStringLiteral("yes")) == QLatin1String("yes");
+    }
+    // The texts of the message boxes shown since the last call.
+    QStringList takeMessageTexts()
+    {
+        QStringList texts;
+        for (const Message& message : std::exchange(messages, {}))
+            texts << message.text;
+        return texts;
+    }
+
+    QList<std::string> opened;
+    void OpenInBrowser(const std::string& url) override { opened << url; }
 
     void CloseUpgradeWindows() override { m_wizard = false; }
 

@@ -5,12 +5,11 @@
 #include "support/FixedMachine.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
-#include "support/RecordingServices.h"
-#include "support/ScriptedDialogs.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/ScriptedUpgradeWindows.h"
 #include "support/UpdateSigner.h"
 #include "update/AutoUpgrader.h"
+#include "upgrader/UpgradeContract.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -114,7 +113,7 @@ private:
     // the file the server serves as source.
     void checkWaitingFiles(const QStringList& files);
     // The texts of the message boxes shown, the machine's runtime folder written "<runtime>".
-    QStringList shownTexts(ScriptedMessageBox& messageBox) const;
+    QStringList shownTexts(ScriptedUpgradeWindows& windows) const;
 
     NginxServer m_nginx;
     UpdateSigner m_signer;
@@ -308,13 +307,6 @@ void TestAutoUpgrader::checks()
     QVERIFY(writeContent(program + QStringLiteral("/other.dat"), sameSizeData));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
     SystemFolderAt systemFolder(m_machine->filePath(QStringLiteral("common")));
-    ScriptedMessageBox messageBox;
-    for (const QString& step : script) {
-        if (step.startsWith(QLatin1String("lost:")))
-            messageBox.setNextAnswer(step == QLatin1String("lost:yes") ? platform::MessageBox::Yes
-                                                                      : platform::MessageBox::No);
-    }
-    RecordingUrlOpener opener;
     ScriptedUpgradeWindows windows(script);
     std::unique_ptr<ScriptedHttpServer> scripted;
     QString address = url(info);
@@ -335,11 +327,10 @@ void TestAutoUpgrader::checks()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
     QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
-    QCOMPARE(shownTexts(messageBox), messages);
-    const QList<RecordingUrlOpener::Opened> opened = opener.takeOpened();
-    QCOMPARE(opened.size(), info == QLatin1String("browser.ini") ? 1 : 0);
-    if (!opened.isEmpty())
-        QCOMPARE(opened.first().url, std::string("http://corvella.example/download"));
+    QCOMPARE(shownTexts(windows), messages);
+    QCOMPARE(windows.opened, info == QLatin1String("browser.ini")
+                                 ? QList<std::string>{"http://corvella.example/download"}
+                                 : QList<std::string>{});
 
     checkWaitingFiles(files);
     // The wizard saw the last file it fetched complete, and the whole update complete when every file was fetched.
@@ -353,8 +344,8 @@ void TestAutoUpgrader::checks()
 void TestAutoUpgrader::checkWaitingFiles(const QStringList& files)
 {
     QStringList left;
-    QDirIterator found(m_machine->path(), {QStringLiteral("*.uTMP")}, QDir::Files | QDir::Hidden,
-                       QDirIterator::Subdirectories);
+    QDirIterator found(m_machine->path(), {QLatin1Char('*') + QString::fromLatin1(upgrader::kWaitingSuffix)},
+                       QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (found.hasNext())
         left << QDir(m_machine->path()).relativeFilePath(found.next());
     QStringList expectedNames;
@@ -426,7 +417,6 @@ void TestAutoUpgrader::signedUpdates()
     const QString program = m_machine->filePath(QStringLiteral("program"));
     QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
-    ScriptedMessageBox messageBox;
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
     QStringList recorded;
@@ -436,13 +426,13 @@ void TestAutoUpgrader::signedUpdates()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
     QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
-    QCOMPARE(shownTexts(messageBox), messages);
+    QCOMPARE(shownTexts(windows), messages);
     checkWaitingFiles(files);
 }
 
-QStringList TestAutoUpgrader::shownTexts(ScriptedMessageBox& messageBox) const
+QStringList TestAutoUpgrader::shownTexts(ScriptedUpgradeWindows& windows) const
 {
-    QStringList texts = messageBox.takeTexts();
+    QStringList texts = windows.takeMessageTexts();
     texts.replaceInStrings(m_machine->filePath(QStringLiteral("runtime")), QStringLiteral("<runtime>"));
     return texts;
 }
@@ -468,7 +458,6 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
 {
     const QString folder = m_machine->filePath(QStringLiteral("not-there"));
     ProgramFileAt programFile(folder + QStringLiteral("/corvella"));
-    ScriptedMessageBox messageBox;
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
     QStringList recorded;
@@ -478,7 +467,7 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
     // Said even at start-up: the user has just agreed to the update.
-    QCOMPARE(messageBox.takeTexts(), QStringList{FmtLoadMsg(31, {folder + QLatin1Char('/')})});
+    QCOMPARE(windows.takeMessageTexts(), QStringList{FmtLoadMsg(msgFolderNotWritable, {folder + QLatin1Char('/')})});
     QCOMPARE(recorded, QStringList{"BeginUpgrade 0 1 files: Faster splits"});
     QVERIFY(!windows.WizardExists());
 }
@@ -488,7 +477,6 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
 void TestAutoUpgrader::timedCheckIsSilent()
 {
     FixedNetworkState network(false);
-    ScriptedMessageBox messageBox;
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
     QStringList recorded;
@@ -503,7 +491,7 @@ void TestAutoUpgrader::timedCheckIsSilent()
     QTRY_VERIFY_WITH_TIMEOUT(recorded.size() >= 2, 5000);
     engine.setAutoCheck(false);
     QCOMPARE(recorded.filter(QStringLiteral("HostUnreachable 127.0.0.1")), recorded);
-    QCOMPARE(messageBox.takeTexts(), QStringList{});
+    QCOMPARE(windows.takeMessageTexts(), QStringList{});
 }
 
 void TestAutoUpgrader::restartParameters()

@@ -1,4 +1,4 @@
-#include "update/InfoFile.h"
+#include "update/info/InfoFile.h"
 
 #include <QTest>
 

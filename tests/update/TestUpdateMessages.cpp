@@ -1,4 +1,3 @@
-#include "support/ScriptedDialogs.h"
 #include "update/UpdateMessages.h"
 
 #include <QRegularExpression>
@@ -22,7 +21,6 @@ private Q_SLOTS:
     void formatMessage();
     void estimatedTimeLeft();
     void everyLanguageHasEveryMessageWithTheEnglishPlaceholders();
-    void errorMessageBox();
 };
 
 void TestUpdateMessages::languageForLanguageId_data()
@@ -151,16 +149,6 @@ void TestUpdateMessages::everyLanguageHasEveryMessageWithTheEnglishPlaceholders(
             QVERIFY2(directives(text) == english.at(index), where + ": " + text.toUtf8());
         }
     }
-}
-
-void TestUpdateMessages::errorMessageBox()
-{
-    ScriptedMessageBox box;
-    SetWizardLanguage(wlFrench);
-    ShowErrorMsg(QStringLiteral("Le disque est plein."));
-    const QList<ScriptedMessageBox::Shown> expected{
-        {"Assistant de mise à jour", "Le disque est plein.", ScriptedMessageBox::Critical}};
-    QCOMPARE(box.takeShown(), expected);
 }
 
 QTEST_MAIN(TestUpdateMessages)

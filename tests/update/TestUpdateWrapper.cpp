@@ -4,7 +4,6 @@
 #include "support/FixedMachine.h"
 #include "support/InfoFileAt.h"
 #include "support/NginxServer.h"
-#include "support/ScriptedDialogs.h"
 #include "support/ScriptedUpgradeWindows.h"
 #include "update/UpdateWrapper.h"
 
@@ -27,7 +26,7 @@ private Q_SLOTS:
     void setupNotice_data();
     void setupNotice();
     void startUpCheckMarksTheProgramUpgrading();
-    void noWrapperNoUpgrade();
+    void refusedTitleRaises();
 };
 
 void TestUpdateWrapper::settings_data()
@@ -113,16 +112,14 @@ void TestUpdateWrapper::setupNotice()
     QFETCH(QStringList, notices);
 
     ScriptedUpgradeWindows windows;
-    ScriptedMessageBox messageBox;
     TAutoUpgrader wrapper(windows, false, false);
     wrapper.HandleBeginUpgrade(method);
     wrapper.HandleEndUpgrade();
-    const QList<ScriptedMessageBox::Shown> shown = messageBox.takeShown();
-    QCOMPARE(shown.size(), notices.size());
-    if (!shown.isEmpty()) {
-        QCOMPARE(shown.first().text, notices.first());
-        QCOMPARE(shown.first().caption, QStringLiteral(CORVELLA_SETUP_NOTICE_CAPTION));
-        QCOMPARE(shown.first().icon, platform::MessageBox::Information);
+    QCOMPARE(windows.messages.size(), notices.size());
+    if (!windows.messages.isEmpty()) {
+        QCOMPARE(windows.messages.first().kind, ScriptedUpgradeWindows::Message::Information);
+        QCOMPARE(windows.messages.first().text, notices.first());
+        QCOMPARE(windows.messages.first().caption, QStringLiteral(CORVELLA_SETUP_NOTICE_CAPTION));
     }
     QVERIFY(wrapper.Upgrading);
 }
@@ -150,7 +147,6 @@ void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
     platform::setApplicationTitle(QStringLiteral(CORVELLA_BRAND_TITLE_1));
     ProgramFileAt programFile(machine.filePath(QStringLiteral("corvella")));
     InfoFileAt infoFile(nginx.url(QStringLiteral("corvella.ini")));
-    ScriptedMessageBox messageBox;
     ScriptedUpgradeWindows windows;
 
     TAutoUpgrader wrapper(windows, false, false);
@@ -167,19 +163,18 @@ void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
     QCOMPARE(wrapper.Upgrader->ShowMessages, TauAutoUpgraderShowMessages(mAskUpgrade));
     QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
     QCOMPARE(windows.shown.first(), QStringLiteral("question "));
-    QCOMPARE(messageBox.takeTexts(), QStringList{});
+    QCOMPARE(windows.takeMessageTexts(), QStringList{});
     QVERIFY(QFileInfo::exists(runtime + QStringLiteral("/corvella-upgrader")));
 }
 
-// Before the wrapper exists, and when making it raised, nothing is being upgraded.
-void TestUpdateWrapper::noWrapperNoUpgrade()
+// A title the update check refuses raises while the wrapper is made, before any check starts.
+void TestUpdateWrapper::refusedTitleRaises()
 {
-    QVERIFY(!IsUpgrading());
     platform::setApplicationTitle(QStringLiteral("Corvella 007"));
     ProgramFileAt programFile(QStringLiteral(CORVELLA_PROGRAM));
     ScriptedUpgradeWindows windows;
-    QVERIFY_THROWS_EXCEPTION(OperationError, StartAutoUpgrader(windows, false));
-    QVERIFY(!IsUpgrading());
+    QVERIFY_THROWS_EXCEPTION(OperationError, TAutoUpgrader(windows, true, false));
+    QCOMPARE(windows.shown, QStringList{});
 }
 
 QTEST_MAIN(TestUpdateWrapper)

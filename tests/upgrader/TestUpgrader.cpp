@@ -1,5 +1,6 @@
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
+#include "upgrader/UpgradeContract.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -186,6 +187,13 @@ void TestUpgrader::restarts_data()
         << "corvella" << QStringList{"@/corvella", "+/afterupgrade  /x 0"} << QStringList{"/afterupgrade", "/x"};
     QTest::newRow("a single blank") << "corvella" << QStringList{"@/corvella", "+ 0"} << QStringList{};
     QTest::newRow("no restart text") << "corvella" << QStringList{"@/corvella", "+0"} << QStringList{};
+    QStringList programsArguments;
+    using corvella::upgrader::Request;
+    for (const std::string& argument : corvella::upgrader::upgraderArguments(
+             {"@/My Apps/corvella", "/afterupgrade /x", Request::Method::SelfUpgrade}))
+        programsArguments << QString::fromStdString(argument);
+    QTest::newRow("as the program builds them")
+        << "My Apps/corvella" << programsArguments << QStringList{"/afterupgrade", "/x"};
 }
 
 void TestUpgrader::restarts()

@@ -2,7 +2,7 @@
 // Prints an info file the way the update check reads it, one "name<TAB>value" a line.
 
 #include "platform/network/HttpTransfer.h"
-#include "update/InfoFile.h"
+#include "update/info/InfoFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
 #include "protect/UpdateSignature.h"
-#include "update/InfoFile.h"
+#include "update/info/InfoFile.h"
 
 #include <QByteArray>
 #include <QFile>

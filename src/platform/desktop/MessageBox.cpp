@@ -47,10 +47,9 @@ MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, But
                                        const QString& caption)
 {
     // On the heap: the window it belongs to may be freed while it is shown, and takes the box with it.
-    const QPointer<QMessageBox> box =
-        new QMessageBox(static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
-                        QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()),
-                        QApplication::activeWindow());
+    const QPointer<QMessageBox> box = new QMessageBox(
+        static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
+        QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()), QApplication::activeWindow());
     setWindowCaption(box, caption);
     makeRoomForCaption(*box);
     QPushButton* sendReport =

@@ -1,7 +1,8 @@
 #include "platform/network/HttpTransfer.h"
 
+#include "platform/system/QtPath.h"
+
 #include <QAuthenticator>
-#include <QFile>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace corvella::platform {
 
@@ -49,9 +51,9 @@ public:
         case TauHTTPAccessType::atUseProxy:
             if (!isBypassed(query.peerHostName(), m_proxy.ProxyBypass))
                 // A port out of range is none, and the proxy then does not answer.
-                return {QNetworkProxy(QNetworkProxy::HttpProxy, m_proxy.ProxyServer,
-                                      quint16(m_proxy.ProxyPort > 0 && m_proxy.ProxyPort <= 65535 ? m_proxy.ProxyPort
-                                                                                                 : 0))};
+                return {QNetworkProxy(
+                    QNetworkProxy::HttpProxy, m_proxy.ProxyServer,
+                    quint16(m_proxy.ProxyPort > 0 && m_proxy.ProxyPort <= 65535 ? m_proxy.ProxyPort : 0))};
             break;
         case TauHTTPAccessType::atDirect:
             break;
@@ -133,7 +135,7 @@ bool TauCustomHTTP::StartTransfer()
     m_manager.clearAccessCache();
     // The file of an earlier transfer to this name must not outlive a failure of this one.
     if (!m_activeFileName.isEmpty())
-        removeFileAt(QFile::encodeName(m_activeFileName).toStdString());
+        std::ignore = removeFileAt(systemPath(m_activeFileName));
     sendRequest();
     return true;
 }
@@ -173,9 +175,10 @@ void TauCustomHTTP::handleAuthentication(QNetworkReply* reply, QAuthenticator* a
     // but only to the server they first went to. Otherwise the request ends with its 401 answer.
     if (reply != m_reply || m_credentialsOffered)
         return;
-    const QString origin = reply->url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                                 QUrl::RemoveUserInfo)
-                               .toString();
+    const QString origin =
+        reply->url()
+            .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+            .toString();
     const bool ownServer = m_credentialsOrigin.isEmpty() || m_credentialsOrigin == origin;
     if (!m_offerCredentials && (m_username.isEmpty() || !ownServer))
         return;
@@ -224,9 +227,8 @@ void TauCustomHTTP::handleHeaders()
     if (m_activeFileName.isEmpty()) {
         if (m_announcedSize > kMemoryBodyLimit)
             return endBroken(tooLargeForMemory());
-    } else if (const auto refused =
-                   m_file.create(QFile::encodeName(m_activeFileName).toStdString(), m_hiddenOutputFile)) {
-        return endBroken(fileRefusal("create", m_activeFileName, *refused));
+    } else if (const Result created = m_file.create(systemPath(m_activeFileName), m_hiddenOutputFile); !created) {
+        return endBroken(fileRefusal("create", m_activeFileName, created.reason()));
     }
     m_stage = Stage::readingBody;
     m_silence.start(m_silenceTimeout);
@@ -269,13 +271,14 @@ void TauCustomHTTP::readBody()
     while (m_reply && m_reply->bytesAvailable() > 0) {
         const QByteArray block = m_reply->read(m_bufferSize);
         if (m_sizeAnnounced && m_bytesRead + block.size() > m_announcedSize)
-            return endBroken(QStringLiteral("The answer is longer than the %1 bytes it announced").arg(m_announcedSize));
+            return endBroken(
+                QStringLiteral("The answer is longer than the %1 bytes it announced").arg(m_announcedSize));
         if (m_activeFileName.isEmpty()) {
             if (m_body.size() + block.size() > kMemoryBodyLimit)
                 return endBroken(tooLargeForMemory());
             m_body += block;
-        } else if (const auto refused = m_file.write(block.constData(), std::size_t(block.size()))) {
-            return endBroken(fileRefusal("write", m_activeFileName, *refused));
+        } else if (const Result written = m_file.write(block.constData(), std::size_t(block.size())); !written) {
+            return endBroken(fileRefusal("write", m_activeFileName, written.reason()));
         }
         m_bytesRead += block.size();
         reportProgress();
@@ -329,8 +332,8 @@ void TauCustomHTTP::finishBody()
                              .arg(m_bytesRead)
                              .arg(m_announcedSize));
     if (m_file.isOpen()) {
-        if (const auto refused = m_file.close())
-            return endBroken(fileRefusal("write", m_activeFileName, *refused));
+        if (const Result closed = m_file.close(); !closed)
+            return endBroken(fileRefusal("write", m_activeFileName, closed.reason()));
     }
     endWith([this, body = std::exchange(m_body, {})] { raise(OnTransferDone, body); });
 }

@@ -13,18 +13,18 @@ namespace corvella::platform {
 
 namespace {
 
-std::string systemMessage(int error)
+Result systemFailure(int error)
 {
-    return std::generic_category().message(error);
+    return Result::failure(std::generic_category().message(error));
 }
 
 } // namespace
 
-std::optional<std::string> removeFileAt(const std::string& path)
+Result removeFileAt(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return systemMessage(errno);
-    return std::nullopt;
+        return systemFailure(errno);
+    return Result::success();
 }
 
 DownloadFile::~DownloadFile()
@@ -32,39 +32,39 @@ DownloadFile::~DownloadFile()
     discard();
 }
 
-std::optional<std::string> DownloadFile::create(const std::string& path, bool userOnly)
+Result DownloadFile::create(const std::string& path, bool userOnly)
 {
     discard();
-    if (const auto refused = removeFileAt(path))
-        return refused;
+    if (Result removed = removeFileAt(path); !removed)
+        return removed;
     const mode_t mode = userOnly ? S_IRUSR | S_IWUSR : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     int descriptor;
     do {
         descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
-        return systemMessage(errno);
+        return systemFailure(errno);
     m_path = path;
     m_descriptor = descriptor;
-    return std::nullopt;
+    return Result::success();
 }
 
-std::optional<std::string> DownloadFile::write(const char* data, std::size_t size)
+Result DownloadFile::write(const char* data, std::size_t size)
 {
     if (!writeAll(m_descriptor, data, size))
-        return systemMessage(errno);
-    return std::nullopt;
+        return systemFailure(errno);
+    return Result::success();
 }
 
-std::optional<std::string> DownloadFile::close()
+Result DownloadFile::close()
 {
     const int descriptor = std::exchange(m_descriptor, -1);
     if (::close(descriptor) != 0) {
         const int error = errno;
         ::unlink(m_path.c_str());
-        return systemMessage(error);
+        return systemFailure(error);
     }
-    return std::nullopt;
+    return Result::success();
 }
 
 void DownloadFile::discard() noexcept

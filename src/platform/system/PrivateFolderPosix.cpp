@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace corvella::platform {
@@ -45,7 +46,7 @@ std::optional<std::string> writePrivateProgram(const std::string& name, std::str
         return std::nullopt;
     const std::string path = *folder + "/" + name;
     DownloadFile file;
-    if (file.create(path, true) || file.write(bytes.data(), bytes.size()) || file.close() ||
+    if (!file.create(path, true) || !file.write(bytes.data(), bytes.size()) || !file.close() ||
         ::chmod(path.c_str(), S_IRWXU) != 0)
         return std::nullopt;
     return path;
@@ -56,7 +57,7 @@ void removePrivateProgram(const std::string& name)
     // Run at every start: a folder that is not there holds nothing to remove and is not made for it.
     const std::string folder = runtimeFolderPath();
     if (isPrivateFolder(folder))
-        removeFileAt(folder + "/" + name);
+        std::ignore = removeFileAt(folder + "/" + name);
 }
 
 } // namespace corvella::platform

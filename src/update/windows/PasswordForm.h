@@ -1,7 +1,8 @@
 #pragma once
 
+#include "update/UpgradeWindows.h"
+
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
@@ -11,12 +12,8 @@ class TauAutoUpgraderPasswordForm;
 
 namespace corvella {
 
-namespace platform {
-class TauCustomHTTP;
-}
-
-// The password window: OK hands what was entered to the transfer and accepts the dialog; every other way of closing
-// it rejects the dialog and leaves the transfer as it was.
+// The password window: OK accepts the dialog with what was entered; every other way of closing it rejects the
+// dialog.
 class TauAutoUpgraderPasswordForm : public QDialog
 {
     Q_OBJECT
@@ -25,15 +22,14 @@ public:
     TauAutoUpgraderPasswordForm();
     ~TauAutoUpgraderPasswordForm() override;
 
-    // Fills the texts in the selected language for the file asked for, starting with the transfer's user name and an
-    // empty password, and sizes the window to them.
-    void FormFill(platform::TauCustomHTTP& transfer, const QString& fileName);
+    // Fills the texts in the selected language for the file asked for, starting with `userName` and an empty
+    // password, and sizes the window to them.
+    void FormFill(const QString& fileName, const QString& userName);
+    // What the user entered.
+    HttpCredentials Credentials() const;
 
 private:
-    void OKBtnClick();
-
     std::unique_ptr<Ui::TauAutoUpgraderPasswordForm> m_ui;
-    QPointer<platform::TauCustomHTTP> m_transfer;
 };
 
 } // namespace corvella

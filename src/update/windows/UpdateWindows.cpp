@@ -1,12 +1,13 @@
 #include "update/windows/UpdateWindows.h"
 
 #include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/UrlOpener.h"
 #include "update/windows/PasswordForm.h"
 #include "update/windows/UpgradeMessageForm.h"
 #include "update/windows/WizardForm.h"
 
 #include <QEventLoop>
-#include <QPointer>
 
 // The pictures live in the resources of a static library, which the linker leaves out unless they are named.
 static void initUpdateWindowsResources()
@@ -22,10 +23,6 @@ namespace {
 // program generically rather than by the placeholder.
 constexpr QStringView kPlaceholderTitle = u"Untitled Application";
 constexpr QStringView kGenericTitle = u"<AppTitle>";
-
-QPointer<TauAutoUpgraderUpgradeMessageForm> g_upgradeMessage;
-QPointer<TauAutoUpgraderWizardForm> g_wizard;
-QPointer<TauAutoUpgraderPasswordForm> g_password;
 
 // Shows the modal window and frees it as soon as it has answered. The engine may free it before (CloseUpgradeWindows),
 // which answers as a cancel.
@@ -44,77 +41,116 @@ UpdateWindows::UpdateWindows()
     initUpdateWindowsResources();
 }
 
+UpdateWindows::~UpdateWindows()
+{
+    CloseUpgradeWindows();
+    delete m_password.data();
+}
+
 bool UpdateWindows::AskUpgrade(const QString& message)
 {
     QString title = platform::applicationTitle();
     if (title.contains(kPlaceholderTitle))
         title = kGenericTitle.toString();
-    if (!g_upgradeMessage)
-        g_upgradeMessage = new TauAutoUpgraderUpgradeMessageForm;
-    g_upgradeMessage->FormFill(title, message);
-    return acceptedThenFreed(g_upgradeMessage);
+    if (!m_upgradeMessage)
+        m_upgradeMessage = new TauAutoUpgraderUpgradeMessageForm;
+    m_upgradeMessage->FormFill(title, message);
+    return acceptedThenFreed(m_upgradeMessage);
 }
 
 void UpdateWindows::ShowWizard(const TauAutoUpgraderWizard& settings, std::function<void()> abortUpgrade)
 {
-    if (!g_wizard)
-        g_wizard = new TauAutoUpgraderWizardForm;
-    g_wizard->FormShow(settings, std::move(abortUpgrade));
+    if (!m_wizard)
+        m_wizard = new TauAutoUpgraderWizardForm;
+    m_wizard->FormShow(settings, std::move(abortUpgrade));
 }
 
 bool UpdateWindows::WizardExists() const
 {
-    return g_wizard;
+    return m_wizard;
 }
 
 void UpdateWindows::SetWizardFile(const QString& fileURL, const QString& allDownloading)
 {
-    if (g_wizard)
-        g_wizard->SetFile(fileURL, allDownloading);
+    if (m_wizard)
+        m_wizard->SetFile(fileURL, allDownloading);
 }
 
 void UpdateWindows::SetWizardFileSize(const QString& fileSize)
 {
-    if (g_wizard)
-        g_wizard->SetFileSize(fileSize);
+    if (m_wizard)
+        m_wizard->SetFileSize(fileSize);
 }
 
 void UpdateWindows::SetWizardProgress(int currentFilePercent, int allFilesPercent, const QString& transferRate,
                                       const QString& estimatedTimeLeft)
 {
-    if (g_wizard)
-        g_wizard->SetProgress(currentFilePercent, allFilesPercent, transferRate, estimatedTimeLeft);
+    if (m_wizard)
+        m_wizard->SetProgress(currentFilePercent, allFilesPercent, transferRate, estimatedTimeLeft);
 }
 
 void UpdateWindows::ShowWizardFinished()
 {
-    if (g_wizard)
-        g_wizard->ShowFinished();
+    if (m_wizard)
+        m_wizard->ShowFinished();
 }
 
 void UpdateWindows::WaitForWizardClosed()
 {
-    if (!g_wizard)
+    if (!m_wizard)
         return;
     QEventLoop loop;
-    QObject::connect(g_wizard, &QObject::destroyed, &loop, &QEventLoop::quit);
-    g_wizard->raise();
-    g_wizard->activateWindow();
+    QObject::connect(m_wizard, &QObject::destroyed, &loop, &QEventLoop::quit);
+    m_wizard->raise();
+    m_wizard->activateWindow();
     loop.exec();
 }
 
-bool UpdateWindows::AskPassword(platform::TauCustomHTTP& transfer, const QString& fileName)
+std::optional<HttpCredentials> UpdateWindows::AskPassword(const QString& fileName, const QString& userName)
 {
-    if (!g_password)
-        g_password = new TauAutoUpgraderPasswordForm;
-    g_password->FormFill(transfer, fileName);
-    return acceptedThenFreed(g_password);
+    if (!m_password)
+        m_password = new TauAutoUpgraderPasswordForm;
+    m_password->FormFill(fileName, userName);
+    const QPointer<TauAutoUpgraderPasswordForm> form = m_password;
+    const bool accepted = form->exec() == QDialog::Accepted;
+    // Freed meanwhile by CloseUpgradeWindows, the window answers as a cancel.
+    std::optional<HttpCredentials> entered;
+    if (accepted && form)
+        entered = form->Credentials();
+    delete form.data();
+    return entered;
+}
+
+void UpdateWindows::ShowError(const QString& text)
+{
+    using platform::MessageBox;
+    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok, MessageBox::Critical, LoadMsg(msgWizardCaption));
+}
+
+void UpdateWindows::ShowInformation(const QString& text, const QString& caption)
+{
+    using platform::MessageBox;
+    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok, MessageBox::Information, caption);
+}
+
+bool UpdateWindows::AskSkipFile(const QString& text, const QString& caption)
+{
+    using platform::MessageBox;
+    return MessageBox::instance().show(text, MessageBox::Yes | MessageBox::No, MessageBox::Yes, MessageBox::Warning,
+                                       caption) == MessageBox::Yes;
+}
+
+void UpdateWindows::OpenInBrowser(const std::string& url)
+{
+    platform::UrlOpener& opener = platform::UrlOpener::instance();
+    if (!opener.open(platform::UrlOpener::BrowserProgram, url))
+        opener.open(platform::UrlOpener::Shell, url);
 }
 
 void UpdateWindows::CloseUpgradeWindows()
 {
-    delete g_upgradeMessage.data();
-    delete g_wizard.data();
+    delete m_upgradeMessage.data();
+    delete m_wizard.data();
 }
 
 } // namespace corvella

@@ -2,14 +2,23 @@
 
 #include "update/UpgradeWindows.h"
 
+#include <QPointer>
+
 namespace corvella {
 
-// The program's own update windows. Each of them exists at most once in the process, whichever UpdateWindows
-// made it; a window is freed as soon as it closes.
+class TauAutoUpgraderPasswordForm;
+class TauAutoUpgraderUpgradeMessageForm;
+class TauAutoUpgraderWizardForm;
+
+// The program's own update windows. Each exists at most once for this object and is freed as soon as it closes, or
+// with the object.
 class UpdateWindows final : public UpgradeWindows
 {
 public:
     UpdateWindows();
+    ~UpdateWindows() override;
+    UpdateWindows(const UpdateWindows&) = delete;
+    UpdateWindows& operator=(const UpdateWindows&) = delete;
 
     bool AskUpgrade(const QString& message) override;
 
@@ -22,9 +31,19 @@ public:
     void ShowWizardFinished() override;
     void WaitForWizardClosed() override;
 
-    bool AskPassword(platform::TauCustomHTTP& transfer, const QString& fileName) override;
+    std::optional<HttpCredentials> AskPassword(const QString& fileName, const QString& userName) override;
+
+    void ShowError(const QString& text) override;
+    void ShowInformation(const QString& text, const QString& caption) override;
+    bool AskSkipFile(const QString& text, const QString& caption) override;
+    void OpenInBrowser(const std::string& url) override;
 
     void CloseUpgradeWindows() override;
+
+private:
+    QPointer<TauAutoUpgraderUpgradeMessageForm> m_upgradeMessage;
+    QPointer<TauAutoUpgraderWizardForm> m_wizard;
+    QPointer<TauAutoUpgraderPasswordForm> m_password;
 };
 
 } // namespace corvella

@@ -32,10 +32,10 @@ void TauAutoUpgraderUpgradeMessageForm::FormFill(const QString& title, const QSt
     const QString shownMessage = message.isEmpty() ? message : u'\n' + message + u'\n';
     QLabel* label = m_ui->Label1;
     label->resize(width() - label->x() - kRightMargin, label->height());
-    label->setText(platform::withLineBreaks(FmtLoadMsg(23, {title, shownMessage})));
-    platform::setWindowCaption(this, LoadMsg(0));
-    m_ui->YesBtn->setText(LoadMsg(14));
-    m_ui->LaterBtn->setText(LoadMsg(19));
+    label->setText(platform::withLineBreaks(FmtLoadMsg(msgNewerVersion, {title, shownMessage})));
+    platform::setWindowCaption(this, LoadMsg(msgWizardCaption));
+    m_ui->YesBtn->setText(LoadMsg(msgYes));
+    m_ui->LaterBtn->setText(LoadMsg(msgLater));
     fitHeightToLabel(this, label, m_ui->BottomPanel);
     fixAndCentre(this);
 }

@@ -3,8 +3,8 @@
 #include "ui_WizardForm.h"
 
 #include "platform/desktop/ApplicationTitle.h"
-#include "platform/desktop/MessageBox.h"
 #include "platform/desktop/LineBreaks.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowCaption.h"
 #include "update/UpdateMessages.h"
 #include "update/windows/FormPlacement.h"
@@ -47,12 +47,12 @@ void TauAutoUpgraderWizardForm::FormShow(const TauAutoUpgraderWizard& settings, 
     setWindowFlag(Qt::WindowStaysOnTopHint, settings.StayOnTop);
     if (!settings.Pic118x218.isNull())
         m_ui->Image1->setPixmap(QPixmap::fromImage(settings.Pic118x218));
-    platform::setWindowCaption(this, LoadMsg(0));
-    m_ui->LCurrentFile->setTitle(u' ' + LoadMsg(3) + u' ');
-    m_ui->LAllFiles->setTitle(u' ' + LoadMsg(4) + u' ');
-    m_ui->LDownloadingFileFrom->setText(LoadMsg(5));
-    m_ui->EstimatedTimeLeftLab->setText(LoadMsg(22));
-    m_ui->CancelBtn->setText(LoadMsg(17));
+    platform::setWindowCaption(this, LoadMsg(msgWizardCaption));
+    m_ui->LCurrentFile->setTitle(u' ' + LoadMsg(msgCurrentFile) + u' ');
+    m_ui->LAllFiles->setTitle(u' ' + LoadMsg(msgAllFiles) + u' ');
+    m_ui->LDownloadingFileFrom->setText(LoadMsg(msgDownloadingFrom));
+    m_ui->EstimatedTimeLeftLab->setText(LoadMsg(msgPreparing));
+    m_ui->CancelBtn->setText(LoadMsg(msgCancel));
     showPage(false);
     show();
 }
@@ -89,7 +89,8 @@ void TauAutoUpgraderWizardForm::showPage(bool finished)
 {
     m_ui->WizardTitle->setText(LoadMsg(finished ? 2 : 1));
     QLabel* note = m_ui->AfterNote;
-    note->setText(finished ? platform::withLineBreaks(FmtLoadMsg(10, {platform::applicationTitle()})) : QString());
+    note->setText(finished ? platform::withLineBreaks(FmtLoadMsg(msgUpdateDone, {platform::applicationTitle()}))
+                           : QString());
     if (finished)
         note->resize(note->width(), note->heightForWidth(note->width()));
     m_ui->LCurrentFile->setVisible(!finished);
@@ -129,9 +130,9 @@ void TauAutoUpgraderWizardForm::askToAbort()
 {
     const QPointer<TauAutoUpgraderWizardForm> alive(this);
     m_asking = true;
-    const platform::MessageBox::Button answer =
-        platform::MessageBox::instance().show(LoadMsg(27), platform::MessageBox::Yes | platform::MessageBox::No,
-                                              platform::MessageBox::Yes, platform::MessageBox::Question);
+    const platform::MessageBox::Button answer = platform::MessageBox::instance().show(
+        LoadMsg(msgAbortQuestion), platform::MessageBox::Yes | platform::MessageBox::No, platform::MessageBox::Yes,
+        platform::MessageBox::Question);
     // The download went on while the user was asked, and the engine may have freed the wizard meanwhile; then the
     // update has ended without it and there is nothing left to abort.
     if (!alive)

@@ -1,8 +1,8 @@
 // The update check's three windows, driven as a user would: the upgrade question, the download wizard and the password
 // window. Modal windows are answered from code queued before they open; message boxes are scripted.
 #include "platform/desktop/ApplicationTitle.h"
-#include "platform/network/HttpTransfer.h"
 #include "support/AnswerNextDialog.h"
+#include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
 #include "update/windows/UpdateWindows.h"
 
@@ -151,6 +151,9 @@ private Q_SLOTS:
     void passwordWindow();
     void passwordAnswer_data();
     void passwordAnswer();
+
+    void messageBoxes();
+    void browserThenShell();
 
 private:
     QWidget* showWizard(const TauAutoUpgraderWizard& settings = {});
@@ -597,9 +600,6 @@ void TestUpdateWindows::passwordWindow()
 {
     QFETCH(int, language);
     SetWizardLanguage(TauAutoUpgraderLanguage(language));
-    platform::TauCustomHTTP transfer;
-    transfer.setHTTPUsername(QStringLiteral("ann"));
-    transfer.setHTTPPassword(QStringLiteral("old"));
 
     QStringList texts;
     QString username, password;
@@ -623,7 +623,7 @@ void TestUpdateWindows::passwordWindow()
         textHeight = part(window, "Label1")->heightForWidth(label.width());
         act(window, "CancelBtn");
     });
-    QVERIFY(!m_windows.AskPassword(transfer, QStringLiteral("setup.exe")));
+    QVERIFY(!m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann")));
 
     QTEST(texts, "texts");
     QCOMPARE(username, "ann");
@@ -650,9 +650,6 @@ void TestUpdateWindows::passwordAnswer()
 {
     QFETCH(QString, how);
     QFETCH(bool, accepted);
-    platform::TauCustomHTTP transfer;
-    transfer.setHTTPUsername(QStringLiteral("ann"));
-    transfer.setHTTPPassword(QStringLiteral("old"));
 
     answerNextDialog([how](QWidget* window) {
         auto* username = part<QLineEdit>(window, "UsernameEdit");
@@ -661,10 +658,47 @@ void TestUpdateWindows::passwordAnswer()
         QTest::keyClicks(part<QLineEdit>(window, "PasswordEdit"), "s3cret");
         act(window, how);
     });
-    QCOMPARE(m_windows.AskPassword(transfer, QStringLiteral("setup.exe")), accepted);
-    QCOMPARE(transfer.HTTPUsername(), accepted ? "bob" : "ann");
-    QCOMPARE(transfer.HTTPPassword(), accepted ? "s3cret" : "old");
+    const std::optional<HttpCredentials> entered =
+        m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann"));
+    QCOMPARE(entered.has_value(), accepted);
+    if (entered) {
+        QCOMPARE(entered->userName, "bob");
+        QCOMPARE(entered->password, "s3cret");
+    }
     QVERIFY(!topLevel(kPasswordName));
+}
+
+// ---- message boxes and the browser
+
+// Errors bear the wizard's caption in the selected language; the question whether to skip a file is a warning.
+void TestUpdateWindows::messageBoxes()
+{
+    ScriptedMessageBox box;
+    SetWizardLanguage(wlFrench);
+    m_windows.ShowError(QStringLiteral("Le disque est plein."));
+    box.setNextAnswer(ScriptedMessageBox::No);
+    QVERIFY(!m_windows.AskSkipFile(QStringLiteral("Ignorer ?"), QStringLiteral("Erreur #404")));
+    QVERIFY(m_windows.AskSkipFile(QStringLiteral("Ignorer ?"), QStringLiteral("Erreur #404")));
+    m_windows.ShowInformation(QStringLiteral("Lancez l'installation."), QStringLiteral("Installation"));
+    const QList<ScriptedMessageBox::Shown> expected{
+        {"Assistant de mise à jour", "Le disque est plein.", ScriptedMessageBox::Critical},
+        {"Erreur #404", "Ignorer ?", ScriptedMessageBox::Warning},
+        {"Erreur #404", "Ignorer ?", ScriptedMessageBox::Warning},
+        {"Installation", "Lancez l'installation.", ScriptedMessageBox::Information}};
+    QCOMPARE(box.takeShown(), expected);
+}
+
+// The browser program first; the desktop's handler only when it could not be started.
+void TestUpdateWindows::browserThenShell()
+{
+    RecordingUrlOpener opener;
+    opener.setNextResult(false);
+    m_windows.OpenInBrowser("http://corvella.example/download");
+    const QList<RecordingUrlOpener::Opened> opened = opener.takeOpened();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.at(0).way, platform::UrlOpener::BrowserProgram);
+    QCOMPARE(opened.at(1).way, platform::UrlOpener::Shell);
+    QCOMPARE(opened.at(1).url, std::string("http://corvella.example/download"));
 }
 
 QTEST_MAIN(TestUpdateWindows)
