@@ -103,6 +103,7 @@ private Q_SLOTS:
     void signedUpdates();
     void checkWhileBusyStartsNothing();
     void unwritableFolderStopsBeforeDownloading();
+    void freedMidDownloadLeavesNothing();
     void timedCheckIsSilent();
     void restartParameters();
 
@@ -469,6 +470,28 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     // Said even at start-up: the user has just agreed to the update.
     QCOMPARE(windows.takeMessageTexts(), QStringList{FmtLoadMsg(msgFolderNotWritable, {folder + QLatin1Char('/')})});
     QCOMPARE(recorded, QStringList{"BeginUpgrade 0 1 files: Faster splits"});
+    QVERIFY(!windows.WizardExists());
+}
+
+// An engine freed while a file comes in, as when the program ends: its windows close and the partial file goes.
+void TestAutoUpgrader::freedMidDownloadLeavesNothing()
+{
+    ScriptedHttpServer stalling("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p'), false);
+    QVERIFY(m_nginx.putFile(QStringLiteral("stalling.ini"),
+                            "#version=2.0\r\n#url=" + stalling.url(QStringLiteral("corvella")).toUtf8() + "\r\n"));
+    const QString program = m_machine->filePath(QStringLiteral("program/corvella"));
+    QVERIFY(writeContent(program, "#!/bin/sh\necho v1\n"));
+    ProgramFileAt programFile(program);
+    ScriptedUpgradeWindows windows;
+    auto engine = std::make_unique<TauAutoUpgrader>(windows);
+    prepare(*engine, mAskUpgrade, {}, url(QStringLiteral("stalling.ini")));
+    QVERIFY(engine->CheckUpdate());
+    const QString partial = program + QString::fromLatin1(upgrader::kWaitingSuffix);
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(partial), QByteArray(100, 'p'), 30000);
+    QVERIFY(windows.WizardExists());
+
+    engine.reset();
+    QVERIFY(!QFileInfo::exists(partial));
     QVERIFY(!windows.WizardExists());
 }
 
