@@ -5,8 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A real nginx of its own on a free loopback port, for as long as the object lives: configuration, document root,
-// logs and password file in a folder beside the test program, no root rights needed, no system service touched.
+// A real nginx of its own on a loopback port the system picks, for as long as the object lives: configuration,
+// document root, logs and password file in a folder beside the test program, no root rights needed, no system
+// service touched.
 // Files under "private/" ask for basic authentication in the realm kRealm; "moved" redirects to "corvella.ini";
 // files under "fresh/" are served only to a request that asks for a fresh copy ("Cache-Control: no-cache"), and
 // answered with 409 otherwise.
@@ -34,8 +35,6 @@ public:
     QString url(const QString& path) const;
 
 private:
-    bool startOn(quint16 port, QString& why);
-
     QTemporaryDir m_folder;
     QProcess m_process;
     quint16 m_port = 0;
