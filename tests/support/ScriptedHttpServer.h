@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 // An HTTP server in the test's own event loop for what a real server does not do on request: it answers every
 // request with the pieces it was given, `gapMs` apart, then stays silent with the connection open, or closes it
-// when `closeAfter` is set. No pieces at all make a server that accepts and never answers.
+// when `closeAfter` is set. No pieces at all make a server that accepts and never answers, until the test has it
+// answer the requests waiting.
 class ScriptedHttpServer : public QTcpServer
 {
 public:
@@ -21,10 +26,7 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* client = nextPendingConnection()) {
                 client->setParent(this);
-                connect(client, &QTcpSocket::readyRead, client, [this, client] {
-                    m_requests.append(client->readAll());
-                    sendFrom(client, 0);
-                });
+                connect(client, &QTcpSocket::readyRead, client, [this, client] { readFrom(client); });
             }
         });
     }
@@ -33,8 +35,19 @@ public:
     {
     }
 
-    // What the clients sent, as it came.
+    // Each request the clients sent, its request line and headers as they came, however the bytes arrived.
     const QByteArrayList& requests() const { return m_requests; }
+
+    // For a server without pieces: answers each request not answered yet, then closes its connection.
+    void answerWaiting(const QByteArray& answer)
+    {
+        for (const QPointer<QTcpSocket>& client : std::exchange(m_waiting, {})) {
+            if (client) {
+                client->write(answer);
+                client->disconnectFromHost();
+            }
+        }
+    }
 
     QString url(const QString& path) const
     {
@@ -42,10 +55,25 @@ public:
     }
 
 private:
+    // The clients send GET requests only: a request ends with the blank line after its headers.
+    void readFrom(QTcpSocket* client)
+    {
+        QByteArray& received = m_received[client];
+        received += client->readAll();
+        for (qsizetype end = received.indexOf("\r\n\r\n"); end >= 0; end = received.indexOf("\r\n\r\n")) {
+            m_requests.append(received.left(end + 4));
+            received.remove(0, end + 4);
+            if (m_pieces.isEmpty())
+                m_waiting.append(client);
+            else
+                sendFrom(client, 0);
+        }
+    }
+
     void sendFrom(QTcpSocket* client, qsizetype piece)
     {
         if (piece == m_pieces.size()) {
-            if (m_closeAfter && !m_pieces.isEmpty())
+            if (m_closeAfter)
                 client->disconnectFromHost();
             return;
         }
@@ -58,4 +86,6 @@ private:
     const bool m_closeAfter;
     const int m_gapMs;
     QByteArrayList m_requests;
+    QHash<QTcpSocket*, QByteArray> m_received;
+    QList<QPointer<QTcpSocket>> m_waiting;
 };

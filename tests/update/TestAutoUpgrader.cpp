@@ -438,21 +438,29 @@ QStringList TestAutoUpgrader::shownTexts(ScriptedUpgradeWindows& windows) const
     return texts;
 }
 
+// The second check is dropped: the first one runs to its own end, and the second's info file is never asked for.
+// Both files are on the one server that holds its answers, so that any request of the second check would be seen.
 void TestAutoUpgrader::checkWhileBusyStartsNothing()
 {
-    ScriptedHttpServer silent(QByteArrayList{}, false);
+    ScriptedHttpServer holding(QByteArrayList{}, false);
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
-    engine.setInfoFileURL(silent.url(QStringLiteral("corvella.ini")));
+    engine.setInfoFileURL(holding.url(QStringLiteral("first.ini")));
     QVERIFY(engine.CheckUpdate());
-    engine.setInfoFileURL(url(QStringLiteral("self.ini")));
+    engine.setInfoFileURL(holding.url(QStringLiteral("second.ini")));
     QVERIFY(engine.CheckUpdate());
     QVERIFY(engine.Busy());
-    QTest::qWait(300);
-    QCOMPARE(recorded, QStringList{});
+    QTRY_COMPARE_WITH_TIMEOUT(holding.requests().size(), 1, 30000);
+    QVERIFY2(holding.requests().first().startsWith("GET /first.ini "), holding.requests().first().constData());
+
+    holding.answerWaiting("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+    QCOMPARE(recorded, QStringList{"NoInfoFile"});
+    QCOMPARE(holding.requests().size(), 1);
     QCOMPARE(windows.shown, QStringList{});
+    QCOMPARE(windows.takeMessageTexts(), QStringList{});
 }
 
 void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
