@@ -74,6 +74,8 @@ const QByteArray infoFile = "Corvella\r\n#version=2.0\r\n#url=http://127.0.0.1/c
 const QByteArray updateFile = numberedBytes(300 * 1024);
 const QByteArray oversizeFile(int(TauCustomHTTP::kMemoryBodyLimit) + 1, 'x');
 constexpr qint64 modifiedSeconds = 1700000000;
+// Between the pieces of a scripted answer.
+constexpr int kScriptedGapMs = 50;
 
 } // namespace
 
@@ -136,6 +138,8 @@ void TestHttpTransfer::outcomes_data()
     QTest::addColumn<QByteArray>("expected");
     // What the reason of a broken transfer says.
     QTest::addColumn<QString>("reason");
+    // In milliseconds; 0 keeps the transfer's own limit.
+    QTest::addColumn<int>("silenceLimit");
 
     const QString memory;
     const QString file = QStringLiteral("corvella.uTMP");
@@ -145,27 +149,36 @@ void TestHttpTransfer::outcomes_data()
     const QByteArrayList chunkedLonger{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n"
                                        "14\r\n01234567890123456789\r\n"};
     const QByteArrayList unannouncedOversize{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + oversizeFile};
-    // Each gap shorter than the silence limit, all of them together longer.
-    const QByteArrayList slowButSteady{"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n", "ab", "cd", "ef", "gh"};
+    // The silence limits of the cases that need one: long enough that no stall of a busy machine passes for silence
+    // while the server still sends, and short only where the server never sends a byte.
+    const int ownLimit = 0;
+    const int quickLimit = 300;
+    const int steadyLimit = 2000;
+    // One byte every kScriptedGapMs: each gap far shorter than the silence limit, all of them together longer.
+    const QByteArray steadyBody = numberedBytes(steadyLimit / kScriptedGapMs + 4);
+    QByteArrayList slowButSteady{"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(steadyBody.size()) +
+                                 "\r\n\r\n"};
+    for (const char byte : steadyBody)
+        slowButSteady.append(QByteArray(1, byte));
 
     // clang-format off
-    QTest::newRow("info file into memory") << "nginx" << none << false << "corvella.ini" << memory << false << "done" << infoFile << "";
-    QTest::newRow("update file into a file") << "nginx" << none << false << "update.bin" << file << false << "done" << updateFile << "";
-    QTest::newRow("empty file") << "nginx" << none << false << "empty.bin" << file << false << "done" << QByteArray() << "";
-    QTest::newRow("redirection followed") << "nginx" << none << false << "moved" << memory << false << "done" << infoFile << "";
-    QTest::newRow("missing file") << "nginx" << none << false << "missing.bin" << file << false << "status 404" << QByteArray() << "";
-    QTest::newRow("declined after the headers") << "nginx" << none << false << "update.bin" << file << true << "declined" << QByteArray() << "";
-    QTest::newRow("over 1 MiB into memory") << "nginx" << none << false << "big.ini" << memory << false << "broken" << QByteArray() << "";
-    QTest::newRow("over 1 MiB into a file") << "nginx" << none << false << "big.ini" << file << false << "done" << oversizeFile << "";
-    QTest::newRow("uncreatable output file") << "nginx" << none << false << "update.bin" << "missing/corvella.uTMP" << false << "broken" << QByteArray() << "No such file or directory";
-    QTest::newRow("nothing listens") << "closed" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "";
-    QTest::newRow("not an HTTP address") << "none" << none << false << "file:///etc/hostname" << memory << false << "no-answer" << QByteArray() << "";
-    QTest::newRow("slow but steady") << "scripted" << slowButSteady << false << "corvella.ini" << memory << false << "done" << QByteArray("abcdefgh") << "";
-    QTest::newRow("silence before the headers") << "scripted" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "";
-    QTest::newRow("silence during the body") << "scripted" << part << false << "update.bin" << file << false << "broken" << QByteArray() << "nothing";
-    QTest::newRow("connection cut during the body") << "scripted" << part << true << "update.bin" << file << false << "broken" << QByteArray() << "";
-    QTest::newRow("body longer than announced") << "scripted" << chunkedLonger << false << "update.bin" << file << false << "broken" << QByteArray() << "longer";
-    QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray() << "";
+    QTest::newRow("info file into memory") << "nginx" << none << false << "corvella.ini" << memory << false << "done" << infoFile << "" << ownLimit;
+    QTest::newRow("update file into a file") << "nginx" << none << false << "update.bin" << file << false << "done" << updateFile << "" << ownLimit;
+    QTest::newRow("empty file") << "nginx" << none << false << "empty.bin" << file << false << "done" << QByteArray() << "" << ownLimit;
+    QTest::newRow("redirection followed") << "nginx" << none << false << "moved" << memory << false << "done" << infoFile << "" << ownLimit;
+    QTest::newRow("missing file") << "nginx" << none << false << "missing.bin" << file << false << "status 404" << QByteArray() << "" << ownLimit;
+    QTest::newRow("declined after the headers") << "nginx" << none << false << "update.bin" << file << true << "declined" << QByteArray() << "" << ownLimit;
+    QTest::newRow("over 1 MiB into memory") << "nginx" << none << false << "big.ini" << memory << false << "broken" << QByteArray() << "" << ownLimit;
+    QTest::newRow("over 1 MiB into a file") << "nginx" << none << false << "big.ini" << file << false << "done" << oversizeFile << "" << ownLimit;
+    QTest::newRow("uncreatable output file") << "nginx" << none << false << "update.bin" << "missing/corvella.uTMP" << false << "broken" << QByteArray() << "No such file or directory" << ownLimit;
+    QTest::newRow("nothing listens") << "closed" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "" << ownLimit;
+    QTest::newRow("not an HTTP address") << "none" << none << false << "file:///etc/hostname" << memory << false << "no-answer" << QByteArray() << "" << ownLimit;
+    QTest::newRow("slow but steady") << "scripted" << slowButSteady << false << "corvella.ini" << memory << false << "done" << steadyBody << "" << steadyLimit;
+    QTest::newRow("silence before the headers") << "scripted" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "" << quickLimit;
+    QTest::newRow("silence during the body") << "scripted" << part << false << "update.bin" << file << false << "broken" << QByteArray() << "nothing" << steadyLimit;
+    QTest::newRow("connection cut during the body") << "scripted" << part << true << "update.bin" << file << false << "broken" << QByteArray() << "" << ownLimit;
+    QTest::newRow("body longer than announced") << "scripted" << chunkedLonger << false << "update.bin" << file << false << "broken" << QByteArray() << "longer" << ownLimit;
+    QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray() << "" << ownLimit;
     // clang-format on
 }
 
@@ -180,13 +193,14 @@ void TestHttpTransfer::outcomes()
     QFETCH(QString, outcome);
     QFETCH(QByteArray, expected);
     QFETCH(QString, reason);
+    QFETCH(int, silenceLimit);
 
     std::unique_ptr<ScriptedHttpServer> scripted;
     QString url = address;
     if (server == QLatin1String("nginx")) {
         url = m_nginx.url(address);
     } else if (server == QLatin1String("scripted")) {
-        scripted = std::make_unique<ScriptedHttpServer>(scriptedAnswer, closeAfter, 150);
+        scripted = std::make_unique<ScriptedHttpServer>(scriptedAnswer, closeAfter, kScriptedGapMs);
         url = scripted->url(address);
     } else if (server == QLatin1String("closed")) {
         url = QStringLiteral("http://127.0.0.1:%1/%2").arg(unusedLoopbackPort()).arg(address);
@@ -210,8 +224,8 @@ void TestHttpTransfer::outcomes()
     transfer.setOutputFileName(outputPath);
     transfer.setHiddenOutputFile(true);
     transfer.setTransferBufferSize(1024);
-    if (scripted)
-        transfer.setSilenceTimeout(300ms);
+    if (silenceLimit > 0)
+        transfer.setSilenceTimeout(std::chrono::milliseconds(silenceLimit));
     runToEnd(transfer, record);
 
     QCOMPARE(record.outcomes, QStringList{outcome});
