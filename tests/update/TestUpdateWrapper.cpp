@@ -125,14 +125,16 @@ void TestUpdateWrapper::setupNotice()
 }
 
 // The check of the start-up, with only the upgrade question allowed, through to the upgrader this test carries; the
-// program is a script that a v.dat beside it gives a build.
+// program is a script that a v.dat beside it gives a build. The upgrader runs on its own; the test ends only once
+// the new version it started has said so, so that no upgrader is left working in a folder that is gone.
 void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
 {
     const QByteArray program = "#!/bin/sh\nexit 0\n";
+    const QByteArray newProgram = "#!/bin/sh\necho \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.started\"\n";
     NginxServer nginx;
     QString why;
     QVERIFY2(nginx.start(why), qPrintable(why));
-    QVERIFY(nginx.putFile(QStringLiteral("v2/corvella"), program));
+    QVERIFY(nginx.putFile(QStringLiteral("v2/corvella"), newProgram));
     QVERIFY(nginx.putFile(QStringLiteral("corvella.ini"),
                           "#version=99.0\r\n#url=" + nginx.url(QStringLiteral("v2/corvella")).toUtf8() + "\r\n"));
     QTemporaryDir machine;
@@ -165,6 +167,10 @@ void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
     QCOMPARE(windows.shown.first(), QStringLiteral("question "));
     QCOMPARE(windows.takeMessageTexts(), QStringList{});
     QVERIFY(QFileInfo::exists(runtime + QStringLiteral("/corvella-upgrader")));
+    const QString started = machine.filePath(QStringLiteral("corvella.started"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 30000);
+    QCOMPARE(contentOf(started), QByteArray("/afterupgrade\n"));
+    QCOMPARE(contentOf(machine.filePath(QStringLiteral("corvella"))), newProgram);
 }
 
 // A title the update check refuses raises while the wrapper is made, before any check starts.
