@@ -83,15 +83,33 @@ shared_folders_before=$(ls /var/lib 2>/dev/null | sort)
 env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=offscreen \
     "$root/usr/bin/corvella" 2> "$work/window-errors" &
 window=$!
-sleep 3
-kill -0 "$window"
-kill -TERM "$window"
+# Two seconds after the window opened, the first-run report writes its mark into the user's settings: from then on
+# the program runs its event loop, with its handling of the end request in place. Ended before that, it failed.
+settings="$work/home/.config/Lumbrik/registry.conf"
+for _ in $(seq 1200); do
+    if grep -qsF '\g=' "$settings" || ! kill -0 "$window" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+started=no
+if grep -qsF '\g=' "$settings" && kill -0 "$window" 2>/dev/null; then
+    started=yes
+    kill -TERM "$window"
+else
+    kill -KILL "$window" 2>/dev/null || true
+fi
 status=0
 wait "$window" || status=$?
 # Run by root, the program makes its shared folder in /var/lib; leave the machine as it was.
 comm -13 <(echo "$shared_folders_before") <(ls /var/lib 2>/dev/null | sort) | while read -r made; do
     rmdir "/var/lib/$made" 2>/dev/null || true
 done
+if [ "$started" = no ]; then
+    echo "corvella did not start, or ended by itself, within two minutes:" >&2
+    cat "$work/window-errors" >&2
+    exit 1
+fi
 if [ "$status" -ne 0 ]; then
     echo "corvella ended with status $status:" >&2
     cat "$work/window-errors" >&2
