@@ -2,6 +2,7 @@
 #include "config/BuildConfig.h"
 #include "env/AppVersion.h"
 #include "support/ElfFixture.h"
+#include "support/FileContent.h"
 #include "support/FixedMachine.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,6 @@ namespace {
 std::string Native(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -48,7 +42,8 @@ private Q_SLOTS:
 
 private:
     // A program of version 1.0.0.114 in a folder of its own, where the tests put "v.dat".
-    // Makes `folder` the program's folder, with a program file of version 1.0.0.114; returns the build file's path.
+    // Makes `folder` the program's folder, with a program file of version 1.0.0.114; returns the build file's path,
+    // empty when the program file could not be written.
     QString programWithBuildFile(QTemporaryDir& folder);
 
     std::optional<ProgramFileAt> m_programFile;
@@ -145,8 +140,8 @@ void TestAppVersion::shortVersion()
 
     QTemporaryDir folder;
     const QString program = folder.filePath("program");
-    WriteFile(program, ElfWithVersion({std::uint16_t(fileVersion[0]), std::uint16_t(fileVersion[1]),
-                                       std::uint16_t(fileVersion[2]), std::uint16_t(fileVersion[3])}));
+    QVERIFY(writeContent(program, ElfWithVersion({std::uint16_t(fileVersion[0]), std::uint16_t(fileVersion[1]),
+                                                  std::uint16_t(fileVersion[2]), std::uint16_t(fileVersion[3])})));
 
     QList<int> read(4, -1);
     QCOMPARE(GetFileVersionNumbers(Native(program), read[0], read[1], read[2], read[3]), found);
@@ -159,7 +154,8 @@ void TestAppVersion::shortVersion()
 QString TestAppVersion::programWithBuildFile(QTemporaryDir& folder)
 {
     const QString program = folder.filePath("corvella");
-    WriteFile(program, ElfWithVersion({1, 0, 0, 114}));
+    if (!writeContent(program, ElfWithVersion({1, 0, 0, 114})))
+        return {};
     m_programFile.emplace(program);
     return folder.filePath("v.dat");
 }
@@ -191,7 +187,9 @@ void TestAppVersion::buildFile()
     QFETCH(bool, found);
 
     QTemporaryDir folder;
-    WriteFile(programWithBuildFile(folder), content);
+    const QString buildFilePath = programWithBuildFile(folder);
+    QVERIFY(!buildFilePath.isEmpty());
+    QVERIFY(writeContent(buildFilePath, content));
     std::string build;
     QCOMPARE(GetAppBuild(build), found);
     QCOMPARE(QString::fromStdString(build), text);
@@ -200,7 +198,9 @@ void TestAppVersion::buildFile()
 void TestAppVersion::buildFileThatIsAFolder()
 {
     QTemporaryDir folder;
-    QVERIFY(QDir().mkdir(programWithBuildFile(folder)));
+    const QString buildFilePath = programWithBuildFile(folder);
+    QVERIFY(!buildFilePath.isEmpty());
+    QVERIFY(QDir().mkdir(buildFilePath));
     std::string build;
     QVERIFY(GetAppBuild(build));
     QCOMPARE(QString::fromStdString(build), "1.114");

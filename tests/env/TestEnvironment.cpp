@@ -5,6 +5,7 @@
 #include "platform/system/Errors.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/system/SystemFolder.h"
+#include "support/FileContent.h"
 #include "support/FixedMachine.h"
 
 #include <QDir>
@@ -126,8 +127,7 @@ void TestEnvironment::createDirectoryPath()
     QFETCH(QString, path);
     QFETCH(QStringList, after);
     const QString root = m_root->path();
-    QFile file(root + "/file");
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(writeContent(root + "/file", {}));
     for (const QString& folder : existing)
         QVERIFY(QDir(root).mkpath(folder));
     QVERIFY(QDir::setCurrent(root));
@@ -153,8 +153,7 @@ void TestEnvironment::folderExists()
     QFETCH(QString, path);
     QFETCH(bool, exists);
     QVERIFY(QDir(m_root->path()).mkdir("folder"));
-    QFile file(m_root->filePath("file"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(writeContent(m_root->filePath("file"), {}));
     QCOMPARE(FolderExists(native(path.arg(m_root->path()))), exists);
 }
 

@@ -7,6 +7,7 @@
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
+#include "support/FileContent.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
 
@@ -38,26 +39,14 @@ using platform::MessageBox;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString writeLines(const QTemporaryDir& folder, const QString& name, int lines)
 {
     QByteArray bytes;
     for (int line = 1; line <= lines; ++line)
         bytes += QByteArray::number(line) + "@example.org\n";
     const QString path = folder.filePath(name);
-    writeFile(path, bytes);
+    if (!writeContent(path, bytes))
+        QTest::qFail(qPrintable("cannot write " + path), __FILE__, __LINE__);
     return path;
 }
 
@@ -421,7 +410,7 @@ void TestMain::addCountsEachRowOnce()
 {
     const QString first = writeLines(*m_folder, QStringLiteral("first.txt"), 3);
     const QString second = m_folder->filePath(QStringLiteral("second.txt"));
-    writeFile(second, "a\r\nb");
+    QVERIFY(writeContent(second, "a\r\nb"));
     add({first, second, first});
     QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {second, "2"}, {first, "3"}}));
     QCOMPARE(m_files.takeShown(), (QList<ScriptedFileDialog::Shown>{{"Select File(s) contains Email Addresses",
@@ -497,7 +486,7 @@ void TestMain::splitWritesListsThenBeepsAndSaysDone()
              (QStringList{"email1-0000001.txt", "email1-0000002.txt", "email1-0000003.txt", "email1-0000004.txt"}));
     QList<qsizetype> lines;
     for (const QString& list : lists)
-        lines.append(readAll(destination + '/' + list).count("\r\n"));
+        lines.append(contentOf(destination + '/' + list).count("\r\n"));
     QCOMPARE(lines, (QList<qsizetype>{10, 10, 5, 7}));
 }
 
@@ -547,7 +536,7 @@ void TestMain::splitRefused()
 void TestMain::splitRefusalIsToldPlainly()
 {
     const QString source = writeLines(*m_folder, QStringLiteral("email1-0000001.txt"), 3);
-    const QByteArray lines = readAll(source);
+    const QByteArray lines = contentOf(source);
     add({source});
     find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(m_folder->path());
     RecordingMailClient mail;
@@ -559,7 +548,7 @@ void TestMain::splitRefusalIsToldPlainly()
     QVERIFY2(told[0].text.contains(source), qPrintable(told[0].text));
     QCOMPARE(told[0].icon, MessageBox::NoIcon);
     QCOMPARE(mail.takeComposed(), QList<RecordingMailClient::Mail>());
-    QCOMPARE(readAll(source), lines);
+    QCOMPARE(contentOf(source), lines);
     QCOMPARE(m_beep.takeCount(), 0);
 }
 
@@ -639,7 +628,7 @@ void TestMain::cancelKeepsOnlyCompleteLists()
     const QByteArray complete = EndlessSource::kLine.toByteArray().replace("\n", "\r\n").repeated(kCount);
     for (qsizetype index = 0; index < lists.size(); ++index) {
         QCOMPARE(lists.at(index), QStringLiteral("email1-%1.txt").arg(index + 1, 7, 10, QLatin1Char('0')));
-        QVERIFY(readAll(destination + '/' + lists.at(index)) == complete);
+        QVERIFY(contentOf(destination + '/' + lists.at(index)) == complete);
     }
 }
 
@@ -767,7 +756,7 @@ void TestMain::droppedNameKeepsItsBytes()
     click(QStringLiteral("SplitNormal"));
     QCOMPARE(m_messages.takeTexts(), QStringList{"Done"});
     QCOMPARE(filesIn(destination), QStringList{"email1-0000001.txt"});
-    QCOMPARE(readAll(destination + "/email1-0000001.txt").count("\r\n"), 3);
+    QCOMPARE(contentOf(destination + "/email1-0000001.txt").count("\r\n"), 3);
 }
 
 void TestMain::closePrompt_data()

@@ -1,6 +1,7 @@
 // Writing to the user's settings file: a file that does not read cleanly is kept, never written over.
 #include "platform/desktop/UserRegistry.h"
 #include "support/CapturedStandardError.h"
+#include "support/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +17,6 @@ using namespace corvella;
 namespace {
 
 const std::string kKey = "Software\\Lumbrik\\firstrun\\Foo\\2.5";
-
-QByteArray contentOf(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& fileName, const QByteArray& content)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
 
 void writeMark(const platform::UserRegistry::Location& registry)
 {
@@ -94,7 +82,7 @@ void TestUserRegistry::unreadableFileKeptAside()
     QFETCH(bool, unreadable);
     QFETCH(QString, name);
     if (!content.isNull())
-        writeFile(m_fileName, content);
+        QVERIFY(writeContent(m_fileName, content));
 
     CapturedStandardError standardError;
     writeMark({m_fileName, QSettings::Format(format)});
@@ -128,7 +116,7 @@ void TestUserRegistry::eachUnreadableFileKept()
     const QList<QByteArray> damaged{"[s]\nfirst\nsecond\n", "[s]\nname=M\xfcller\n"};
     const CapturedStandardError quiet;
     for (const QByteArray& content : damaged) {
-        writeFile(m_fileName, content);
+        QVERIFY(writeContent(m_fileName, content));
         writeMark({m_fileName, QSettings::NativeFormat});
     }
 

@@ -3,6 +3,7 @@
 #include "splitter/CountLines.h"
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
+#include "support/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,6 @@ namespace {
 std::string native(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Adds up the bytes reported; asks to stop once `stopAt` of them have been.
@@ -96,10 +91,7 @@ void TestSourceLines::linesOfFile()
 
     QTemporaryDir folder;
     const QString sourcePath = folder.filePath("source.txt");
-    QFile file(sourcePath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(source);
-    file.close();
+    QVERIFY(writeContent(sourcePath, source));
 
     for (const std::size_t blockSize : {1, 2, 3, 5, 64, 65, 1 << 18}) {
         NoProgress progress;
@@ -124,7 +116,7 @@ void TestSourceLines::linesOfFile()
 
             QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedNames);
             for (int at = 0; at < expectedLists.size(); ++at)
-                QCOMPARE(readAll(out + "/" + expectedNames[at]), expectedLists[at]);
+                QCOMPARE(contentOf(out + "/" + expectedNames[at]), expectedLists[at]);
         }
     }
 }
@@ -144,12 +136,11 @@ void TestSourceLines::progress()
 
     QTemporaryDir folder;
     const QString sourcePath = folder.filePath("source.txt");
-    QFile file(sourcePath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray source;
     for (int line = 0; line < 100; ++line)
-        file.write("address" + QByteArray::number(line) + "@example.org\r\n");
-    const std::uint64_t size = file.size();
-    file.close();
+        source += "address" + QByteArray::number(line) + "@example.org\r\n";
+    QVERIFY(writeContent(sourcePath, source));
+    const std::uint64_t size = source.size();
 
     const auto read = [&](ProgressSink& progress) {
         const std::size_t blockSize = 64;

@@ -2,6 +2,7 @@
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
+#include "support/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,19 +26,6 @@ std::string native(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A source of `lines` distinct LF-ended lines.
 QString writeSource(const QTemporaryDir& folder, const QString& name, int lines)
 {
@@ -45,7 +33,8 @@ QString writeSource(const QTemporaryDir& folder, const QString& name, int lines)
     for (int line = 1; line <= lines; ++line)
         bytes += QStringLiteral("%1-%2@example.org\n").arg(name).arg(line).toUtf8();
     const QString path = folder.filePath(name);
-    writeFile(path, bytes);
+    if (!writeContent(path, bytes))
+        QTest::qFail(qPrintable("cannot write " + path), __FILE__, __LINE__);
     return path;
 }
 
@@ -163,7 +152,7 @@ void TestSplit::listFiles()
     for (int at = 0; at < sourceLines.size(); ++at) {
         const QString source = writeSource(*m_folder, QString("s%1").arg(at), sourceLines[at]);
         request.sources.push_back(native(source));
-        allSourceLines += readAll(source).replace("\n", "\r\n");
+        allSourceLines += contentOf(source).replace("\n", "\r\n");
     }
     NoProgress progress;
     splitLists(request, progress);
@@ -174,7 +163,7 @@ void TestSplit::listFiles()
     QCOMPARE(namesIn(m_destination), expectedNames);
     QByteArray allListLines;
     for (int at = 0; at < listLines.size(); ++at) {
-        const QByteArray list = readAll(m_destination + "/" + expectedNames[at]);
+        const QByteArray list = contentOf(m_destination + "/" + expectedNames[at]);
         QCOMPARE(list.count("\r\n"), listLines[at]);
         allListLines += list;
     }
@@ -188,7 +177,7 @@ void TestSplit::namesJoinDestinationPrefixAndNumber()
     // A destination typed with a final separator, an empty prefix, the same file listed twice.
     splitLists({native(m_destination + "/"), "", "5", {native(source), native(source)}}, progress);
     QCOMPARE(namesIn(m_destination), (QStringList{"0000001.txt", "0000002.txt"}));
-    QCOMPARE(readAll(m_destination + "/0000002.txt"), readAll(source).replace("\n", "\r\n"));
+    QCOMPARE(contentOf(m_destination + "/0000002.txt"), contentOf(source).replace("\n", "\r\n"));
 }
 
 void TestSplit::formatListNumber_data()
@@ -254,7 +243,7 @@ void TestSplit::listFileErrors()
 
     const QString firstList = m_destination + "/" + prefix + "0000001.txt";
     if (readOnlyFirstList) {
-        writeFile(firstList, "kept\r\n");
+        QVERIFY(writeContent(firstList, "kept\r\n"));
         QVERIFY(QFile::setPermissions(firstList, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     const QString source = writeSource(*m_folder, "s", 3);
@@ -267,7 +256,7 @@ void TestSplit::listFileErrors()
     }
     QCOMPARE(namesIn(m_destination), readOnlyFirstList ? QStringList{"L0000001.txt"} : QStringList{});
     if (readOnlyFirstList)
-        QCOMPARE(readAll(firstList), QByteArray("kept\r\n"));
+        QCOMPARE(contentOf(firstList), QByteArray("kept\r\n"));
 }
 
 // List files go out on a thread of their own while the source is read ahead; an error there stops the reading and
@@ -275,13 +264,13 @@ void TestSplit::listFileErrors()
 void TestSplit::listFileErrorWhileReadingAhead()
 {
     const QString thirdList = m_destination + "/L0000003.txt";
-    writeFile(thirdList, "kept\r\n");
+    QVERIFY(writeContent(thirdList, "kept\r\n"));
     QVERIFY(QFile::setPermissions(thirdList, QFile::ReadOwner));
     QByteArray lines;
     for (int line = 0; line < 8; ++line)
         lines += QByteArray(1536 * 1024, char('a' + line)) + "\n";
     const QString source = m_folder->filePath("long.txt");
-    writeFile(source, lines);
+    QVERIFY(writeContent(source, lines));
 
     ListSplitter splitter({native(m_destination), "L", 2});
     NoProgress progress;
@@ -294,9 +283,9 @@ void TestSplit::listFileErrorWhileReadingAhead()
     QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt"}));
     lines.replace("\n", "\r\n");
     const qsizetype listSize = 2 * (1536 * 1024 + 2);
-    QCOMPARE(readAll(m_destination + "/L0000001.txt") + readAll(m_destination + "/L0000002.txt"),
+    QCOMPARE(contentOf(m_destination + "/L0000001.txt") + contentOf(m_destination + "/L0000002.txt"),
              lines.left(2 * listSize));
-    QCOMPARE(readAll(thirdList), QByteArray("kept\r\n"));
+    QCOMPARE(contentOf(thirdList), QByteArray("kept\r\n"));
 }
 
 void TestSplit::refusesToReplaceASource_data()
@@ -318,7 +307,7 @@ void TestSplit::refusesToReplaceASource()
         QVERIFY(QFile::link(source, secondList));
     else
         QCOMPARE(::link(QFile::encodeName(source), QFile::encodeName(secondList)), 0);
-    const QByteArray before = readAll(source);
+    const QByteArray before = contentOf(source);
 
     NoProgress progress;
     try {
@@ -328,7 +317,7 @@ void TestSplit::refusesToReplaceASource()
         QVERIFY2(QString(error.what()).contains(secondList), error.what());
     }
     QCOMPARE(namesIn(m_destination), QStringList{"email1-0000002.txt"});
-    QCOMPARE(readAll(source), before);
+    QCOMPARE(contentOf(source), before);
 }
 
 void TestSplit::sourceNamedAsAListFile_data()
@@ -359,7 +348,7 @@ void TestSplit::sourceNamedAsAListFile()
     if (refused)
         names.removeFirst();
     QCOMPARE(namesIn(m_destination), names);
-    QCOMPARE(readAll(list), readAll(source));
+    QCOMPARE(contentOf(list), contentOf(source));
 }
 
 // Made a source only once the split has begun, list file 3 is refused when its turn comes: the lists before it
@@ -386,15 +375,15 @@ void TestSplit::refusesAtAListFileThatBecameASource()
 
     const QString source = writeSource(*m_folder, "source", 30);
     const QString thirdList = m_destination + "/email1-0000003.txt";
-    const QByteArray before = readAll(source);
+    const QByteArray before = contentOf(source);
     LinkAtFirstList progress(source, thirdList);
     QCOMPARE(refusalOf([&] {
                  splitLists({native(m_destination), "email1-", "10", {native(source)}}, progress);
              }),
              refusalText(thirdList, source));
     QCOMPARE(namesIn(m_destination), (QStringList{"email1-0000001.txt", "email1-0000002.txt", "email1-0000003.txt"}));
-    QCOMPARE(readAll(thirdList), before);
-    QCOMPARE(readAll(source), before);
+    QCOMPARE(contentOf(thirdList), before);
+    QCOMPARE(contentOf(source), before);
 }
 
 // The file being read is kept by what was opened, whatever its name: here no one told the splitter about it.
@@ -403,12 +392,12 @@ void TestSplit::refusesToReplaceTheSourceBeingRead()
     const QString source = writeSource(*m_folder, "source", 30);
     const QString secondList = m_destination + "/L0000002.txt";
     QVERIFY(QFile::rename(source, secondList));
-    const QByteArray before = readAll(secondList);
+    const QByteArray before = contentOf(secondList);
     ListSplitter splitter({native(m_destination), "L", 10});
     NoProgress progress;
     QCOMPARE(refusalOf([&] { splitter.splitFile(native(secondList), progress); }), refusalText(secondList, secondList));
     QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt"}));
-    QCOMPARE(readAll(secondList), before);
+    QCOMPARE(contentOf(secondList), before);
 }
 
 // The refusal comes from names and sizes alone. A pipe shows whether it was read: its bytes are gone then. (Its
@@ -459,7 +448,7 @@ void TestSplit::replacedListKeepsItsAccess()
     const QString list = m_destination + "/L0000001.txt";
     const QByteArray nativeList = QFile::encodeName(list);
     if (existingMode >= 0) {
-        writeFile(list, "old@example.org\r\n");
+        QVERIFY(writeContent(list, "old@example.org\r\n"));
         QCOMPARE(::chmod(nativeList, mode_t(existingMode)), 0);
         if (givenAway)
             QCOMPARE(::chown(nativeList, otherUser, otherUser), 0);
@@ -473,7 +462,7 @@ void TestSplit::replacedListKeepsItsAccess()
     QCOMPARE(int(info.st_mode & 07777), expectedMode);
     QCOMPARE(info.st_uid, givenAway ? otherUser : ::geteuid());
     QCOMPARE(info.st_gid, givenAway ? gid_t(otherUser) : ::getegid());
-    QCOMPARE(readAll(list), readAll(source).replace("\n", "\r\n"));
+    QCOMPARE(contentOf(list), contentOf(source).replace("\n", "\r\n"));
 }
 
 // Lines and lists larger than the output buffer are written in several pieces, whole and in order.
@@ -485,7 +474,7 @@ void TestSplit::longLinesAndListsGoOutInPieces()
     for (int line = 0; line < 200000; ++line)
         source += "short" + QByteArray::number(line) + "\n";
     const QString path = m_folder->filePath("long.txt");
-    writeFile(path, source);
+    QVERIFY(writeContent(path, source));
     source.replace("\n", "\r\n");
 
     for (const std::size_t blockSize : {std::size_t(4096), sourcelines::kBlockSize}) {
@@ -494,8 +483,8 @@ void TestSplit::longLinesAndListsGoOutInPieces()
         NoProgress progress;
         splitter.splitFile(native(path), progress);
         QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt"}));
-        QCOMPARE(readAll(m_destination + "/L0000001.txt") + readAll(m_destination + "/L0000002.txt") +
-                     readAll(m_destination + "/L0000003.txt"),
+        QCOMPARE(contentOf(m_destination + "/L0000001.txt") + contentOf(m_destination + "/L0000002.txt") +
+                     contentOf(m_destination + "/L0000003.txt"),
                  source);
     }
 }
@@ -521,7 +510,7 @@ void TestSplit::cancelKeepsFinishedListsOnly()
     QVERIFY(!names.isEmpty());
     for (const QString& name : names) {
         QVERIFY2(!name.startsWith('.'), qPrintable(name));
-        QCOMPARE(readAll(m_destination + "/" + name).count("\r\n"), 10);
+        QCOMPARE(contentOf(m_destination + "/" + name).count("\r\n"), 10);
     }
 }
 
