@@ -371,8 +371,8 @@ void TestHttpTransfer::headerHandlerMayLetEventsRun()
     TransferRecord record;
     ::record(transfer, record);
     // As a handler that asks the user would: the whole answer arrives, and the silence limit passes, meanwhile.
-    transfer.OnTransferHeaderInfo = [](qint64, const QDateTime&, bool&) { QTest::qWait(500); };
-    transfer.setSilenceTimeout(200ms);
+    transfer.OnTransferHeaderInfo = [](qint64, const QDateTime&, bool&) { QTest::qWait(1500); };
+    transfer.setSilenceTimeout(1s);
     transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));
     transfer.setOutputFileName(outputPath);
     runToEnd(transfer, record);
@@ -395,13 +395,15 @@ void TestHttpTransfer::abortWhileRunning()
     };
     transfer.setURL(server.url(QStringLiteral("update.bin")));
     transfer.setOutputFileName(outputPath);
-    transfer.setSilenceTimeout(200ms);
+    // Short, so that a silence timer left running after the abort would show; long enough for a loaded machine to
+    // get the first bytes in.
+    transfer.setSilenceTimeout(1s);
     QVERIFY(transfer.StartTransfer());
     QTRY_VERIFY(record.bytesRead > 0);
 
     QVERIFY(!transfer.Busy());
     QVERIFY(!QFileInfo::exists(outputPath));
-    QTest::qWait(500);
+    QTest::qWait(1500);
     QCOMPARE(record.outcomes, QStringList{});
 
     // The same object goes on with the next transfer.

@@ -31,16 +31,22 @@ const QByteArray readme = "Read me";
 const QByteArray otherData(2000, 'o');
 const QByteArray sameSizeData(1000, 's');
 
-// The computer is online or not, as the test says.
+// The computer is online or not, as the test says; it counts how often it was asked.
 class FixedNetworkState final : public platform::NetworkState
 {
 public:
     explicit FixedNetworkState(bool online) : m_online(online) {}
     void setOnline(bool online) { m_online = online; }
-    bool isOnline() const override { return m_online; }
+    bool isOnline() const override
+    {
+        ++m_asked;
+        return m_online;
+    }
+    int asked() const { return m_asked; }
 
 private:
     bool m_online;
+    mutable int m_asked = 0;
     Override m_override{*this};
 };
 
@@ -516,7 +522,8 @@ void TestAutoUpgrader::timedCheckIsSilent()
     engine.setInfoFileURL(QStringLiteral("http://127.0.0.1:%1/corvella.ini").arg(unusedLoopbackPort()));
     engine.setTimerInterval(std::chrono::milliseconds(300));
     engine.setAutoCheck(true);
-    QTest::qWait(1000);
+    // The timer fired offline more than once, and nothing was checked.
+    QTRY_VERIFY_WITH_TIMEOUT(network.asked() >= 3, 30000);
     QCOMPARE(recorded, QStringList{});
     network.setOnline(true);
     QTRY_VERIFY_WITH_TIMEOUT(recorded.size() >= 2, 5000);
