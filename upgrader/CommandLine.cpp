@@ -7,7 +7,9 @@ namespace corvella::upgrader {
 const char* const kUsage =
     "Usage: corvella-upgrader TARGET +RESTARTTEXTDIGIT\n"
     "\n"
-    "Waits until the program TARGET has ended, then puts every NAME.uTMP in TARGET's folder in the place of NAME.\n"
+    "Waits until the program TARGET has ended, then puts each file NAME of the update's manifest, found beside this\n"
+    "program as corvella-upgrader.manifest, in its place from NAME.uTMP in TARGET's folder, when its size and SHA-256\n"
+    "are the manifest's. No other file is touched.\n"
     "  DIGIT 0  starts TARGET again, with the words of RESTARTTEXT as its arguments.\n"
     "  DIGIT 1  TARGET is a downloaded setup program: it is started under its name without .uTMP, with those\n"
     "           arguments, waited for and deleted.\n"

@@ -1,23 +1,29 @@
 #include "upgrader/Replacement.h"
 
+#include "protect/UpdateSignature.h"
 #include "upgrader/Report.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
+#include <cstdint>
 #include <fcntl.h>
-#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
+#include <vector>
 
 namespace corvella::upgrader {
 
 namespace {
 
-struct CloseFolder
+struct CloseDescriptor
 {
-    void operator()(DIR* folder) const { ::closedir(folder); }
+    int descriptor;
+    ~CloseDescriptor()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
 };
 
 mode_t newFileMode()
@@ -28,64 +34,90 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// Names are collected before anything is renamed: a folder read while it changes may show an entry twice or not at
-// all.
-std::vector<std::string> waitingNamesIn(DIR* folder, const std::string& path, bool& complete)
+// The SHA-256 of the open file's bytes from its start; nothing, reported, when it cannot be read.
+std::optional<std::string> sha256Of(int descriptor, const std::string& path)
 {
-    std::vector<std::string> names;
+    Sha256Stream hash;
+    std::vector<char> block(64 * 1024);
+    off_t offset = 0;
     for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(folder);
-        if (!entry)
-            break;
-        if (isWaitingName(entry->d_name))
-            names.emplace_back(entry->d_name);
+        const ssize_t count = ::pread(descriptor, block.data(), block.size(), offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            report(withSystemError("cannot read " + path, errno));
+            return std::nullopt;
+        }
+        if (count == 0)
+            return hash.finishHex();
+        hash.add(std::string_view(block.data(), std::size_t(count)));
+        offset += count;
     }
-    if (errno != 0) {
-        report(withSystemError("cannot read the folder " + path, errno));
-        complete = false;
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
-enum class Outcome { Placed, NotWaiting, Failed };
-
-// Links, anything else that is no regular file, and files of other users are not waiting files and stay as they are. A failure is reported.
-Outcome replaceWaitingFile(int folder, const std::string& path, const std::string& name, const std::string& finalName)
+// Whether the waiting file is the one the manifest describes: a regular file of this user, with its size and digest,
+// still under its waiting name once read. Anything else is reported and stays where it is.
+bool isVerifiedWaitingFile(int folder, const std::string& waitingPath, const std::string& name,
+                           const ManifestEntry& entry)
 {
-    const std::string waitingPath = path + '/' + name;
-    struct stat waiting;
-    if (::fstatat(folder, name.c_str(), &waiting, AT_SYMLINK_NOFOLLOW) != 0) {
+    const CloseDescriptor file{::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    if (file.descriptor < 0) {
+        report(withSystemError("cannot open the update's file " + waitingPath, errno));
+        return false;
+    }
+    struct stat opened;
+    if (::fstat(file.descriptor, &opened) != 0) {
         report(withSystemError("cannot look at " + waitingPath, errno));
-        return Outcome::Failed;
+        return false;
     }
     // Only files this user made wait here: one another user could put into a shared folder is not ours to install.
-    if (!S_ISREG(waiting.st_mode) || waiting.st_uid != ::geteuid())
-        return Outcome::NotWaiting;
-    const std::string finalPath = path + '/' + finalName;
+    if (!S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+        report(waitingPath + " is not a file of this user; it is not installed");
+        return false;
+    }
+    const std::optional<std::string> digest = sha256Of(file.descriptor, waitingPath);
+    if (!digest)
+        return false;
+    struct stat named;
+    const bool stillNamed = ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    if (std::uint64_t(opened.st_size) != entry.size || *digest != entry.sha256 || !stillNamed) {
+        report(waitingPath + " is not the file the update was verified with; it is not installed");
+        return false;
+    }
+    return true;
+}
+
+// Puts the verified waiting file in place of its final name. A failure is reported.
+bool replaceWaitingFile(int folder, const std::string& path, const ManifestEntry& entry)
+{
+    const std::string name = entry.name + std::string(kWaitingSuffix);
+    const std::string waitingPath = path + '/' + name;
+    if (!isVerifiedWaitingFile(folder, waitingPath, name, entry))
+        return false;
+    const std::string finalPath = path + '/' + entry.name;
     struct stat predecessor;
-    const bool hasPredecessor = ::fstatat(folder, finalName.c_str(), &predecessor, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool hasPredecessor = ::fstatat(folder, entry.name.c_str(), &predecessor, AT_SYMLINK_NOFOLLOW) == 0;
     if (!hasPredecessor && errno != ENOENT) {
         report(withSystemError("cannot look at " + finalPath, errno));
-        return Outcome::Failed;
+        return false;
     }
     if (hasPredecessor && S_ISDIR(predecessor.st_mode)) {
         report("cannot put " + waitingPath + " in place: " + finalPath + " is a folder");
-        return Outcome::Failed;
+        return false;
     }
     // A link's own bits are all set and mean nothing; taking them over would open the new file to everyone.
     const mode_t mode = hasPredecessor && !S_ISLNK(predecessor.st_mode) ? predecessor.st_mode & 07777 : newFileMode();
     // The program's own file must stay executable, and a private file private, from the moment it has its name.
     if (::fchmodat(folder, name.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0) {
         report(withSystemError("cannot set the permissions of " + waitingPath, errno));
-        return Outcome::Failed;
+        return false;
     }
-    if (::renameat(folder, name.c_str(), folder, finalName.c_str()) != 0) {
+    if (::renameat(folder, name.c_str(), folder, entry.name.c_str()) != 0) {
         report(withSystemError("cannot put " + waitingPath + " in place of " + finalPath, errno));
-        return Outcome::Failed;
+        return false;
     }
-    return Outcome::Placed;
+    return true;
 }
 
 } // namespace
@@ -108,22 +140,23 @@ std::string fileNameOf(const std::string& path)
     return path.substr(path.rfind('/') + 1);
 }
 
-Replacement replaceWaitingFiles(const std::string& folder)
+Replacement replaceWaitingFiles(const std::string& folder, std::vector<ManifestEntry> entries,
+                                const std::string& lastName)
 {
     Replacement result;
-    const std::unique_ptr<DIR, CloseFolder> listing(::opendir(folder.c_str()));
-    if (!listing) {
+    const CloseDescriptor opened{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (opened.descriptor < 0) {
         report(withSystemError("cannot open the folder " + folder, errno));
         result.complete = false;
         return result;
     }
-    for (const std::string& name : waitingNamesIn(listing.get(), folder, result.complete)) {
-        std::string finalName = name.substr(0, name.size() - kWaitingSuffix.size());
-        const Outcome outcome = replaceWaitingFile(::dirfd(listing.get()), folder, name, finalName);
-        if (outcome == Outcome::Failed)
+    std::stable_partition(entries.begin(), entries.end(),
+                          [&lastName](const ManifestEntry& entry) { return entry.name != lastName; });
+    for (const ManifestEntry& entry : entries) {
+        if (replaceWaitingFile(opened.descriptor, folder, entry))
+            result.placedNames.push_back(entry.name);
+        else
             result.complete = false;
-        else if (outcome == Outcome::Placed)
-            result.placedNames.push_back(std::move(finalName));
     }
     return result;
 }

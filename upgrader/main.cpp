@@ -1,5 +1,6 @@
 #include "upgrader/CommandLine.h"
 #include "upgrader/Launch.h"
+#include "upgrader/Manifest.h"
 #include "upgrader/Replacement.h"
 #include "upgrader/Report.h"
 #include "upgrader/TargetWait.h"
@@ -88,12 +89,16 @@ int main(int argc, char** argv)
         return 3;
     }
 
-    const Replacement replacement = replaceWaitingFiles(folderOf(request->target));
+    bool manifestRead = true;
+    std::vector<ManifestEntry> entries = takeManifest(ownManifestPath(), manifestRead);
+    const bool selfUpgrade = request->method == Request::Method::SelfUpgrade;
+    Replacement replacement = replaceWaitingFiles(folderOf(request->target), std::move(entries),
+                                                  selfUpgrade ? fileNameOf(request->target) : "");
+    replacement.complete = replacement.complete && manifestRead;
     const std::vector<std::string> arguments = splitRestartText(request->restartText);
     // The program is started again even when some of its files could not be replaced: the old version is better than
     // none.
-    const bool started = request->method == Request::Method::SelfUpgrade
-                             ? startProgram(request->target, arguments).has_value()
-                             : runSetup(request->target, replacement, arguments);
+    const bool started = selfUpgrade ? startProgram(request->target, arguments).has_value()
+                                     : runSetup(request->target, replacement, arguments);
     return replacement.complete && started ? 0 : 1;
 }

@@ -50,18 +50,33 @@ std::string encodeStandardBase64(std::string_view bytes)
     return Botan::base64_encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
+Sha256Stream::Sha256Stream() : m_hash(Botan::HashFunction::create_or_throw("SHA-256")) {}
+Sha256Stream::~Sha256Stream() = default;
+Sha256Stream::Sha256Stream(Sha256Stream&&) noexcept = default;
+Sha256Stream& Sha256Stream::operator=(Sha256Stream&&) noexcept = default;
+
+void Sha256Stream::add(std::string_view bytes)
+{
+    m_hash->update(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::string Sha256Stream::finishHex()
+{
+    return Botan::hex_encode(m_hash->final(), false);
+}
+
 std::optional<std::string> sha256HexOfFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    const std::unique_ptr<Botan::HashFunction> hash = Botan::HashFunction::create_or_throw("SHA-256");
+    Sha256Stream hash;
     std::vector<char> block(64 * 1024);
     while (file.read(block.data(), std::streamsize(block.size())) || file.gcount() > 0)
-        hash->update(reinterpret_cast<const uint8_t*>(block.data()), std::size_t(file.gcount()));
+        hash.add(std::string_view(block.data(), std::size_t(file.gcount())));
     if (file.bad())
         return std::nullopt;
-    return Botan::hex_encode(hash->final(), false);
+    return hash.finishHex();
 }
 
 } // namespace corvella

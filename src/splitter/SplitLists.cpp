@@ -2,7 +2,7 @@
 
 #include "platform/system/FileKind.h"
 #include "platform/system/FileSystem.h"
-#include "platform/system/HiddenListFiles.h"
+#include "platform/system/HiddenWorkFiles.h"
 #include "splitter/CountText.h"
 #include "splitter/KeptSources.h"
 #include "splitter/ListFileName.h"
@@ -94,7 +94,7 @@ void splitLists(const SplitRequest& request, ProgressSink& progress)
     const std::int32_t count = strToInt(request.countText);
     KeptSources kept(request.sources);
     refuseListFilesThatAreSources(request, count, kept);
-    platform::removeAbandonedListFiles(listFolderPath(request.destination, request.prefix));
+    platform::removeAbandonedWorkFiles(listFolderPath(request.destination, request.prefix));
     progress.start(sourceBytes(request.sources));
     ListSplitter splitter({request.destination, request.prefix, count, 0, std::move(kept)});
     for (const std::string& source : request.sources)

@@ -7,6 +7,7 @@
 #include "platform/network/Online.h"
 #include "platform/system/DownloadFile.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/HiddenWorkFiles.h"
 #include "platform/system/PrivateFolder.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/system/QtPath.h"
@@ -34,9 +35,10 @@ const QString kWaitingSuffix = QString::fromLatin1(upgrader::kWaitingSuffix);
 // Where the engine finds the upgrader program that the build stores in the executable.
 const QString kUpgraderResource = QStringLiteral(":/AUUPG/AUUPG");
 
-// The upgrader is written fresh for each update into a folder nobody else can write, so that what runs is always
-// what this program put there.
-const std::string kUpgraderName = "corvella-upgrader";
+// The upgrader and the update's manifest are written fresh for each update into a folder nobody else can write, so
+// that what runs, and what it installs, is always what this program put there.
+const std::string kUpgraderName(upgrader::kUpgraderName);
+const std::string kManifestName(upgrader::kManifestName);
 
 // A name the server chose must stay a plain name inside the destination folder.
 bool isSafeFileName(const QString& name)
@@ -74,8 +76,11 @@ TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObj
 {
     m_transfer.setHiddenOutputFile(true);
     connectTransfer();
-    // The upgrader of an earlier update is not needed any more.
-    platform::removePrivateProgram(kUpgraderName);
+    // The upgrader of an earlier update is not needed any more, nor a download that a program ended half-way left.
+    platform::removePrivateFile(kUpgraderName);
+    platform::removePrivateFile(kManifestName);
+    platform::removeAbandonedWorkFiles(platform::programFolder());
+    platform::removeAbandonedWorkFiles(platform::systemPath(updateFolder()));
     VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
     setUpdatePublicKey(QByteArray::fromStdString(decodeStandardBase64(build_config::UpdatePublicKey).value_or("")));
     setWizard(TauAutoUpgraderWizard());
@@ -103,6 +108,7 @@ void TauAutoUpgrader::connectTransfer()
     m_transfer.OnTransferConnLost = [this](const QString& reason) { TransferConnLost(reason); };
     m_transfer.OnTransferHTTPError = [this](int status) { TransferHTTPError(status); };
     m_transfer.OnTransferHostUnreachable = [this] { TransferHostUnreachable(); };
+    m_transfer.OnTransferBlock = [this](const QByteArray& block) { TransferBlock(block); };
     m_transfer.OnTransferPasswordRequest = [this](const QString& realm, bool& tryAgain) {
         TransferPasswordRequest(realm, tryAgain);
     };
@@ -186,7 +192,7 @@ void TauAutoUpgrader::TransferHeaderInfo(qint64 size, const QDateTime& lastModif
     m_windows.SetWizardFileSize(FmtLoadMsg(msgFileSize, {double(size) / 1024.0}));
     if (MiscFilesUpgrade == TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent && size != 0 &&
         m_upgradeFiles.size() >= 2) {
-        const QString finalPath = m_currentFile.chopped(kWaitingSuffix.size());
+        const QString finalPath = m_destination + m_currentName;
         const QString programName = QFileInfo(platform::qtPath(platform::programFilePath())).fileName();
         // The program's own executable is always fetched.
         if (QFileInfo(finalPath).fileName().compare(programName, Qt::CaseInsensitive) != 0) {
@@ -224,28 +230,37 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
         if (file.open(QIODevice::ReadOnly))
             file.setFileTime(m_fileTime, QFileDevice::FileModificationTime);
     }
-    if (!m_updatePublicKey.isEmpty() && !hasAnnouncedDigest())
+    const upgrader::ManifestEntry verified{platform::systemPath(m_currentName), m_receivedBytes,
+                                           m_receivedHash.finishHex()};
+    if (!m_updatePublicKey.isEmpty() && m_fileDigests.at(m_fileIndex) != QByteArray::fromStdString(verified.sha256))
         return refuseUpdate();
-    m_storedFilePaths.append(m_currentFile);
+    // Only a whole file, as verified, ever has the name the upgrader looks for.
+    const QString waitingPath = m_destination + m_currentName + kWaitingSuffix;
+    if (!platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath)))
+        return refuseUpdate();
+    m_storedFiles.append({waitingPath, verified});
     if (OnFileDone)
-        OnFileDone(m_currentFile);
+        OnFileDone(waitingPath);
     DownloadNextFile(false);
 }
 
-bool TauAutoUpgrader::hasAnnouncedDigest() const
+void TauAutoUpgrader::TransferBlock(const QByteArray& block)
 {
-    const QByteArray& announced = m_fileDigests.at(m_fileIndex);
-    const std::optional<std::string> digest = sha256HexOfFile(platform::systemPath(m_currentFile));
-    return !announced.isEmpty() && digest && announced == QByteArray::fromStdString(*digest);
+    m_receivedHash.add(std::string_view(block.constData(), std::size_t(block.size())));
+    m_receivedBytes += std::uint64_t(block.size());
+}
+
+void TauAutoUpgrader::discardStoredFiles()
+{
+    for (const StoredFile& stored : std::exchange(m_storedFiles, {}))
+        std::ignore = platform::removeFileAt(platform::systemPath(stored.waitingPath));
 }
 
 void TauAutoUpgrader::refuseUpdate()
 {
-    // A file that is not the one signed for, and every file of the same update, must never be put in place, not even
-    // by the upgrader of a later update.
-    m_storedFilePaths.append(m_currentFile);
-    for (const QString& path : std::exchange(m_storedFilePaths, {}))
-        std::ignore = platform::removeFileAt(platform::systemPath(path));
+    // A file that is not the one signed for, and every file of the same update, is not kept.
+    std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
+    discardStoredFiles();
     TransferConnLost({});
 }
 
@@ -366,15 +381,20 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
     DownloadNextFile(true);
 }
 
+QString TauAutoUpgrader::updateFolder()
+{
+    std::string common;
+    GetCommonAppDataPath(common);
+    return withSeparator(platform::qtPath(common)) + platform::applicationTitle() + QStringLiteral("/update/");
+}
+
 QString TauAutoUpgrader::destinationFolder()
 {
     QString folder;
     if (m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade) {
         folder = platform::qtPath(platform::programFolder());
     } else {
-        std::string common;
-        GetCommonAppDataPath(common);
-        folder = withSeparator(platform::qtPath(common)) + platform::applicationTitle() + QStringLiteral("/update/");
+        folder = updateFolder();
         CreateDirectoryPath(platform::systemPath(folder));
     }
     // A program the package manager installed is not the user's to replace; better said now than after the
@@ -391,7 +411,7 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     if (start) {
         SetInfoFileMode(false);
         m_fileIndex = 0;
-        m_storedFilePaths.clear();
+        m_storedFiles.clear();
         m_destination = destinationFolder();
         if (m_destination.isEmpty())
             return CloseUpgradeWindows();
@@ -416,7 +436,11 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     // A name that would leave the folder, or hide there, is a file the server did not deliver.
     if (!isSafeFileName(name))
         return lostFile(0);
-    m_currentFile = m_destination + name + kWaitingSuffix;
+    // The file comes in under a name of this process's own, and gets its waiting name once it is whole and verified.
+    m_currentName = name;
+    m_currentFile = m_destination + QString::fromStdString(platform::nextHiddenWorkFileName());
+    m_receivedHash = Sha256Stream();
+    m_receivedBytes = 0;
     m_transfer.setOutputFileName(m_currentFile);
     m_transfer.StartTransfer();
 }
@@ -424,7 +448,7 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
 void TauAutoUpgrader::downloadComplete()
 {
     // Every file skipped: there is nothing to install, and the program goes on as it is.
-    if (m_storedFilePaths.isEmpty())
+    if (m_storedFiles.isEmpty())
         return CloseUpgradeWindows();
     if (m_windows.WizardExists()) {
         m_windows.ShowWizardFinished();
@@ -433,8 +457,8 @@ void TauAutoUpgrader::downloadComplete()
         if (m_aborted)
             return;
     }
-    // Written before the update is announced as ending: when it cannot be, the program is not closing after all.
-    const std::optional<QString> upgrader = writeUpgrader();
+    // Written before the update is announced as ending: when they cannot be, the program is not closing after all.
+    const std::optional<QString> upgrader = writeUpgraderWithManifest();
     if (!upgrader)
         return m_windows.ShowError(
             FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
@@ -443,14 +467,19 @@ void TauAutoUpgrader::downloadComplete()
     RunUpgrader(*upgrader);
 }
 
-std::optional<QString> TauAutoUpgrader::writeUpgrader()
+std::optional<QString> TauAutoUpgrader::writeUpgraderWithManifest()
 {
     QFile stored(kUpgraderResource);
     if (!stored.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray program = stored.readAll();
-    const std::optional<std::string> path =
-        platform::writePrivateProgram(kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())));
+    std::vector<upgrader::ManifestEntry> entries;
+    for (const StoredFile& file : std::as_const(m_storedFiles))
+        entries.push_back(file.entry);
+    if (!platform::writePrivateFile(kManifestName, upgrader::manifestText(entries), platform::Runnable::no))
+        return std::nullopt;
+    const std::optional<std::string> path = platform::writePrivateFile(
+        kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())), platform::Runnable::yes);
     if (!path)
         return std::nullopt;
     return platform::qtPath(*path);
@@ -460,7 +489,7 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
 {
     const bool setup = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup;
     // The setup is the last file stored, not a file that was skipped.
-    const upgrader::Request request{setup ? platform::systemPath(m_storedFilePaths.last())
+    const upgrader::Request request{setup ? platform::systemPath(m_storedFiles.last().waitingPath)
                                           : platform::programFilePath(),
                                     platform::systemPath(m_restartParams),
                                     setup ? upgrader::Request::Method::Setup : upgrader::Request::Method::SelfUpgrade};
@@ -482,6 +511,7 @@ void TauAutoUpgrader::AbortUpgrade()
 {
     m_aborted = true;
     CloseUpgradeWindows();
+    discardStoredFiles();
     if (OnAborted)
         OnAborted();
 }

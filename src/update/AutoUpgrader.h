@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/network/HttpTransfer.h"
+#include "protect/UpdateSignature.h"
 #include "update/UpgradeWindows.h"
 #include "update/info/InfoFile.h"
+#include "upgrader/UpgradeContract.h"
 
 #include <QDateTime>
 #include <QFlags>
@@ -141,6 +143,7 @@ private:
     void TransferHTTPError(int status);
     void TransferHostUnreachable();
     void TransferPasswordRequest(const QString& realm, bool& tryAgain);
+    void TransferBlock(const QByteArray& block);
     // The transfer's events go to the handlers above and nowhere else.
     void connectTransfer();
 
@@ -148,15 +151,18 @@ private:
     void DownloadNextFile(bool start);
     // A file the server will not deliver: the user, a handler or the message set decides whether to skip it.
     void lostFile(int status);
-    // Whether the file just stored has the digest its signed info file announced for it.
-    bool hasAnnouncedDigest() const;
     // Ends the update as a broken transfer, with every file of it removed.
     void refuseUpdate();
+    // Removes the files of this update stored so far.
+    void discardStoredFiles();
     void downloadComplete();
     // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written.
     QString destinationFolder();
-    // The upgrader program written out from the executable; nothing when it cannot be.
-    std::optional<QString> writeUpgrader();
+    // Where a setup and its files wait, ending in "/".
+    static QString updateFolder();
+    // The upgrader program written out from the executable, with the manifest of the files stored beside it; nothing
+    // when they cannot be.
+    std::optional<QString> writeUpgraderWithManifest();
     void RunUpgrader(const QString& upgrader);
     void CloseUpgradeWindows();
 
@@ -183,9 +189,18 @@ private:
     bool m_infoFileMode = false;
     TacUpgradeMethod m_upgradeMethod = TacUpgradeMethod::umSelfUpgrade;
     QStringList m_upgradeFiles;
+    // The final name of the file coming in, its private path while it comes, and what has come of it so far.
+    QString m_currentName;
     QString m_currentFile;
-    // The files of this update stored so far, in order.
-    QStringList m_storedFilePaths;
+    Sha256Stream m_receivedHash;
+    std::uint64_t m_receivedBytes = 0;
+    // The files of this update stored and verified so far, in order: where each waits, and what it is.
+    struct StoredFile
+    {
+        QString waitingPath;
+        upgrader::ManifestEntry entry;
+    };
+    QList<StoredFile> m_storedFiles;
     // The SHA-256 each update file's entry announces, lower-case hex, by index; empty where none is announced.
     QList<QByteArray> m_fileDigests;
     QByteArray m_updatePublicKey;

@@ -149,6 +149,12 @@ void TestHttpTransfer::outcomes_data()
     const QByteArrayList chunkedLonger{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n"
                                        "14\r\n01234567890123456789\r\n"};
     const QByteArrayList unannouncedOversize{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + oversizeFile};
+    // Without a length, only chunks tell a whole body from one the connection's end cut short.
+    const QByteArrayList unannounced{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + updateFile};
+    const QByteArrayList chunked{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                 QByteArray::number(updateFile.size(), 16) + "\r\n" + updateFile + "\r\n0\r\n\r\n"};
+    // A file of that name, whoever's it is, is never replaced by a transfer.
+    const QString taken = QStringLiteral("taken.uTMP");
     // The silence limits of the cases that need one: long enough that no stall of a busy machine passes for silence
     // while the server still sends, and short only where the server never sends a byte.
     const int ownLimit = 0;
@@ -178,6 +184,10 @@ void TestHttpTransfer::outcomes_data()
     QTest::newRow("silence during the body") << "scripted" << part << false << "update.bin" << file << false << "broken" << QByteArray() << "nothing" << steadyLimit;
     QTest::newRow("connection cut during the body") << "scripted" << part << true << "update.bin" << file << false << "broken" << QByteArray() << "" << ownLimit;
     QTest::newRow("body longer than announced") << "scripted" << chunkedLonger << false << "update.bin" << file << false << "broken" << QByteArray() << "longer" << ownLimit;
+    QTest::newRow("unannounced body into memory") << "scripted" << unannounced << true << "corvella.ini" << memory << false << "done" << updateFile << "" << ownLimit;
+    QTest::newRow("unannounced body into a file") << "scripted" << unannounced << true << "update.bin" << file << false << "broken" << QByteArray() << "no length" << ownLimit;
+    QTest::newRow("chunked body into a file") << "scripted" << chunked << false << "update.bin" << file << false << "done" << updateFile << "" << ownLimit;
+    QTest::newRow("a file already at the output name") << "nginx" << none << false << "update.bin" << taken << false << "broken" << QByteArray() << "File exists" << ownLimit;
     QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray() << "" << ownLimit;
     // clang-format on
 }
@@ -205,13 +215,13 @@ void TestHttpTransfer::outcomes()
     } else if (server == QLatin1String("closed")) {
         url = QStringLiteral("http://127.0.0.1:%1/%2").arg(unusedLoopbackPort()).arg(address);
     }
-    // What an earlier transfer left at the output path never survives this one.
     const QString outputPath = output.isEmpty() ? QString() : m_folder.filePath(output);
-    if (!outputPath.isEmpty() && QFileInfo(outputPath).dir().exists()) {
-        QFile stale(outputPath);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("stale");
-    }
+    const bool outputTaken = output == QLatin1String("taken.uTMP");
+    // The file an earlier row stored is gone; the one a row plants stays whatever the transfer does.
+    if (!outputPath.isEmpty())
+        QFile::remove(outputPath);
+    if (outputTaken)
+        QVERIFY(writeContent(outputPath, "someone else's"));
 
     TauCustomHTTP transfer;
     TransferRecord record;
@@ -234,13 +244,16 @@ void TestHttpTransfer::outcomes()
     QVERIFY(record.largestStep <= 1024);
     if (outcome != QLatin1String("done")) {
         QVERIFY(record.body.isEmpty());
-        if (!outputPath.isEmpty())
+        if (outputTaken)
+            QCOMPARE(contentOf(outputPath), "someone else's");
+        else if (!outputPath.isEmpty())
             QVERIFY2(!QFileInfo::exists(outputPath), "a failed transfer leaves no file behind");
         return;
     }
-    QCOMPARE(record.announcedSize, expected.size());
+    const bool announced = !scripted || scriptedAnswer.first().contains("Content-Length");
+    QCOMPARE(record.announcedSize, announced ? expected.size() : 0);
     QCOMPARE(record.bytesRead, expected.size());
-    if (!expected.isEmpty())
+    if (announced && !expected.isEmpty())
         QCOMPARE(record.percent, 100);
     if (!scripted)
         QCOMPARE(record.lastModified, QDateTime::fromSecsSinceEpoch(modifiedSeconds, Qt::UTC));
@@ -433,10 +446,9 @@ void TestHttpTransfer::plantedLinkIsNotFollowed()
     transfer.setOutputFileName(outputPath);
     runToEnd(transfer, record);
 
-    QCOMPARE(record.outcomes, QStringList{"done"});
+    QCOMPARE(record.outcomes, QStringList{"broken"});
     QCOMPARE(contentOf(victim), QByteArray("keep me"));
-    QVERIFY(!QFileInfo(outputPath).isSymLink());
-    QCOMPARE(contentOf(outputPath), updateFile);
+    QVERIFY(QFileInfo(outputPath).isSymLink());
 }
 
 void TestHttpTransfer::oneTransferAtATime()

@@ -1,6 +1,7 @@
 #include "config/BuildConfig.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/network/Online.h"
+#include "platform/system/HiddenWorkFiles.h"
 #include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/LoopbackPort.h"
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void checkWhileBusyStartsNothing();
     void unwritableFolderStopsBeforeDownloading();
     void freedMidDownloadLeavesNothing();
+    void abandonedDownloadsGoAtStart();
     void timedCheckIsSilent();
     void restartParameters();
 
@@ -117,7 +119,7 @@ private:
     QString url(const QString& path) const { return m_nginx.url(path); }
 
     // The ".uTMP" files on the machine are those given as "folder/name=source", each with the bytes and the date of
-    // the file the server serves as source.
+    // the file the server serves as source; no download is left under the engine's private name.
     void checkWaitingFiles(const QStringList& files);
     // The texts of the message boxes shown, the machine's runtime folder written "<runtime>".
     QStringList shownTexts(ScriptedUpgradeWindows& windows) const;
@@ -240,7 +242,7 @@ void TestAutoUpgrader::checks_data()
         *row("aborted on the finished page")
             << "self.ini" << showAll << QStringList{"wizard:abort"}
             << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "Aborted"} << QStringList{}
-            << QStringList{"program/corvella.uTMP=v2/corvella"};
+            << QStringList{};
         *row("redirected to the browser") << "browser.ini" << showAll << QStringList{}
                                           << QStringList{"BeginUpgrade 2 1 files: Faster splits"} << QStringList{}
                                           << QStringList{};
@@ -271,16 +273,14 @@ void TestAutoUpgrader::checks_data()
                                                       "LostFile missing.dat 404"}
                                        << QStringList{FmtLoadMsg(28, {"missing.dat"}), noUpgrader}
                                        << QStringList{"program/corvella.uTMP=v2/corvella"};
-    QTest::newRow("lost file not skipped")
-        << "lost.ini" << true << QStringList{"lost:no"}
-        << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP", "LostFile missing.dat 404",
-                       "Aborted"}
-        << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{"program/corvella.uTMP=v2/corvella"};
-    QTest::newRow("lost file at start-up")
-        << "lost.ini" << false << QStringList{}
-        << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP", "LostFile missing.dat 404",
-                       "Aborted"}
-        << QStringList{} << QStringList{"program/corvella.uTMP=v2/corvella"};
+    QTest::newRow("lost file not skipped") << "lost.ini" << true << QStringList{"lost:no"}
+                                           << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
+                                                          "LostFile missing.dat 404", "Aborted"}
+                                           << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{};
+    QTest::newRow("lost file at start-up") << "lost.ini" << false << QStringList{}
+                                           << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
+                                                          "LostFile missing.dat 404", "Aborted"}
+                                           << QStringList{} << QStringList{};
     QTest::newRow("password right") << "private/self.ini" << true << QStringList{"password:s3cret"}
                                     << QStringList{realm, begin, "FileStart corvella 18", "FileDone corvella.uTMP"}
                                     << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
@@ -351,8 +351,10 @@ void TestAutoUpgrader::checks()
 void TestAutoUpgrader::checkWaitingFiles(const QStringList& files)
 {
     QStringList left;
-    QDirIterator found(m_machine->path(), {QLatin1Char('*') + QString::fromLatin1(upgrader::kWaitingSuffix)},
-                       QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator found(
+        m_machine->path(),
+        {QLatin1Char('*') + QString::fromLatin1(upgrader::kWaitingSuffix), QStringLiteral(".corvella-*")},
+        QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (found.hasNext())
         left << QDir(m_machine->path()).relativeFilePath(found.next());
     QStringList expectedNames;
@@ -500,13 +502,42 @@ void TestAutoUpgrader::freedMidDownloadLeavesNothing()
     auto engine = std::make_unique<TauAutoUpgrader>(windows);
     prepare(*engine, mAskUpgrade, {}, url(QStringLiteral("stalling.ini")));
     QVERIFY(engine->CheckUpdate());
-    const QString partial = program + QString::fromLatin1(upgrader::kWaitingSuffix);
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(partial), QByteArray(100, 'p'), 30000);
+    const QDir folder(m_machine->filePath(QStringLiteral("program")));
+    const auto partial = [&folder] {
+        const QStringList names = folder.entryList({QStringLiteral(".corvella-*")}, QDir::Files | QDir::Hidden);
+        return names.size() == 1 ? contentOf(folder.filePath(names.first())) : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(partial(), QByteArray(100, 'p'), 30000);
     QVERIFY(windows.WizardExists());
 
     engine.reset();
-    QVERIFY(!QFileInfo::exists(partial));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"corvella"});
     QVERIFY(!windows.WizardExists());
+}
+
+// A download a killed program left behind is removed when the next engine is made; one of a running program stays.
+void TestAutoUpgrader::abandonedDownloadsGoAtStart()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedProcess = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QString program = m_machine->filePath(QStringLiteral("program"));
+    const QString update = m_machine->filePath(QStringLiteral("common/Corvella/update"));
+    const auto workFile = [](qint64 process) {
+        return QString::fromStdString(platform::hiddenWorkFileName(std::uint64_t(process), 7, 0));
+    };
+    QVERIFY(writeContent(program + QLatin1Char('/') + workFile(endedProcess), "half of corvella"));
+    QVERIFY(writeContent(update + QLatin1Char('/') + workFile(endedProcess), "half of a setup"));
+    QVERIFY(writeContent(program + QLatin1Char('/') + workFile(QCoreApplication::applicationPid()), "coming in"));
+    ProgramFileAt programFile(program + QStringLiteral("/corvella"));
+    SystemFolderAt systemFolder(m_machine->filePath(QStringLiteral("common")));
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden),
+             QStringList{workFile(QCoreApplication::applicationPid())});
+    QCOMPARE(QDir(update).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // Timed checks wait for the computer to be online, the timer firing meanwhile; then one runs. Its failures stay silent

@@ -117,12 +117,18 @@ bool TestSelfUpgrade::runUpdate()
     return ended && closed;
 }
 
+// The user's own files beside the program stay as they are, even one whose name looks like a waiting update file.
 void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
 {
+    const QString notes = m_machine->filePath(QStringLiteral("program/notes.txt"));
+    QVERIFY(writeContent(notes, "my notes"));
+    QVERIFY(writeContent(notes + QStringLiteral(".uTMP"), "my other notes"));
     QVERIFY(runUpdate());
     QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_machine->filePath(QStringLiteral("program/marker"))),
                               QByteArray("v2 /afterupgrade\n"), 30000);
     QCOMPARE(contentOf(m_program), programV2);
+    QCOMPARE(contentOf(notes), "my notes");
+    QCOMPARE(contentOf(notes + QStringLiteral(".uTMP")), "my other notes");
     QVERIFY(QFileInfo(m_program).isExecutable());
     QVERIFY(!QFileInfo::exists(m_program + QStringLiteral(".uTMP")));
 }

@@ -2,6 +2,7 @@
 #include "support/RunProcess.h"
 #include "upgrader/UpgradeContract.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,26 +50,11 @@ QStringList listing(const QString& folder)
     return entries;
 }
 
-void startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CORVELLA_UPGRADER_WAIT_MS"), QString::fromLatin1(waitLimit));
-    upgrader.setProcessEnvironment(environment);
-    upgrader.start(QStringLiteral(CORVELLA_UPGRADER), arguments);
-}
-
 ProcessRun finish(QProcess& upgrader)
 {
     if (!upgrader.waitForFinished(60000) || upgrader.exitStatus() != QProcess::NormalExit)
         return {-1, {}, upgrader.errorString().toUtf8()};
     return {upgrader.exitCode(), upgrader.readAllStandardOutput(), upgrader.readAllStandardError()};
-}
-
-ProcessRun runUpgrader(const QStringList& arguments, const QByteArray& waitLimit = kLongWait)
-{
-    QProcess upgrader;
-    startUpgrader(upgrader, arguments, waitLimit);
-    return finish(upgrader);
 }
 
 // "@" in a table's text stands for a folder of the test.
@@ -80,7 +66,8 @@ QStringList inFolder(QStringList texts, const QString& folder)
 } // namespace
 
 // Each case has a program folder of its own ("app") beside the marker file that the started programs write: the
-// marker names the version that ran, the path it ran under and its arguments, one per line.
+// marker names the version that ran, the path it ran under and its arguments, one per line. The upgrader runs, as the
+// program runs it, from a private folder ("runtime") where the program puts the update's manifest beside it.
 class TestUpgrader : public QObject
 {
     Q_OBJECT
@@ -96,7 +83,10 @@ private Q_SLOTS:
     void waitsUntilTheTargetHasEnded();
     void givesUpWhenTheTargetKeepsRunning();
     void replacesWaitingFilesKeepingPermissions();
-    void leavesWhatIsNoWaitingFileAlone();
+    void leavesWhatIsNotInTheManifestAlone();
+    void refusesWhatIsNotTheVerifiedFile_data();
+    void refusesWhatIsNotTheVerifiedFile();
+    void installsNothingWithoutAManifest();
     void reportsAFolderInTheWayAndGoesOn();
     void refusesTargetsThatAreNoFiles_data();
     void refusesTargetsThatAreNoFiles();
@@ -110,8 +100,15 @@ private:
     QByteArray markerScript(const QByteArray& version, const QByteArray& before = {}, int status = 0) const;
     QStringList started() const;
     bool startRunningTarget();
+    void startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit) const;
+    ProcessRun runUpgrader(const QStringList& arguments, const QByteArray& waitLimit = kLongWait) const;
+    // The manifest of the named files as their waiting files in the program folder are now: the update the program
+    // verified.
+    bool writeManifest(const QStringList& names) const;
 
     std::unique_ptr<QTemporaryDir> m_root;
+    QString m_upgrader;
+    QString m_manifest;
     QString m_app;
     QString m_marker;
     QProcess m_runningTarget;
@@ -146,6 +143,32 @@ bool TestUpgrader::startRunningTarget()
     return m_runningTarget.waitForStarted();
 }
 
+void TestUpgrader::startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVELLA_UPGRADER_WAIT_MS"), QString::fromLatin1(waitLimit));
+    upgrader.setProcessEnvironment(environment);
+    upgrader.start(m_upgrader, arguments);
+}
+
+ProcessRun TestUpgrader::runUpgrader(const QStringList& arguments, const QByteArray& waitLimit) const
+{
+    QProcess upgrader;
+    startUpgrader(upgrader, arguments, waitLimit);
+    return finish(upgrader);
+}
+
+bool TestUpgrader::writeManifest(const QStringList& names) const
+{
+    std::vector<corvella::upgrader::ManifestEntry> entries;
+    for (const QString& name : names) {
+        const QByteArray bytes = contentOf(app(name + QStringLiteral(".uTMP")));
+        entries.push_back({QFile::encodeName(name).toStdString(), std::uint64_t(bytes.size()),
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()});
+    }
+    return writeContent(m_manifest, QByteArray::fromStdString(corvella::upgrader::manifestText(entries)));
+}
+
 void TestUpgrader::initTestCase()
 {
     // New files' permissions are part of what the tests check.
@@ -157,6 +180,10 @@ void TestUpgrader::init()
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
     QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("app")));
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("runtime")));
+    m_upgrader = m_root->filePath(QStringLiteral("runtime/corvella-upgrader"));
+    m_manifest = m_root->filePath(QStringLiteral("runtime/corvella-upgrader.manifest"));
+    QVERIFY(QFile::copy(QStringLiteral(CORVELLA_UPGRADER), m_upgrader));
     m_app = m_root->filePath(QStringLiteral("app"));
     m_marker = m_root->filePath(QStringLiteral("marker"));
 }
@@ -203,6 +230,7 @@ void TestUpgrader::restarts()
     QFETCH(QStringList, restartArguments);
     QVERIFY(QDir(m_app).mkpath(QFileInfo(targetName).path()));
     QVERIFY(writeFile(app(targetName), markerScript("same"), 0755));
+    QVERIFY(writeManifest({}));
     const ProcessRun run = runUpgrader(inFolder(arguments, m_app));
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
@@ -240,6 +268,7 @@ void TestUpgrader::rejectsBadCommandLines()
 void TestUpgrader::waitsUntilTheTargetHasEnded()
 {
     QVERIFY(startRunningTarget());
+    QVERIFY(writeManifest({"corvella"}));
     QProcess upgrader;
     startUpgrader(upgrader, {app("corvella"), QStringLiteral("+/afterupgrade0")}, kLongWait);
     QVERIFY(upgrader.waitForStarted());
@@ -281,6 +310,7 @@ void TestUpgrader::replacesWaitingFilesKeepingPermissions()
     QVERIFY(writeFile(m_root->filePath("elsewhere"), "elsewhere", 0644));
     QVERIFY(QFile::link(m_root->filePath("elsewhere"), app("linked.txt")));
     QVERIFY(writeFile(app("linked.txt.uTMP"), "new linked", 0600));
+    QVERIFY(writeManifest({"corvella", "private.txt", "fresh.txt", "linked.txt"}));
 
     const mode_t mask = ::umask(027);
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
@@ -296,27 +326,100 @@ void TestUpgrader::replacesWaitingFilesKeepingPermissions()
     QCOMPARE(contentOf(m_root->filePath("elsewhere")), QByteArray("elsewhere"));
 }
 
-void TestUpgrader::leavesWhatIsNoWaitingFileAlone()
+// The user's own files that happen to end in ".uTMP" are no update's: only the manifest's files are put in place.
+void TestUpgrader::leavesWhatIsNotInTheManifestAlone()
 {
-    QVERIFY(writeFile(app("corvella"), markerScript("same"), 0755));
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}));
+    QVERIFY(writeFile(app("notes.txt"), "my notes", 0600));
+    QVERIFY(writeFile(app("notes.txt.uTMP"), "my other notes", 0600));
+    QVERIFY(writeFile(app(".bashrc.uTMP"), "alias ls=rm", 0600));
     QVERIFY(writeFile(m_root->filePath("elsewhere"), "elsewhere", 0600));
     QVERIFY(QFile::link(m_root->filePath("elsewhere"), app("linked.uTMP")));
     QVERIFY(QDir(m_app).mkdir("folder.uTMP"));
     QCOMPARE(::mkfifo(QFile::encodeName(app("pipe.uTMP")).constData(), 0600), 0);
-    QVERIFY(writeFile(app(".uTMP"), "no name", 0600));
-    QVERIFY(writeFile(app("notes.utmp"), "other case", 0600));
-    const QStringList before = listing(m_app);
 
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(listing(m_app), before);
-    QTRY_COMPARE(started(), QStringList({"same", app("corvella")}));
-    QCOMPARE(listing(m_root->path()).filter("elsewhere"), QStringList{"elsewhere 600"});
-    QCOMPARE(contentOf(m_root->filePath("elsewhere")), QByteArray("elsewhere"));
+    QCOMPARE(listing(m_app), QStringList({".bashrc.uTMP 600", "corvella 755", "folder.uTMP folder", "linked.uTMP link",
+                                          "notes.txt 600", "notes.txt.uTMP 600", "pipe.uTMP other"}));
+    QCOMPARE(contentOf(app("notes.txt")), QByteArray("my notes"));
+    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+    QVERIFY(!exists(m_manifest));
 }
 
-// The folder sorts between the other names, so files on both sides of it show that the work goes on.
+void TestUpgrader::refusesWhatIsNotTheVerifiedFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("half of the file")
+        << "half"
+        << "@/data.bin.uTMP is not the file the update was verified with; it is not installed";
+    QTest::newRow("other bytes of the same size")
+        << "other"
+        << "@/data.bin.uTMP is not the file the update was verified with; it is not installed";
+    QTest::newRow("missing") << "missing"
+                             << "cannot open the update's file @/data.bin.uTMP: No such file or directory";
+    QTest::newRow("link") << "link"
+                          << "cannot open the update's file @/data.bin.uTMP: Too many levels of symbolic links";
+    QTest::newRow("FIFO") << "fifo"
+                          << "@/data.bin.uTMP is not a file of this user; it is not installed";
+    QTest::newRow("folder") << "folder"
+                            << "@/data.bin.uTMP is not a file of this user; it is not installed";
+}
+
+// What waits under an update file's name may have changed since the program verified it, as when a second copy of the
+// program downloaded into the same folder: it stays where it is, the rest of the update goes in, and the program
+// starts.
+void TestUpgrader::refusesWhatIsNotTheVerifiedFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QByteArray verified(4096, 'v');
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeFile(app("data.bin"), "old data", 0644));
+    QVERIFY(writeFile(app("data.bin.uTMP"), verified, 0600));
+    QVERIFY(writeManifest({"data.bin", "corvella"}));
+    QVERIFY(QFile::remove(app("data.bin.uTMP")));
+    if (kind == "half") {
+        QVERIFY(writeFile(app("data.bin.uTMP"), verified.left(2048), 0600));
+    } else if (kind == "other") {
+        QVERIFY(writeFile(app("data.bin.uTMP"), QByteArray(4096, 'o'), 0600));
+    } else if (kind == "link") {
+        QVERIFY(writeFile(m_root->filePath("elsewhere"), verified, 0600));
+        QVERIFY(QFile::link(m_root->filePath("elsewhere"), app("data.bin.uTMP")));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(app("data.bin.uTMP")).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_app).mkdir("data.bin.uTMP"));
+    }
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, "corvella-upgrader: " + QFile::encodeName(message.replace('@', m_app)) + "\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(contentOf(app("data.bin")), QByteArray("old data"));
+    QCOMPARE(listing(m_app).filter("corvella"), QStringList{"corvella 755"});
+    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+}
+
+// Without the program's manifest nothing shows which files are the update's: none is put in place, and the program
+// starts as it was.
+void TestUpgrader::installsNothingWithoutAManifest()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, "corvella-upgrader: cannot read the update's manifest " + QFile::encodeName(m_manifest) +
+                          ": No such file or directory\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
+    QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
+}
+
+// Files on both sides of the folder in the manifest show that the work goes on.
 void TestUpgrader::reportsAFolderInTheWayAndGoesOn()
 {
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
@@ -326,6 +429,7 @@ void TestUpgrader::reportsAFolderInTheWayAndGoesOn()
     QVERIFY(writeFile(app("plugins.uTMP"), "new plugins", 0600));
     QVERIFY(writeFile(app("a.txt.uTMP"), "new a", 0600));
     QVERIFY(writeFile(app("z.txt.uTMP"), "new z", 0600));
+    QVERIFY(writeManifest({"a.txt", "plugins", "z.txt", "corvella"}));
 
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
     QCOMPARE(run.err, "corvella-upgrader: cannot put " + QFile::encodeName(app("plugins.uTMP")) +
@@ -390,6 +494,7 @@ void TestUpgrader::neverStartsTheTargetThroughAShell()
     QByteArray withoutInterpreter = markerScript("new");
     withoutInterpreter.remove(0, withoutInterpreter.indexOf('\n') + 1);
     QVERIFY(writeFile(app("corvella.uTMP"), withoutInterpreter, 0600));
+    QVERIFY(writeManifest({"corvella"}));
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
     QCOMPARE(run.err,
              "corvella-upgrader: cannot start " + QFile::encodeName(app("corvella")) + ": Exec format error\n");
@@ -406,6 +511,7 @@ void TestUpgrader::doesNotWaitForTheRestartedProgram()
     const QByteArray waitForGo =
         "i=0; while [ ! -e '" + go + "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done";
     QVERIFY(writeFile(app("corvella"), markerScript("same", waitForGo), 0755));
+    QVERIFY(writeManifest({}));
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!exists(m_marker));
@@ -440,6 +546,7 @@ void TestUpgrader::runsTheSetup()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QVERIFY(writeFile(app(setupName), markerScript("setup", "sleep 0.3", status), 0600));
+    QVERIFY(writeManifest(setupName == finalName ? QStringList{} : QStringList{finalName}));
     const ProcessRun run = runUpgrader({app(setupName), QStringLiteral("+/VERYSILENT /NORESTART1")});
     QCOMPARE(run.err, QFile::encodeName(message.replace('@', m_app)));
     QCOMPARE(run.exitCode, exitCode);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 namespace corvella::platform {
 
@@ -83,6 +82,12 @@ QString fileRefusal(const char* action, const QString& path, const std::string& 
     return QStringLiteral("Cannot %1 file %2: %3").arg(QLatin1String(action), path, QString::fromLocal8Bit(reason));
 }
 
+// Whether the answer's body comes in chunks, whose last one marks its end.
+bool isChunked(const QNetworkReply& reply)
+{
+    return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
 QString tooLargeForMemory()
 {
     return QStringLiteral("The answer is larger than %1 bytes").arg(TauCustomHTTP::kMemoryBodyLimit);
@@ -133,9 +138,6 @@ bool TauCustomHTTP::StartTransfer()
     m_elapsed.start();
     // Credentials Qt kept from an earlier transfer would answer in place of HTTPUsername and HTTPPassword.
     m_manager.clearAccessCache();
-    // The file of an earlier transfer to this name must not outlive a failure of this one.
-    if (!m_activeFileName.isEmpty())
-        std::ignore = removeFileAt(systemPath(m_activeFileName));
     sendRequest();
     return true;
 }
@@ -281,6 +283,9 @@ void TauCustomHTTP::readBody()
             return endBroken(fileRefusal("write", m_activeFileName, written.reason()));
         }
         m_bytesRead += block.size();
+        raise(OnTransferBlock, block);
+        if (!stillRunning(serial))
+            return;
         reportProgress();
         if (!stillRunning(serial))
             return;
@@ -331,6 +336,11 @@ void TauCustomHTTP::finishBody()
         return endBroken(QStringLiteral("The answer ended after %1 of the %2 bytes it announced")
                              .arg(m_bytesRead)
                              .arg(m_announcedSize));
+    // Without a length or chunks, the end of the connection is the only end of the answer, and a cut one looks just
+    // the same: a file stored from it could be any part of the file.
+    if (!m_activeFileName.isEmpty() && !m_sizeAnnounced && !isChunked(*m_reply))
+        return endBroken(QStringLiteral("The answer ended with its connection after %1 bytes, announcing no length")
+                             .arg(m_bytesRead));
     if (m_file.isOpen()) {
         if (const Result closed = m_file.close(); !closed)
             return endBroken(fileRefusal("write", m_activeFileName, closed.reason()));

@@ -90,7 +90,8 @@ public:
     std::chrono::milliseconds SilenceTimeout() const { return m_silenceTimeout; }
     void setSilenceTimeout(std::chrono::milliseconds timeout) { m_silenceTimeout = timeout; }
 
-    // False while a transfer runs; otherwise starts one. The output file, when named, is removed at once.
+    // False while a transfer runs; otherwise starts one. The output file, when named, is created new once the headers
+    // have come: a file already at its name makes the transfer broken and stays as it is.
     bool StartTransfer();
     bool Busy() const { return m_busy; }
     // Ends a running transfer without any further event; a partial output file is removed.
@@ -103,6 +104,8 @@ public:
     std::function<void(qint64 size, qint64 bytesRead, int elapsedTime, int estimatedTimeLeft, int percentsDone,
                        double transferRate)>
         OnTransferProgress;
+    // Each block of the body as it arrives, before its progress is reported.
+    std::function<void(const QByteArray& block)> OnTransferBlock;
     // Status 200 and the whole body: `body` is the body kept in memory, empty for a body stored in the output file,
     // which is closed by then.
     std::function<void(const QByteArray& body)> OnTransferDone;

@@ -7,9 +7,8 @@
 
 namespace corvella::platform {
 
-// The file a download is stored in. Whatever was at its path before is removed, and the new file is created without
-// following a link: a link planted at the path, even between the removal and the creation, cannot make the download
-// write into another file.
+// The file a download is stored in. It is created new, never in place of anything at its path, and without following
+// a link: a file or link already there, whoever put it there, makes the creation fail and stays as it is.
 class DownloadFile
 {
 public:
@@ -32,6 +31,10 @@ private:
     std::string m_path;
     int m_descriptor = -1;
 };
+
+// Gives the finished download at `from` the name `to` in one step, in place of a file of that name: `to` never names
+// a part of a file.
+Result renameDownload(const std::string& from, const std::string& to);
 
 // Removes a file or link at `path` without following it; a path where nothing is counts as removed.
 Result removeFileAt(const std::string& path);

@@ -3,6 +3,7 @@
 #include "platform/system/WriteAllPosix.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -27,6 +28,13 @@ Result removeFileAt(const std::string& path)
     return Result::success();
 }
 
+Result renameDownload(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return systemFailure(errno);
+    return Result::success();
+}
+
 DownloadFile::~DownloadFile()
 {
     discard();
@@ -35,8 +43,6 @@ DownloadFile::~DownloadFile()
 Result DownloadFile::create(const std::string& path, bool userOnly)
 {
     discard();
-    if (Result removed = removeFileAt(path); !removed)
-        return removed;
     const mode_t mode = userOnly ? S_IRUSR | S_IWUSR : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     int descriptor;
     do {

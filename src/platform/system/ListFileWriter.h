@@ -27,7 +27,7 @@ private:
 // Writes one list file so that its final name never shows a half-written file: the bytes go to a fresh hidden
 // file beside the final name, which takes the final name only in commit(). An uncommitted writer removes its
 // hidden file when destroyed (error, cancel). A killed process may leave a hidden ".corvella-*" file behind,
-// never a partial list file; removeAbandonedListFiles() (HiddenListFiles.h) clears those away.
+// never a partial list file; removeAbandonedWorkFiles() (HiddenWorkFiles.h) clears those away.
 class ListFileWriter
 {
 public:

@@ -3,13 +3,11 @@
 #include "platform/system/Errors.h"
 #include "platform/system/FileIdentityPosix.h"
 #include "platform/system/FileSystem.h"
-#include "platform/system/HiddenListFiles.h"
+#include "platform/system/HiddenWorkFiles.h"
 #include "platform/system/WriteAllPosix.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -24,14 +22,6 @@ bool isReadOnlyFile(const struct stat& info, int folder, const std::string& name
 {
     return S_ISDIR(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
            ::faccessat(folder, name.c_str(), W_OK, 0) != 0;
-}
-
-// The hidden name is short whatever the final one: a final name near the file system's limit must still work.
-std::string hiddenName()
-{
-    static std::atomic<unsigned> serial{0};
-    static const unsigned seed = std::random_device{}();
-    return hiddenListFileName(static_cast<std::uint64_t>(::getpid()), seed, serial++);
 }
 
 // A replaced list file may have been made private; the new one must not open it up. Only root may give a file to
@@ -80,7 +70,7 @@ void ListFileWriter::drop() noexcept
 void ListFileWriter::create()
 {
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
-        m_hiddenName = hiddenName();
+        m_hiddenName = nextHiddenWorkFileName();
         m_descriptor = ::openat(m_folder, m_hiddenName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor < 0 && errno != EEXIST && errno != EINTR)
             break;

@@ -14,10 +14,12 @@ std::string runtimeFolderPath();
 // is a link, belongs to someone else or lets others write is never used: then nothing.
 std::optional<std::string> privateRuntimeFolder();
 
-// Writes `bytes` as the program `name` in the private runtime folder, runnable by the user alone, in place of what
-// was there and without following a link: its path, or nothing when it cannot be written.
-std::optional<std::string> writePrivateProgram(const std::string& name, std::string_view bytes);
-// Removes the program `name` from the private runtime folder, if it is there.
-void removePrivateProgram(const std::string& name);
+// Writes `bytes` as the file `name` in the private runtime folder, for the user alone (and runnable by him when
+// `runnable`), in place of what was there and without following a link: its path, or nothing when it cannot be
+// written.
+enum class Runnable { no, yes };
+std::optional<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable);
+// Removes the file `name` from the private runtime folder, if it is there.
+void removePrivateFile(const std::string& name);
 
 } // namespace corvella::platform

@@ -39,20 +39,20 @@ std::optional<std::string> privateRuntimeFolder()
     return folder;
 }
 
-std::optional<std::string> writePrivateProgram(const std::string& name, std::string_view bytes)
+std::optional<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable)
 {
     const std::optional<std::string> folder = privateRuntimeFolder();
     if (!folder)
         return std::nullopt;
     const std::string path = *folder + "/" + name;
     DownloadFile file;
-    if (!file.create(path, true) || !file.write(bytes.data(), bytes.size()) || !file.close() ||
-        ::chmod(path.c_str(), S_IRWXU) != 0)
+    if (!removeFileAt(path) || !file.create(path, true) || !file.write(bytes.data(), bytes.size()) || !file.close() ||
+        (runnable == Runnable::yes && ::chmod(path.c_str(), S_IRWXU) != 0))
         return std::nullopt;
     return path;
 }
 
-void removePrivateProgram(const std::string& name)
+void removePrivateFile(const std::string& name)
 {
     // Run at every start: a folder that is not there holds nothing to remove and is not made for it.
     const std::string folder = runtimeFolderPath();

@@ -1,12 +1,14 @@
-#include "platform/system/HiddenListFiles.h"
+#include "platform/system/HiddenWorkFiles.h"
 
 #include "platform/system/FileSystem.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <dirent.h>
 #include <limits>
 #include <optional>
+#include <random>
 #include <signal.h>
 #include <string_view>
 #include <unistd.h>
@@ -35,7 +37,7 @@ std::optional<pid_t> writerOf(const std::string& name)
         at = stop;
     }
     // Making the name again rejects what the parse lets through: leading zeros, text after the last number.
-    if (at != end || hiddenListFileName(numbers[0], numbers[1], numbers[2]) != name || numbers[0] == 0 ||
+    if (at != end || hiddenWorkFileName(numbers[0], numbers[1], numbers[2]) != name || numbers[0] == 0 ||
         numbers[0] > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
         return std::nullopt;
     return static_cast<pid_t>(numbers[0]);
@@ -43,13 +45,20 @@ std::optional<pid_t> writerOf(const std::string& name)
 
 } // namespace
 
-std::string hiddenListFileName(std::uint64_t process, std::uint64_t seed, std::uint64_t serial)
+std::string hiddenWorkFileName(std::uint64_t process, std::uint64_t seed, std::uint64_t serial)
 {
     return std::string(kHead) + std::to_string(process) + "-" + std::to_string(seed) + "-" + std::to_string(serial) +
            std::string(kTail);
 }
 
-void removeAbandonedListFiles(const std::string& folder)
+std::string nextHiddenWorkFileName()
+{
+    static std::atomic<unsigned> serial{0};
+    static const unsigned seed = std::random_device{}();
+    return hiddenWorkFileName(static_cast<std::uint64_t>(::getpid()), seed, serial++);
+}
+
+void removeAbandonedWorkFiles(const std::string& folder)
 {
     DIR* directory = ::opendir(folder.c_str());
     if (!directory)
