@@ -92,6 +92,9 @@ TauAutoUpgrader::~TauAutoUpgrader()
 {
     setAutoCheck(false);
     CloseUpgradeWindows();
+    // Files the upgrader was not started for are no update any more.
+    if (!m_upgraderStarted)
+        discardStoredFiles();
 }
 
 void TauAutoUpgrader::connectTransfer()
@@ -501,6 +504,7 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
         m_windows.ShowError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
         return;
     }
+    m_upgraderStarted = true;
     if (OnDoOwnCloseAppMethod)
         OnDoOwnCloseAppMethod();
     else

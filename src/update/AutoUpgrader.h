@@ -184,6 +184,7 @@ private:
         int& m_count;
     };
     bool m_aborted = false;
+    bool m_upgraderStarted = false;
     bool m_timerFired = false;
     bool m_autoChecking = false;
     bool m_infoFileMode = false;

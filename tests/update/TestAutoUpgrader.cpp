@@ -489,12 +489,14 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     QVERIFY(!windows.WizardExists());
 }
 
-// An engine freed while a file comes in, as when the program ends: its windows close and the partial file goes.
+// An engine freed while a file comes in, as when the program ends: its windows close, and the partial file and the
+// files stored before it go.
 void TestAutoUpgrader::freedMidDownloadLeavesNothing()
 {
     ScriptedHttpServer stalling("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p'), false);
     QVERIFY(m_nginx.putFile(QStringLiteral("stalling.ini"),
-                            "#version=2.0\r\n#url=" + stalling.url(QStringLiteral("corvella")).toUtf8() + "\r\n"));
+                            "#version=2.0\r\n#url=" + url(QStringLiteral("v2/corvella")).toUtf8() + "\r\n#url0=" +
+                                stalling.url(QStringLiteral("helper.dat")).toUtf8() + "\r\n"));
     const QString program = m_machine->filePath(QStringLiteral("program/corvella"));
     QVERIFY(writeContent(program, "#!/bin/sh\necho v1\n"));
     ProgramFileAt programFile(program);
@@ -509,6 +511,7 @@ void TestAutoUpgrader::freedMidDownloadLeavesNothing()
     };
     QTRY_COMPARE_WITH_TIMEOUT(partial(), QByteArray(100, 'p'), 30000);
     QVERIFY(windows.WizardExists());
+    QVERIFY(folder.exists(QStringLiteral("corvella.uTMP")));
 
     engine.reset();
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"corvella"});
