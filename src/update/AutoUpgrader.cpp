@@ -57,6 +57,12 @@ std::optional<std::string> browserAddress(const QString& address)
     return QUrl(full).toString(QUrl::FullyEncoded).toStdString();
 }
 
+// What bounds an update file: its signed size, or without a key this much; and a body must come at least this fast
+// on average, after a start any connection manages.
+constexpr qint64 kUnsignedFileLimit = 512LL * 1024 * 1024;
+constexpr qint64 kSlowestRate = 4 * 1024;
+constexpr std::chrono::minutes kBodyDeadlineBase{2};
+
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -235,7 +241,8 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
     }
     const upgrader::ManifestEntry verified{platform::systemPath(m_currentName), m_receivedBytes,
                                            m_receivedHash.finishHex()};
-    if (!m_updatePublicKey.isEmpty() && m_fileDigests.at(m_fileIndex) != QByteArray::fromStdString(verified.sha256))
+    if (!m_updatePublicKey.isEmpty() &&
+        m_fileEntries.at(m_fileIndex).digest != QByteArray::fromStdString(verified.sha256))
         return refuseUpdate();
     // Only a whole file, as verified, ever has the name the upgrader looks for.
     const QString waitingPath = m_destination + m_currentName + kWaitingSuffix;
@@ -261,9 +268,8 @@ void TauAutoUpgrader::discardStoredFiles()
 
 void TauAutoUpgrader::refuseUpdate()
 {
-    // A file that is not the one signed for, and every file of the same update, is not kept.
+    // A file that is not the one signed for is not kept.
     std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
-    discardStoredFiles();
     TransferConnLost({});
 }
 
@@ -274,6 +280,8 @@ void TauAutoUpgrader::TransferDeclined()
 
 void TauAutoUpgrader::TransferConnLost(const QString&)
 {
+    // An update that broke off is no update: what it stored so far goes.
+    discardStoredFiles();
     if (OnConnLost)
         OnConnLost();
     if (ShowMessages & mConnLost)
@@ -309,6 +317,7 @@ void TauAutoUpgrader::lostFile(int status)
 
 void TauAutoUpgrader::TransferHostUnreachable()
 {
+    discardStoredFiles();
     if (OnHostUnreachable)
         OnHostUnreachable(m_transfer.URL(), QUrl(m_transfer.URL()).host());
     if (m_autoChecking) {
@@ -341,7 +350,7 @@ void TauAutoUpgrader::TransferPasswordRequest(const QString& realm, bool& tryAga
 void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
 {
     m_upgradeFiles.clear();
-    m_fileDigests.clear();
+    m_fileEntries.clear();
     // Without the distributor's signature the file is no info file of his, whoever served it.
     if (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey)) {
         if (OnNoInfoFile)
@@ -352,7 +361,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
     }
     for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
         m_upgradeFiles.append(QString::fromUtf8(file.address));
-        m_fileDigests.append(file.digest);
+        m_fileEntries.append(file);
     }
     const bool newer = IsNewerVersion(info, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
     if (!newer || m_upgradeFiles.isEmpty()) {
@@ -439,6 +448,13 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     // A name that would leave the folder, or hide there, is a file the server did not deliver.
     if (!isSafeFileName(name))
         return lostFile(0);
+    // A signed update says how large each file is; without that, nothing bounds what a server may send.
+    const std::optional<qint64> signedSize = m_fileEntries.at(m_fileIndex).size;
+    if (!m_updatePublicKey.isEmpty() && !signedSize)
+        return refuseUpdate();
+    const qint64 sizeLimit = m_updatePublicKey.isEmpty() ? kUnsignedFileLimit : *signedSize;
+    m_transfer.setMaximumFileSize(sizeLimit);
+    m_transfer.setBodyDeadline(kBodyDeadlineBase + std::chrono::seconds(sizeLimit / kSlowestRate));
     // The file comes in under a name of this process's own, and gets its waiting name once it is whole and verified.
     m_currentName = name;
     m_currentFile = m_destination + QString::fromStdString(platform::nextHiddenWorkFileName());

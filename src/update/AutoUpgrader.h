@@ -202,8 +202,8 @@ private:
         upgrader::ManifestEntry entry;
     };
     QList<StoredFile> m_storedFiles;
-    // The SHA-256 each update file's entry announces, lower-case hex, by index; empty where none is announced.
-    QList<QByteArray> m_fileDigests;
+    // Each update file's entry, by index: with its address the digest and size it announces.
+    QList<InfoFileEntry> m_fileEntries;
     QByteArray m_updatePublicKey;
     QString m_destination;
     QDateTime m_fileTime;

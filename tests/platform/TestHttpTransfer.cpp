@@ -95,6 +95,8 @@ private Q_SLOTS:
     void headerHandlerMayLetEventsRun();
     void abortWhileRunning();
     void plantedLinkIsNotFollowed();
+    void fileLimits_data();
+    void fileLimits();
     void oneTransferAtATime();
 
 private:
@@ -449,6 +451,63 @@ void TestHttpTransfer::plantedLinkIsNotFollowed()
     QCOMPARE(record.outcomes, QStringList{"broken"});
     QCOMPARE(contentOf(victim), QByteArray("keep me"));
     QVERIFY(QFileInfo(outputPath).isSymLink());
+}
+
+void TestHttpTransfer::fileLimits_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<qint64>("maximumSize");
+    QTest::addColumn<int>("deadline");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("announced beyond the limit")
+        << "nginx" << qint64(1000) << 0 << "longer than the 1000 bytes expected";
+    QTest::newRow("sent beyond the limit") << "chunked" << qint64(1000) << 0 << "longer than the 1000 bytes expected";
+    QTest::newRow("at the limit") << "nginx" << qint64(updateFile.size()) << 0 << "";
+    QTest::newRow("trickling past the deadline") << "trickle" << qint64(0) << 500 << "took longer than 0.5 seconds";
+}
+
+// However the server sends it, a file never grows past what is expected of it, nor takes for ever.
+void TestHttpTransfer::fileLimits()
+{
+    QFETCH(QString, server);
+    QFETCH(qint64, maximumSize);
+    QFETCH(int, deadline);
+    QFETCH(QString, reason);
+    std::unique_ptr<ScriptedHttpServer> scripted;
+    QString url = m_nginx.url(QStringLiteral("update.bin"));
+    if (server == QLatin1String("chunked")) {
+        scripted = std::make_unique<ScriptedHttpServer>(
+            QByteArrayList{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                           QByteArray::number(updateFile.size(), 16) + "\r\n" + updateFile + "\r\n0\r\n\r\n"},
+            false);
+    } else if (server == QLatin1String("trickle")) {
+        // One byte a step, each far within the silence limit: only the deadline ends it.
+        QByteArrayList pieces{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"};
+        for (int byte = 0; byte < 100; ++byte)
+            pieces.append("t");
+        scripted = std::make_unique<ScriptedHttpServer>(pieces, false, kScriptedGapMs);
+    }
+    if (scripted)
+        url = scripted->url(QStringLiteral("update.bin"));
+    const QString outputPath = m_folder.filePath(QStringLiteral("limited.uTMP"));
+    QFile::remove(outputPath);
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.setURL(url);
+    transfer.setOutputFileName(outputPath);
+    transfer.setMaximumFileSize(maximumSize);
+    transfer.setBodyDeadline(std::chrono::milliseconds(deadline));
+    runToEnd(transfer, record);
+
+    if (reason.isEmpty()) {
+        QCOMPARE(record.outcomes, QStringList{"done"});
+        QCOMPARE(contentOf(outputPath), updateFile);
+        return;
+    }
+    QCOMPARE(record.outcomes, QStringList{"broken"});
+    QVERIFY2(record.brokenReason.contains(reason), qPrintable(record.brokenReason));
+    QVERIFY(!QFileInfo::exists(outputPath));
 }
 
 void TestHttpTransfer::oneTransferAtATime()

@@ -235,9 +235,10 @@ void TestCorvellaSign::signThenVerify_data()
         << QByteArray("#version=1.115\n#URL=https://u.example/corvella\n#url0=https://u.example/data.bin")
         << QByteArray("#version=1.115\n#URL=https://u.example/corvella\n#url0=https://u.example/data.bin\n")
         << QByteArray("\n");
-    QTest::newRow("signed before: every digest entry and the signature go, in any case")
-        << QByteArray("#version=1.115\r\n#SHA256_URL=00\r\n#url=https://u.example/corvella\r\n#sig=AAAA\r\n"
-                      "#url0=https://u.example/data.bin\r\n#sha256_url7=stale\r\n#sha256_url0=11\r\n#sig=BBBB\r\n")
+    QTest::newRow("signed before: every digest and size entry and the signature go, in any case")
+        << QByteArray(
+               "#version=1.115\r\n#SHA256_URL=00\r\n#Size_Url=1\r\n#url=https://u.example/corvella\r\n#sig=AAAA\r\n"
+               "#url0=https://u.example/data.bin\r\n#sha256_url7=stale\r\n#sha256_url0=11\r\n#sig=BBBB\r\n")
         << QByteArray("#version=1.115\r\n#url=https://u.example/corvella\r\n#url0=https://u.example/data.bin\r\n")
         << QByteArray("\r\n");
 }
@@ -268,8 +269,9 @@ void TestCorvellaSign::signThenVerify()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"corvella", "corvella.ini", "data.bin", "key.pem"}));
     const QByteArray signedInfo = contentOf(release.info);
-    const QByteArray expected = kept + "#sha256_url=" + sha256Hex(release.files.at(0)) + lineEnd +
-                                "#sha256_url0=" + sha256Hex(release.files.at(1)) + lineEnd;
+    const QByteArray expected = kept + "#sha256_url=" + sha256Hex(release.files.at(0)) + lineEnd + "#size_url=15" +
+                                lineEnd + "#sha256_url0=" + sha256Hex(release.files.at(1)) + lineEnd + "#size_url0=8" +
+                                lineEnd;
     QCOMPARE(signedInfo.first(std::min(signedInfo.size(), expected.size())), expected);
     QVERIFY2(QRegularExpression("^#sig=[A-Za-z0-9+/]{86}==" + QRegularExpression::escape(lineEnd) + "$")
                  .match(QString::fromLatin1(signedInfo.sliced(expected.size())))
@@ -382,23 +384,39 @@ void TestCorvellaSign::verifyFailures_data()
         << Change([](Release& release) { writeContent(release.info, contentOf(release.info) + "#url1=x\r\n"); })
         << "missing signature: the last line of %1/corvella.ini is no \"#sig=\" line";
     QTest::newRow("a file whose digest differs")
-        << Change([](Release& release) { writeContent(release.files.at(1), "other data"); })
+        << Change([](Release& release) { writeContent(release.files.at(1), "its date"); })
         << "digest of %1/data.bin differs from the entry for url0";
-    // Signed properly, by another implementation, so that only the entry is wrong; and checked without the files.
-    const auto signedWithEntry = [](const QByteArray& entry) {
-        return Change([entry](Release& release) {
-            // url0's entry is the last line before the signature.
+    QTest::newRow("a file whose size differs")
+        << Change([](Release& release) { writeContent(release.files.at(1), "its data and more"); })
+        << "digest of %1/data.bin differs from the entry for url0\ncorvella-sign: size of %1/data.bin differs from "
+           "the entry for url0";
+    // Signed properly, by another implementation, so that only url0's entries are wrong; and checked without the
+    // files. Its digest and size entries are the last lines before the signature.
+    const QByteArray keep = "keep";
+    const auto signedWithEntries = [keep](const QByteArray& digestEntry, const QByteArray& sizeEntry) {
+        return Change([=](Release& release) {
             const QByteArray text = contentOf(release.info);
-            writeContent(release.info, text.first(text.indexOf("#sha256_url0=")) + entry);
+            const qsizetype digestLine = text.indexOf("#sha256_url0=");
+            const qsizetype sizeLine = text.indexOf("#size_url0=");
+            const qsizetype signatureLine = text.indexOf("#sig=");
+            writeContent(release.info,
+                         text.first(digestLine) +
+                             (digestEntry == keep ? text.mid(digestLine, sizeLine - digestLine) : digestEntry) +
+                             (sizeEntry == keep ? text.mid(sizeLine, signatureLine - sizeLine) : sizeEntry));
             runPython(pythonSign, {release.privateKey, release.info});
             release.files.clear();
         });
     };
     QTest::newRow("a missing digest entry, without files")
-        << signedWithEntry("") << "missing digest entry for url0 (\"#sha256_url0=\")";
+        << signedWithEntries("", keep) << "missing digest entry for url0 (\"#sha256_url0=\")";
     QTest::newRow("a digest entry that is no SHA-256, without files")
-        << signedWithEntry("#sha256_url0=" + QByteArray(63, 'a') + "\r\n")
+        << signedWithEntries("#sha256_url0=" + QByteArray(63, 'a') + "\r\n", keep)
         << "the digest entry for url0 is no SHA-256 (64 hex digits)";
+    QTest::newRow("a missing size entry, without files")
+        << signedWithEntries(keep, "") << "missing size entry for url0 (\"#size_url0=\" and the size in bytes)";
+    QTest::newRow("a size entry that is no number, without files")
+        << signedWithEntries(keep, "#size_url0=8 bytes\r\n")
+        << "missing size entry for url0 (\"#size_url0=\" and the size in bytes)";
     QTest::newRow("wrong number of files") << Change([](Release& release) { release.files.removeLast(); })
                                            << "%1/corvella.ini names 2 update files (url, url0) but 1 file was given";
     QTest::newRow("a public key too short")
@@ -450,7 +468,8 @@ void TestCorvellaSign::independentSignatureVerifies()
     QTemporaryDir folder;
     const Release release = unsignedRelease(folder.path());
     QVERIFY(writeContent(release.info, sampleInfo + "#sha256_url=" + sha256Hex(release.files.at(0)) + "\r\n" +
-                                           "#sha256_url0=" + sha256Hex(release.files.at(1)) + "\r\n"));
+                                           "#size_url=15\r\n#sha256_url0=" + sha256Hex(release.files.at(1)) +
+                                           "\r\n#size_url0=8\r\n"));
     const ProcessRun python = runPython(pythonSign, {"-", release.info});
     QCOMPARE(python.err, QByteArray());
     QCOMPARE(python.exitCode, 0);

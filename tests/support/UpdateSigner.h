@@ -35,6 +35,16 @@ public:
     {
         return "#sha256_" + key + "=" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + "\r\n";
     }
+    // The size entry of a file for the key that names it.
+    static QByteArray sizeEntry(const QByteArray& key, const QByteArray& bytes)
+    {
+        return "#size_" + key + "=" + QByteArray::number(bytes.size()) + "\r\n";
+    }
+    // Both entries a signed update carries for each file.
+    static QByteArray proofEntries(const QByteArray& key, const QByteArray& bytes)
+    {
+        return digestEntry(key, bytes) + sizeEntry(key, bytes);
+    }
 
 private:
     Botan::AutoSeeded_RNG m_rng;

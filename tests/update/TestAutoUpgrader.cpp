@@ -382,7 +382,7 @@ void TestAutoUpgrader::signedUpdates_data()
     const QByteArray entries = "Corvella update\r\n#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() +
                                "\r\n#url0=" + url("v2/other.dat").toUtf8() + "\r\n#message={Faster splits}\r\n";
     const QByteArray digests =
-        UpdateSigner::digestEntry("url", programV2) + UpdateSigner::digestEntry("url0", otherData);
+        UpdateSigner::proofEntries("url", programV2) + UpdateSigner::proofEntries("url0", otherData);
     const QByteArray good = m_signer.signedInfo(entries + digests);
     QByteArray oneByteChanged = good;
     oneByteChanged.replace("#version=2.0", "#version=3.0");
@@ -403,15 +403,26 @@ void TestAutoUpgrader::signedUpdates_data()
                                               << notVerified << QStringList{};
     // A file not as announced ends the update as a broken transfer, and takes the update's other files with it.
     const QStringList brokenOff = firstStored + QStringList{"FileStart other.dat 2000", "ConnLost"};
-    QTest::newRow("digest differs")
-        << m_signer.signedInfo(entries + UpdateSigner::digestEntry("url", programV2) +
-                               UpdateSigner::digestEntry("url0", "another file"))
-        << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
-    QTest::newRow("digest missing") << m_signer.signedInfo(entries + UpdateSigner::digestEntry("url", programV2))
+    const QByteArray firstProofs = UpdateSigner::proofEntries("url", programV2);
+    const QByteArray secondSize = UpdateSigner::sizeEntry("url0", otherData);
+    QTest::newRow("digest differs") << m_signer.signedInfo(entries + firstProofs +
+                                                           UpdateSigner::digestEntry("url0", "another file") +
+                                                           secondSize)
                                     << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+    QTest::newRow("digest missing") << m_signer.signedInfo(entries + firstProofs + secondSize) << brokenOff
+                                    << QStringList{LoadMsg(30)} << QStringList{};
     QTest::newRow("digest under another key")
-        << m_signer.signedInfo(entries + UpdateSigner::digestEntry("url", programV2) +
-                               UpdateSigner::digestEntry("url1", otherData))
+        << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url1", otherData) + secondSize)
+        << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+    // Without a signed size nothing bounds what the server sends: the file is not even asked for.
+    QTest::newRow("size missing") << m_signer.signedInfo(entries + firstProofs +
+                                                         UpdateSigner::digestEntry("url0", otherData))
+                                  << (firstStored + QStringList{"ConnLost"}) << QStringList{LoadMsg(30)}
+                                  << QStringList{};
+    // A server sending more than was signed is cut off at the signed size.
+    QTest::newRow("file larger than signed")
+        << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url0", otherData) +
+                               UpdateSigner::sizeEntry("url0", otherData.left(1000)))
         << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
 }
 

@@ -67,11 +67,10 @@ void TestSelfUpgrade::initTestCase()
     QVERIFY2(m_nginx.start(why), qPrintable(why));
     QVERIFY(m_nginx.putFile(QStringLiteral("v2/corvella"), programV2));
     // Signed as a distributor publishes it.
-    QVERIFY(m_nginx.putFile(QStringLiteral("corvella.ini"),
-                            m_signer.signedInfo("#version=2.0\r\n#url=" +
-                                                m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
-                                                "\r\n#message={Faster splits}\r\n" +
-                                                UpdateSigner::digestEntry("url", programV2))));
+    QVERIFY(m_nginx.putFile(
+        QStringLiteral("corvella.ini"),
+        m_signer.signedInfo("#version=2.0\r\n#url=" + m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
+                            "\r\n#message={Faster splits}\r\n" + UpdateSigner::proofEntries("url", programV2))));
 }
 
 // Version 1 installed in a program folder of its own, and a runtime folder only the user can write.
@@ -134,7 +133,7 @@ void TestSelfUpgrade::newVersionReplacesTheProgramAndStarts()
 }
 
 // Where others may write, a program put there could be swapped before it runs: nothing is run, the program goes on,
-// and the downloaded file waits under its temporary name.
+// and the downloaded file, which no upgrader will install, is gone with the check.
 void TestSelfUpgrade::upgraderOnlyInAPrivateFolder()
 {
     QVERIFY(QFile::setPermissions(m_runtime, QFile::permissions(m_runtime) | QFile::WriteOther | QFile::ExeOther));
@@ -142,7 +141,7 @@ void TestSelfUpgrade::upgraderOnlyInAPrivateFolder()
     QVERIFY(!runUpdate());
     QCOMPARE(messageBox.takeTexts(), QStringList{FmtLoadMsg(32, {m_runtime})});
     QCOMPARE(contentOf(m_program), programV1);
-    QCOMPARE(contentOf(m_program + QStringLiteral(".uTMP")), programV2);
+    QVERIFY(!QFileInfo::exists(m_program + QStringLiteral(".uTMP")));
     QVERIFY(QDir(m_runtime).isEmpty());
 }
 

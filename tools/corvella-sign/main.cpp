@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
 
@@ -38,10 +39,10 @@ constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
        corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
 keygen  writes a new private key to PRIVATE_KEY_FILE (never over an existing file) and prints the public key
-sign    writes the SHA-256 of each FILE and the signature into INFO_FILE; one FILE per update file of INFO_FILE,
-        in its order
-verify  checks INFO_FILE's signature and digest entries, and, given the FILEs, their digests; PUBLIC_KEY is the
-        Base64 of the public key or a file whose first line holds it
+sign    writes the SHA-256 and size of each FILE and the signature into INFO_FILE; one FILE per update file of
+        INFO_FILE, in its order
+verify  checks INFO_FILE's signature, digest and size entries, and, given the FILEs, their digests and sizes;
+        PUBLIC_KEY is the Base64 of the public key or a file whose first line holds it
 )";
 
 // Ends the command; its text goes to standard error.
@@ -80,6 +81,14 @@ QByteArray digestOf(const QByteArray& path)
     if (!digest)
         throw Failure("cannot read " + path);
     return QByteArray::fromStdString(*digest);
+}
+
+qint64 sizeOf(const QByteArray& path)
+{
+    const QFileInfo file(QFile::decodeName(path));
+    if (!file.isFile())
+        throw Failure("cannot read " + path);
+    return file.size();
 }
 
 QByteArray counted(qsizetype count, const QByteArray& noun)
@@ -158,8 +167,8 @@ std::unique_ptr<Botan::Private_Key> loadPrivateKey(const QByteArray& keyPath)
     return key;
 }
 
-// The text without its digest entries and signature line, ending in a line end so that what is added starts a line
-// of its own. A lone CR ends a line too, as the update check reads it.
+// The text without its digest and size entries and signature line, ending in a line end so that what is added starts a
+// line of its own. A lone CR ends a line too, as the update check reads it.
 QByteArray withoutProofs(const QByteArray& info, const QByteArray& lineEnd)
 {
     QByteArray kept;
@@ -171,7 +180,7 @@ QByteArray withoutProofs(const QByteArray& info, const QByteArray& lineEnd)
             end += info.mid(end, 2) == "\r\n" ? 2 : 1;
         const QByteArray line = info.mid(start, end - start);
         const QByteArray lowered = line.toLower();
-        if (!lowered.startsWith("#sha256_") && !lowered.startsWith("#sig="))
+        if (!lowered.startsWith("#sha256_") && !lowered.startsWith("#size_") && !lowered.startsWith("#sig="))
             kept += line;
         start = end;
     }
@@ -208,15 +217,22 @@ void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QBy
     const QByteArray lineEnd = info.contains("\r\n") ? "\r\n" : "\n";
     QByteArray text = withoutProofs(info, lineEnd);
     QList<QByteArray> digests;
+    QList<qint64> sizes;
     for (qsizetype index = 0; index < entries.size(); ++index) {
         digests.append(digestOf(filePaths.at(index)));
+        sizes.append(sizeOf(filePaths.at(index)));
         text += '#' + digestKeyOf(entries.at(index).key) + '=' + digests.last() + lineEnd;
+        text += '#' + sizeKeyOf(entries.at(index).key) + '=' + QByteArray::number(sizes.last()) + lineEnd;
     }
-    // The first occurrence of an entry counts, wherever it stands; one inside a line would hide the digest added here.
+    // The first occurrence of an entry counts, wherever it stands; one inside a line would hide an entry added here.
     const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(text);
     for (qsizetype index = 0; index < entries.size(); ++index) {
+        const QByteArray& key = entries.at(index).key;
         if (signedEntries.at(index).digest != digests.at(index))
-            throw Failure(infoPath + " holds \"#" + digestKeyOf(entries.at(index).key) +
+            throw Failure(infoPath + " holds \"#" + digestKeyOf(key) +
+                          "=\" inside a line, where the update check would read it");
+        if (signedEntries.at(index).size != sizes.at(index))
+            throw Failure(infoPath + " holds \"#" + sizeKeyOf(key) +
                           "=\" inside a line, where the update check would read it");
     }
     text += "#sig=" + signatureOf(*key, text) + lineEnd;
@@ -274,6 +290,12 @@ QList<QByteArray> verificationFaults(const QByteArray& publicKey, const QByteArr
             faults.append("the digest entry for " + entries.at(index).key + " is no SHA-256 (64 hex digits)");
         else if (!filePaths.isEmpty() && digestOf(filePaths.at(index)) != announced)
             faults.append("digest of " + filePaths.at(index) + " differs from the entry for " + entries.at(index).key);
+        const std::optional<qint64> size = entries.at(index).size;
+        if (!size)
+            faults.append("missing size entry for " + entries.at(index).key + " (\"#" +
+                          sizeKeyOf(entries.at(index).key) + "=\" and the size in bytes)");
+        else if (!filePaths.isEmpty() && sizeOf(filePaths.at(index)) != *size)
+            faults.append("size of " + filePaths.at(index) + " differs from the entry for " + entries.at(index).key);
     }
     return faults;
 }

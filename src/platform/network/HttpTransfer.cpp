@@ -109,6 +109,8 @@ TauCustomHTTP::TauCustomHTTP(QObject* parent) : QObject(parent)
     connect(&m_manager, &QNetworkAccessManager::authenticationRequired, this, &TauCustomHTTP::handleAuthentication);
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, &TauCustomHTTP::handleSilence);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &TauCustomHTTP::handleDeadline);
 }
 
 TauCustomHTTP::~TauCustomHTTP()
@@ -226,6 +228,8 @@ void TauCustomHTTP::handleHeaders()
     if (!continueTransfer) {
         return endWith([this] { raise(OnTransferDeclined); });
     }
+    if (const std::optional<QString> refusal = sizeRefusal(m_announcedSize))
+        return endBroken(*refusal);
     if (m_activeFileName.isEmpty()) {
         if (m_announcedSize > kMemoryBodyLimit)
             return endBroken(tooLargeForMemory());
@@ -234,6 +238,8 @@ void TauCustomHTTP::handleHeaders()
     }
     m_stage = Stage::readingBody;
     m_silence.start(m_silenceTimeout);
+    if (m_bodyDeadline.count() > 0)
+        m_deadline.start(m_bodyDeadline);
     const QNetworkReply* reply = m_reply;
     readBody();
     // A reply that finished while the handler ran has had its finished signal already.
@@ -275,6 +281,8 @@ void TauCustomHTTP::readBody()
         if (m_sizeAnnounced && m_bytesRead + block.size() > m_announcedSize)
             return endBroken(
                 QStringLiteral("The answer is longer than the %1 bytes it announced").arg(m_announcedSize));
+        if (const std::optional<QString> refusal = sizeRefusal(m_bytesRead + block.size()))
+            return endBroken(*refusal);
         if (m_activeFileName.isEmpty()) {
             if (m_body.size() + block.size() > kMemoryBodyLimit)
                 return endBroken(tooLargeForMemory());
@@ -348,6 +356,19 @@ void TauCustomHTTP::finishBody()
     endWith([this, body = std::exchange(m_body, {})] { raise(OnTransferDone, body); });
 }
 
+std::optional<QString> TauCustomHTTP::sizeRefusal(qint64 size) const
+{
+    if (m_activeFileName.isEmpty() || m_maximumFileSize <= 0 || size <= m_maximumFileSize)
+        return std::nullopt;
+    return QStringLiteral("The answer is longer than the %1 bytes expected").arg(m_maximumFileSize);
+}
+
+void TauCustomHTTP::handleDeadline()
+{
+    if (m_reply && m_stage == Stage::readingBody)
+        endBroken(QStringLiteral("The answer took longer than %1 seconds").arg(m_bodyDeadline.count() / 1000.0));
+}
+
 void TauCustomHTTP::handleSilence()
 {
     if (!m_reply)
@@ -382,6 +403,7 @@ void TauCustomHTTP::endWith(std::function<void()> lastEvent, StaysBusy staysBusy
 void TauCustomHTTP::endTransfer()
 {
     m_silence.stop();
+    m_deadline.stop();
     m_busy = false;
     m_body.clear();
     if (QNetworkReply* reply = m_reply.data()) {

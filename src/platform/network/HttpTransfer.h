@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QAuthenticator;
 class QNetworkReply;
@@ -90,6 +91,15 @@ public:
     std::chrono::milliseconds SilenceTimeout() const { return m_silenceTimeout; }
     void setSilenceTimeout(std::chrono::milliseconds timeout) { m_silenceTimeout = timeout; }
 
+    // At most this many bytes of body for a transfer into a file; an answer that announces or sends more is broken.
+    // 0: no limit.
+    qint64 MaximumFileSize() const { return m_maximumFileSize; }
+    void setMaximumFileSize(qint64 bytes) { m_maximumFileSize = bytes; }
+
+    // The body must have come within this time from its first byte, however steadily it trickles; 0: no limit.
+    std::chrono::milliseconds BodyDeadline() const { return m_bodyDeadline; }
+    void setBodyDeadline(std::chrono::milliseconds deadline) { m_bodyDeadline = deadline; }
+
     // False while a transfer runs; otherwise starts one. The output file, when named, is created new once the headers
     // have come: a file already at its name makes the transfer broken and stays as it is.
     bool StartTransfer();
@@ -127,6 +137,9 @@ private:
     void handleFinished();
     void finishBody();
     void handleSilence();
+    void handleDeadline();
+    // Nothing when `size` bytes of body are allowed, else why not.
+    std::optional<QString> sizeRefusal(qint64 size) const;
     void handleAuthentication(QNetworkReply* reply, QAuthenticator* authenticator);
     void askForCredentials(const QString& realm);
     // Drops the reply.
@@ -149,6 +162,7 @@ private:
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
     QTimer m_silence;
+    QTimer m_deadline;
     QElapsedTimer m_elapsed;
     DownloadFile m_file;
 
@@ -161,6 +175,8 @@ private:
     TauHTTPProxy m_proxy;
     int m_bufferSize = 4096;
     std::chrono::milliseconds m_silenceTimeout = std::chrono::seconds(30);
+    qint64 m_maximumFileSize = 0;
+    std::chrono::milliseconds m_bodyDeadline{0};
 
     bool m_busy = false;
     quint64 m_serial = 0;

@@ -5,12 +5,22 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 namespace corvella {
 
 namespace {
+
+// A size in bytes: decimal digits only, without a leading zero unless it is 0, small enough for any file.
+std::optional<qint64> readSize(QByteArrayView text)
+{
+    if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == '0') ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return text.toByteArray().toLongLong();
+}
 
 // A decimal number with an optional sign that fits an int; nothing else (no blanks, no other bases).
 std::optional<int> toInteger(QByteArrayView text)
@@ -98,12 +108,18 @@ QByteArray digestKeyOf(const QByteArray& key)
     return "sha256_" + key;
 }
 
+QByteArray sizeKeyOf(const QByteArray& key)
+{
+    return "size_" + key;
+}
+
 QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info)
 {
     const QByteArray lowered = info.toLower();
     QList<InfoFileEntry> files;
     const auto add = [&](const QByteArray& key, const QByteArray& address) {
-        files.append({key, address, readValue(info, lowered, digestKeyOf(key), false).toLower()});
+        files.append({key, address, readValue(info, lowered, digestKeyOf(key), false).toLower(),
+                      readSize(readValue(info, lowered, sizeKeyOf(key), false))});
     };
     for (const char* key : {"url", "url0"}) {
         const QByteArray value = readValue(info, lowered, key, false);

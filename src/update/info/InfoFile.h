@@ -21,19 +21,23 @@ QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool mul
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
 QList<QByteArray> formUpgradeFiles(const QByteArray& info);
 
-// One update file: the key that names it ("url", "url0", "url1", ...), its address, and the SHA-256 its digest entry
-// ("sha256_" and the key) announces, in lower case; empty when there is none.
+// One update file: the key that names it ("url", "url0", "url1", ...), its address, the SHA-256 its digest entry
+// ("sha256_" and the key) announces, in lower case (empty when there is none), and the size in bytes its size entry
+// ("size_" and the key, in decimal digits) announces (nothing when there is none or it is no such number).
 struct InfoFileEntry
 {
     QByteArray key;
     QByteArray address;
     QByteArray digest;
+    std::optional<qint64> size;
 };
 // The files of formUpgradeFiles with their keys and digests.
 QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info);
 
 // The key of the digest entry of the file named by `key`: "sha256_" and the key.
 QByteArray digestKeyOf(const QByteArray& key);
+// The key of the size entry of the file named by `key`: "size_" and the key.
+QByteArray sizeKeyOf(const QByteArray& key);
 
 // What a signed info file's last line, "#sig=" and the Base64 of the signature, signs: every byte before its "#".
 // Only line ends may follow the signature. Nothing when the file carries no such line.
