@@ -26,12 +26,24 @@ struct CloseDescriptor
     }
 };
 
-mode_t newFileMode()
+// Whether the open file is a program the system runs: an executable (ELF) or a script with its interpreter line.
+bool isProgram(int descriptor)
+{
+    char start[4] = {};
+    const ssize_t count = ::pread(descriptor, start, sizeof start, 0);
+    return (count == 4 && std::string_view(start, 4) == "\x7f"
+                                                        "ELF") ||
+           (count >= 2 && std::string_view(start, 2) == "#!");
+}
+
+// The permission bits of a file that replaces none: those any new file gets, and runnable where it is a program, as a
+// new program of an update must be.
+mode_t newFileMode(bool program)
 {
     // The mask can only be read by setting it; nothing else in this process creates files meanwhile.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return (program ? 0777 : 0666) & ~mask;
 }
 
 // The SHA-256 of the open file's bytes from its start; nothing, reported, when it cannot be read.
@@ -55,37 +67,43 @@ std::optional<std::string> sha256Of(int descriptor, const std::string& path)
     }
 }
 
+// What is known of a waiting file that is the one the manifest describes.
+struct VerifiedFile
+{
+    bool program;
+};
+
 // Whether the waiting file is the one the manifest describes: a regular file of this user, with its size and digest,
 // still under its waiting name once read. Anything else is reported and stays where it is.
-bool isVerifiedWaitingFile(int folder, const std::string& waitingPath, const std::string& name,
-                           const ManifestEntry& entry)
+std::optional<VerifiedFile> verifiedWaitingFile(int folder, const std::string& waitingPath, const std::string& name,
+                                                const ManifestEntry& entry)
 {
     const CloseDescriptor file{::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     if (file.descriptor < 0) {
         report(withSystemError("cannot open the update's file " + waitingPath, errno));
-        return false;
+        return std::nullopt;
     }
     struct stat opened;
     if (::fstat(file.descriptor, &opened) != 0) {
         report(withSystemError("cannot look at " + waitingPath, errno));
-        return false;
+        return std::nullopt;
     }
     // Only files this user made wait here: one another user could put into a shared folder is not ours to install.
     if (!S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
         report(waitingPath + " is not a file of this user; it is not installed");
-        return false;
+        return std::nullopt;
     }
     const std::optional<std::string> digest = sha256Of(file.descriptor, waitingPath);
     if (!digest)
-        return false;
+        return std::nullopt;
     struct stat named;
     const bool stillNamed = ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
                             named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
     if (std::uint64_t(opened.st_size) != entry.size || *digest != entry.sha256 || !stillNamed) {
         report(waitingPath + " is not the file the update was verified with; it is not installed");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return VerifiedFile{isProgram(file.descriptor)};
 }
 
 // Puts the verified waiting file in place of its final name. A failure is reported.
@@ -93,7 +111,8 @@ bool replaceWaitingFile(int folder, const std::string& path, const ManifestEntry
 {
     const std::string name = entry.name + std::string(kWaitingSuffix);
     const std::string waitingPath = path + '/' + name;
-    if (!isVerifiedWaitingFile(folder, waitingPath, name, entry))
+    const std::optional<VerifiedFile> verified = verifiedWaitingFile(folder, waitingPath, name, entry);
+    if (!verified)
         return false;
     const std::string finalPath = path + '/' + entry.name;
     struct stat predecessor;
@@ -107,7 +126,8 @@ bool replaceWaitingFile(int folder, const std::string& path, const ManifestEntry
         return false;
     }
     // A link's own bits are all set and mean nothing; taking them over would open the new file to everyone.
-    const mode_t mode = hasPredecessor && !S_ISLNK(predecessor.st_mode) ? predecessor.st_mode & 07777 : newFileMode();
+    const mode_t mode =
+        hasPredecessor && !S_ISLNK(predecessor.st_mode) ? predecessor.st_mode & 07777 : newFileMode(verified->program);
     // The program's own file must stay executable, and a private file private, from the moment it has its name.
     if (::fchmodat(folder, name.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0) {
         report(withSystemError("cannot set the permissions of " + waitingPath, errno));

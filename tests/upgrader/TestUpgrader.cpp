@@ -299,7 +299,8 @@ void TestUpgrader::givesUpWhenTheTargetKeepsRunning()
     QVERIFY(!exists(m_marker));
 }
 
-// Under the mask 027 a new file's default is 0640: neither the 0600 it was downloaded with nor the usual 0644.
+// Under the mask 027 a new file's default is 0640, and a new program's 0750: neither the 0600 it was downloaded with
+// nor the usual 0644.
 void TestUpgrader::replacesWaitingFilesKeepingPermissions()
 {
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
@@ -310,14 +311,17 @@ void TestUpgrader::replacesWaitingFilesKeepingPermissions()
     QVERIFY(writeFile(m_root->filePath("elsewhere"), "elsewhere", 0644));
     QVERIFY(QFile::link(m_root->filePath("elsewhere"), app("linked.txt")));
     QVERIFY(writeFile(app("linked.txt.uTMP"), "new linked", 0600));
-    QVERIFY(writeManifest({"corvella", "private.txt", "fresh.txt", "linked.txt"}));
+    QVERIFY(writeFile(app("helper.sh.uTMP"), "#!/bin/sh\necho helper\n", 0600));
+    QVERIFY(writeFile(app("helper.uTMP"), contentOf(QStringLiteral("/bin/true")), 0600));
+    QVERIFY(writeManifest({"corvella", "private.txt", "fresh.txt", "linked.txt", "helper.sh", "helper"}));
 
     const mode_t mask = ::umask(027);
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
     ::umask(mask);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(listing(m_app), QStringList({"corvella 755", "fresh.txt 640", "linked.txt 640", "private.txt 600"}));
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "fresh.txt 640", "helper 750", "helper.sh 750",
+                                          "linked.txt 640", "private.txt 600"}));
     QCOMPARE(contentOf(app("private.txt")), QByteArray("new private"));
     QCOMPARE(contentOf(app("fresh.txt")), QByteArray("new fresh"));
     QCOMPARE(contentOf(app("linked.txt")), QByteArray("new linked"));
