@@ -31,19 +31,14 @@ set(CORVELLA_SETUP_NOTICE_SECOND_LINE "Follow the steps of the setup to finish t
 set(CORVELLA_WIZARD_ADDRESS_TEXT "Corvella update server" CACHE STRING
     "What the download wizard shows in place of the address of the file being downloaded")
 
+include(${CMAKE_CURRENT_LIST_DIR}/UpdatePublicKey.cmake)
+
 # Updates are installed only when signed with the private half of this key (standard Base64 of the raw 32-byte
 # Ed25519 public key). The project's own key is kept in keys/update-public-key.txt; a distributor sets its own.
 file(STRINGS "${PROJECT_SOURCE_DIR}/keys/update-public-key.txt" project_update_public_key LIMIT_COUNT 1)
 set(CORVELLA_UPDATE_PUBLIC_KEY "${project_update_public_key}" CACHE STRING
     "Base64 of the Ed25519 public key that updates must be signed with; empty: updates are not verified")
-if(CORVELLA_UPDATE_PUBLIC_KEY STREQUAL "")
-    message(WARNING "CORVELLA_UPDATE_PUBLIC_KEY is empty: this build installs updates that nobody signed.")
-else()
-    string(LENGTH "${CORVELLA_UPDATE_PUBLIC_KEY}" key_length)
-    if(NOT key_length EQUAL 44 OR NOT CORVELLA_UPDATE_PUBLIC_KEY MATCHES "^[A-Za-z0-9+/]+=$")
-        message(FATAL_ERROR "CORVELLA_UPDATE_PUBLIC_KEY must be the Base64 of 32 bytes (44 characters ending in =)")
-    endif()
-endif()
+corvella_check_update_public_key("${CORVELLA_UPDATE_PUBLIC_KEY}")
 
 function(corvella_require_count name count)
     list(LENGTH ${name} length)
