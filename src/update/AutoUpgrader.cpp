@@ -88,7 +88,7 @@ TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObj
     platform::removeAbandonedWorkFiles(platform::programFolder());
     platform::removeAbandonedWorkFiles(platform::systemPath(updateFolder()));
     VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-    setUpdatePublicKey(QByteArray::fromStdString(decodeStandardBase64(build_config::UpdatePublicKey).value_or("")));
+    setUpdatePublicKeyText(build_config::UpdatePublicKey);
     setWizard(TauAutoUpgraderWizard());
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &TauAutoUpgrader::timerFired);
@@ -132,6 +132,14 @@ void TauAutoUpgrader::setAutoCheck(bool autoCheck)
 void TauAutoUpgrader::setRestartParams(const QString& params)
 {
     m_restartParams = params.isEmpty() ? QStringLiteral(" ") : params;
+}
+
+void TauAutoUpgrader::setUpdatePublicKeyText(std::string_view base64)
+{
+    const std::optional<std::string> key = decodeStandardBase64(base64);
+    const bool usable = key && (key->empty() || key->size() == kUpdatePublicKeySize);
+    setUpdatePublicKey(usable ? QByteArray::fromStdString(*key) : QByteArray());
+    m_updatePublicKeyUnusable = !usable;
 }
 
 void TauAutoUpgrader::setWizard(const TauAutoUpgraderWizard& wizard)
@@ -351,8 +359,9 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
 {
     m_upgradeFiles.clear();
     m_fileEntries.clear();
-    // Without the distributor's signature the file is no info file of his, whoever served it.
-    if (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey)) {
+    // Without the distributor's signature the file is no info file of his, whoever served it; and with a key it
+    // cannot read, the engine cannot tell any file of his.
+    if (m_updatePublicKeyUnusable || (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey))) {
         if (OnNoInfoFile)
             OnNoInfoFile();
         if (ShowMessages & mNoInfoFile)

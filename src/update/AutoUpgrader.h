@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace corvella {
 
@@ -88,7 +89,15 @@ public:
     // The distributor's Ed25519 public key, 32 raw bytes: with it, only an info file it signed counts, and only files
     // whose SHA-256 that file announces are kept. Empty, any info file and file count. The build's key to begin with.
     const QByteArray& UpdatePublicKey() const { return m_updatePublicKey; }
-    void setUpdatePublicKey(const QByteArray& publicKey) { m_updatePublicKey = publicKey; }
+    void setUpdatePublicKey(const QByteArray& publicKey)
+    {
+        m_updatePublicKey = publicKey;
+        m_updatePublicKeyUnusable = false;
+    }
+    // The key as the build carries it, standard Base64. Empty text is no key. Text that is not the canonical Base64 of
+    // 32 bytes leaves the engine with no key it could verify with, and so every info file is refused as unverified:
+    // a mistyped key must never pass for no key at all.
+    void setUpdatePublicKeyText(std::string_view base64);
 
     const TauAutoUpgraderWizard& Wizard() const { return m_wizard; }
     // Also selects the language of every update text for the whole process.
@@ -205,6 +214,7 @@ private:
     // Each update file's entry, by index: with its address the digest and size it announces.
     QList<InfoFileEntry> m_fileEntries;
     QByteArray m_updatePublicKey;
+    bool m_updatePublicKeyUnusable = false;
     QString m_destination;
     QDateTime m_fileTime;
     int m_fileIndex = 0;

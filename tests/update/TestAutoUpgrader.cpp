@@ -108,6 +108,8 @@ private Q_SLOTS:
     void checks();
     void signedUpdates_data();
     void signedUpdates();
+    void buildKeys_data();
+    void buildKeys();
     void checkWhileBusyStartsNothing();
     void unwritableFolderStopsBeforeDownloading();
     void freedMidDownloadLeavesNothing();
@@ -448,6 +450,45 @@ void TestAutoUpgrader::signedUpdates()
     QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
     QCOMPARE(shownTexts(windows), messages);
     checkWaitingFiles(files);
+}
+
+// The key as the build carries it: one the program cannot decode refuses a signed update as it refuses an unsigned
+// one, never as a build without a key would take it.
+void TestAutoUpgrader::buildKeys_data()
+{
+    QTest::addColumn<QByteArray>("keyText");
+    QTest::addColumn<bool>("taken");
+
+    const QByteArray key = m_signer.publicKey().toBase64();
+    QTest::newRow("the signer's key") << key << true;
+    QTest::newRow("no key") << QByteArray() << true;
+    // The same 32 bytes to a lenient decoder: the 2 bits the 43rd character carries beyond them are set.
+    static const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QByteArray bitsLeftOver = key;
+    bitsLeftOver[42] = alphabet.at(alphabet.indexOf(key.at(42)) + 1);
+    QTest::newRow("bits left over") << bitsLeftOver << false;
+}
+
+void TestAutoUpgrader::buildKeys()
+{
+    QFETCH(QByteArray, keyText);
+    QFETCH(bool, taken);
+
+    QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"),
+                            m_signer.signedInfo("#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() + "\r\n")));
+    ScriptedUpgradeWindows windows({"ask:later"});
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    prepare(engine, kAllShowMessages, {}, url(QStringLiteral("signed.ini")));
+    engine.setUpdatePublicKeyText(keyText.toStdString());
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    const QStringList events =
+        taken ? QStringList{"BeginUpgrade 0 1 files: ", "LaterUpgrade"} : QStringList{"NoInfoFile"};
+    QCOMPARE(recorded, events);
+    QCOMPARE(windows.takeMessageTexts(), taken ? QStringList{} : QStringList{LoadMsg(msgNotVerified)});
 }
 
 QStringList TestAutoUpgrader::shownTexts(ScriptedUpgradeWindows& windows) const
