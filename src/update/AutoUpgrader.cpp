@@ -63,6 +63,13 @@ constexpr qint64 kUnsignedFileLimit = 512LL * 1024 * 1024;
 constexpr qint64 kSlowestRate = 4 * 1024;
 constexpr std::chrono::minutes kBodyDeadlineBase{2};
 
+// Whether the file holds the bytes whose SHA-256 (lower-case hex) is `announced`; never when none is announced.
+bool hasDigest(const QString& path, const QByteArray& announced)
+{
+    const std::optional<std::string> digest = sha256HexOfFile(platform::systemPath(path));
+    return !announced.isEmpty() && digest && announced == QByteArray::fromStdString(*digest);
+}
+
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -207,14 +214,19 @@ void TauAutoUpgrader::TransferHeaderInfo(qint64 size, const QDateTime& lastModif
         return;
     m_fileTime = lastModified;
     m_windows.SetWizardFileSize(FmtLoadMsg(msgFileSize, {double(size) / 1024.0}));
-    if (MiscFilesUpgrade == TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent && size != 0 &&
-        m_upgradeFiles.size() >= 2) {
+    if (MiscFilesUpgrade == TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent && m_upgradeFiles.size() >= 2) {
         const QString finalPath = m_destination + m_currentName;
         const QString programName = QFileInfo(platform::qtPath(platform::programFilePath())).fileName();
         // The program's own executable is always fetched.
         if (QFileInfo(finalPath).fileName().compare(programName, Qt::CaseInsensitive) != 0) {
-            if (const std::optional<std::uint64_t> existing = platform::fileSize(platform::systemPath(finalPath)))
-                continueTransfer = qint64(*existing) != size;
+            // With a key the signed entry says what the file must hold; a file of the same size may well hold other
+            // bytes, and only the announced digest tells that nothing needs replacing.
+            if (!m_updatePublicKey.isEmpty()) {
+                continueTransfer = !hasDigest(finalPath, m_fileEntries.at(m_fileIndex).digest);
+            } else if (size != 0) {
+                if (const std::optional<std::uint64_t> existing = platform::fileSize(platform::systemPath(finalPath)))
+                    continueTransfer = qint64(*existing) != size;
+            }
         }
     }
     if (OnFileStart)

@@ -426,6 +426,22 @@ void TestAutoUpgrader::signedUpdates_data()
         << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url0", otherData) +
                                UpdateSigner::sizeEntry("url0", otherData.left(1000)))
         << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+
+    // Only files that changed are fetched: with a key, changed means another digest than the entry announces, whatever
+    // the size. The installed same-size.dat is as long as the server's, with other bytes.
+    const QByteArray sameSize = "Corvella update\r\n#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() +
+                                "\r\n#url0=" + url("v2/same-size.dat").toUtf8() + "\r\n#message={Faster splits}\r\n" +
+                                firstProofs;
+    QTest::newRow("signed, same size, other bytes")
+        << m_signer.signedInfo(sameSize + UpdateSigner::proofEntries("url0", QByteArray(sameSizeData.size(), 'n')))
+        << (firstStored + QStringList{"FileStart same-size.dat 1000", "FileDone same-size.dat.uTMP"})
+        << QStringList{FmtLoadMsg(32, {QStringLiteral("<runtime>")})}
+        << QStringList{"program/corvella.uTMP=v2/corvella", "program/same-size.dat.uTMP=v2/same-size.dat"};
+    QTest::newRow("signed, installed as announced")
+        << m_signer.signedInfo(sameSize + UpdateSigner::proofEntries("url0", sameSizeData))
+        << (firstStored + QStringList{"FileStart same-size.dat 1000 skip"})
+        << QStringList{FmtLoadMsg(32, {QStringLiteral("<runtime>")})}
+        << QStringList{"program/corvella.uTMP=v2/corvella"};
 }
 
 void TestAutoUpgrader::signedUpdates()
@@ -438,12 +454,15 @@ void TestAutoUpgrader::signedUpdates()
     QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"), info));
     const QString program = m_machine->filePath(QStringLiteral("program"));
     QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
+    QVERIFY(writeContent(program + QStringLiteral("/same-size.dat"), sameSizeData));
+    QVERIFY(writeContent(program + QStringLiteral("/other.dat"), sameSizeData));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
     prepare(engine, kAllShowMessages, m_signer.publicKey(), url(QStringLiteral("signed.ini")));
+    engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
