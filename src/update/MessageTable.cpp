@@ -45,6 +45,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "The update has been downloaded, but it could not be installed:\rthe upgrader program could not be written to "
         "%s.",
         "The update information could not be verified.\rThe update will not be installed.",
+        "The update cannot be installed, because the file %s cannot be replaced.",
     },
     // wlRussian
     {
@@ -83,6 +84,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Невозможно установить обновление, так как папка %s недоступна для записи.",
         "Обновление загружено, но его невозможно установить:\rне удалось записать программу обновления в папку %s.",
         "Не удалось проверить подлинность сведений об обновлении.\rОбновление не будет установлено.",
+        "Невозможно установить обновление, так как файл %s невозможно заменить.",
     },
     // wlGerman
     {
@@ -126,6 +128,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Die Aktualisierung wurde heruntergeladen, konnte aber nicht installiert werden:\rDas Aktualisierungsprogramm "
         "konnte nicht in den Ordner %s geschrieben werden.",
         "Die Aktualisierungsinformationen konnten nicht überprüft werden.\rDie Aktualisierung wird nicht installiert.",
+        "Die Aktualisierung kann nicht installiert werden, weil die Datei %s nicht ersetzt werden kann.",
     },
     // wlFrench
     {
@@ -166,6 +169,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "La mise à jour a été téléchargée, mais n'a pas pu être installée :\rle programme de mise à jour n'a pas pu "
         "être écrit dans le dossier %s.",
         "Les informations de mise à jour n'ont pas pu être vérifiées.\rLa mise à jour ne sera pas installée.",
+        "La mise à jour ne peut pas être installée, car le fichier %s ne peut pas être remplacé.",
     },
     // wlSpanish
     {
@@ -208,6 +212,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "La actualización se ha descargado, pero no se ha podido instalar:\rno se ha podido escribir el programa de "
         "actualización en la carpeta %s.",
         "No se ha podido verificar la información de actualización.\rLa actualización no se instalará.",
+        "No se puede instalar la actualización porque no se puede reemplazar el archivo %s.",
     },
     // wlPortuguese
     {
@@ -249,6 +254,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "A actualização foi transferida, mas não pôde ser instalada:\rnão foi possível gravar o programa de "
         "actualização na pasta %s.",
         "Não foi possível verificar as informações de actualização.\rA actualização não será instalada.",
+        "A actualização não pode ser instalada porque não é possível substituir o ficheiro %s.",
     },
     // wlPortugueseBrazilian
     {
@@ -290,6 +296,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "A atualização foi baixada, mas não pôde ser instalada:\rnão foi possível gravar o programa de atualização na "
         "pasta %s.",
         "Não foi possível verificar as informações de atualização.\rA atualização não será instalada.",
+        "A atualização não pode ser instalada porque não é possível substituir o arquivo %s.",
     },
     // wlItalian
     {
@@ -331,6 +338,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "L'aggiornamento è stato scaricato, ma non è stato possibile installarlo:\rimpossibile scrivere il programma "
         "di aggiornamento nella cartella %s.",
         "Impossibile verificare le informazioni di aggiornamento.\rL'aggiornamento non verrà installato.",
+        "L'aggiornamento non può essere installato perché il file %s non può essere sostituito.",
     },
     // wlDutch
     {
@@ -370,6 +378,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "De update is gedownload, maar kon niet worden geïnstalleerd:\rhet updateprogramma kon niet naar de map %s "
         "worden geschreven.",
         "De update-informatie kon niet worden geverifieerd.\rDe update wordt niet geïnstalleerd.",
+        "De update kan niet worden geïnstalleerd, omdat het bestand %s niet kan worden vervangen.",
     },
     // wlDanish
     {
@@ -410,6 +419,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Opdateringen er hentet, men den kunne ikke installeres:\ropdateringsprogrammet kunne ikke skrives til mappen "
         "%s.",
         "Opdateringsoplysningerne kunne ikke bekræftes.\rOpdateringen bliver ikke installeret.",
+        "Opdateringen kan ikke installeres, fordi filen %s ikke kan erstattes.",
     },
     // wlSwedish
     {
@@ -450,6 +460,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Uppdateringen har hämtats men kunde inte installeras:\ruppdateringsprogrammet kunde inte skrivas till mappen "
         "%s.",
         "Uppdateringsinformationen kunde inte verifieras.\rUppdateringen kommer inte att installeras.",
+        "Uppdateringen kan inte installeras eftersom det inte går att ersätta filen %s.",
     },
     // wlFinnish
     {
@@ -490,6 +501,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Päivitystä ei voi asentaa, koska kansioon %s ei voi kirjoittaa.",
         "Päivitys on ladattu, mutta sitä ei voitu asentaa:\rpäivitysohjelmaa ei voitu kirjoittaa kansioon %s.",
         "Päivitystietojen aitoutta ei voitu tarkistaa.\rPäivitystä ei asenneta.",
+        "Päivitystä ei voi asentaa, koska tiedostoa %s ei voi korvata.",
     },
     // wlEstonian
     {
@@ -529,6 +541,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Uuendus on alla laaditud, kuid seda ei õnnestunud installida:\ruuendusprogrammi ei õnnestunud kausta %s "
         "kirjutada.",
         "Uuendamise teabe ehtsust ei õnnestunud kontrollida.\rUuendust ei installita.",
+        "Uuendust ei saa installida, sest faili %s ei saa asendada.",
     },
     // wlUkrainian
     {
@@ -567,6 +580,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Неможливо встановити оновлення, оскільки папка %s недоступна для запису.",
         "Оновлення завантажено, але його неможливо встановити:\rне вдалося записати програму оновлення до папки %s.",
         "Не вдалося перевірити справжність відомостей про оновлення.\rОновлення не буде встановлено.",
+        "Неможливо встановити оновлення, оскільки файл %s неможливо замінити.",
     },
     // wlCzech
     {
@@ -606,6 +620,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Aktualizace byla stažena, ale nepodařilo se ji nainstalovat:\raktualizační program se nepodařilo zapsat do "
         "složky %s.",
         "Informace o aktualizaci se nepodařilo ověřit.\rAktualizace nebude nainstalována.",
+        "Aktualizaci nelze nainstalovat, protože soubor %s nelze nahradit.",
     },
     // wlHungarian
     {
@@ -647,6 +662,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "A frissítés letöltése befejeződött, de a telepítés nem sikerült:\ra frissítőprogramot nem sikerült a(z) %s "
         "mappába írni.",
         "Nem sikerült ellenőrizni a frissítési információk hitelességét.\rA frissítés nem települ.",
+        "A frissítés nem telepíthető, mert a(z) %s fájl nem cserélhető le.",
     },
     // wlRomanian
     {
@@ -688,6 +704,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Actualizarea a fost descărcată, dar nu a putut fi instalată:\rprogramul de actualizare nu a putut fi scris în "
         "folderul %s.",
         "Informațiile de actualizare nu au putut fi verificate.\rActualizarea nu va fi instalată.",
+        "Actualizarea nu poate fi instalată, deoarece fișierul %s nu poate fi înlocuit.",
     },
     // wlCatalan
     {
@@ -730,6 +747,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "L'actualització s'ha baixat, però no s'ha pogut instal·lar:\rno s'ha pogut escriure el programa "
         "d'actualització a la carpeta %s.",
         "No s'ha pogut verificar la informació d'actualització.\rNo s'instal·larà l'actualització.",
+        "No es pot instal·lar l'actualització perquè no es pot substituir el fitxer %s.",
     },
     // wlBasque
     {
@@ -771,6 +789,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Eguneratzea deskargatu da, baina ezin izan da instalatu:\rezin izan da eguneratze-programa %s karpetan "
         "idatzi.",
         "Ezin izan da eguneratzearen informazioa egiaztatu.\rEguneratzea ez da instalatuko.",
+        "Ezin da eguneratzea instalatu, ezin delako %s fitxategia ordeztu.",
     },
     // wlAfrikaans
     {
@@ -812,6 +831,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Die bywerking is afgelaai, maar kon nie geïnstalleer word nie:\rdie bywerkingsprogram kon nie na die vouer %s "
         "geskryf word nie.",
         "Die bywerkingsinligting kon nie geverifieer word nie.\rDie bywerking sal nie geïnstalleer word nie.",
+        "Die bywerking kan nie geïnstalleer word nie, omdat die lêer %s nie vervang kan word nie.",
     },
     // wlChineseTraditional
     {
@@ -849,6 +869,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "無法安裝更新，因為無法寫入資料夾 %s。",
         "更新已下載，但無法安裝：\r無法將升級程式寫入資料夾 %s。",
         "無法驗證更新資訊。\r將不會安裝此更新。",
+        "無法安裝更新，因為無法取代檔案 %s。",
     },
     // wlChineseSimplified
     {
@@ -886,6 +907,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "无法安装更新，因为无法写入文件夹 %s。",
         "更新已下载，但无法安装：\r无法将升级程序写入文件夹 %s。",
         "无法验证更新信息。\r将不会安装此更新。",
+        "无法安装更新，因为无法替换文件 %s。",
     },
     // wlIndonesian
     {
@@ -926,6 +948,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Pembaruan tidak dapat diinstal karena folder %s tidak dapat ditulisi.",
         "Pembaruan telah diunduh, tetapi tidak dapat diinstal:\rprogram pembaru tidak dapat ditulis ke folder %s.",
         "Informasi pembaruan tidak dapat diverifikasi.\rPembaruan tidak akan diinstal.",
+        "Pembaruan tidak dapat diinstal karena berkas %s tidak dapat diganti.",
     },
     // wlMalay
     {
@@ -967,6 +990,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Kemas kini telah dimuat turun, tetapi tidak dapat dipasang:\rprogram pengemas kini tidak dapat ditulis ke "
         "folder %s.",
         "Maklumat kemas kini tidak dapat disahkan.\rKemas kini tidak akan dipasang.",
+        "Kemas kini tidak dapat dipasang kerana fail %s tidak dapat digantikan.",
     },
     // wlIcelandic
     {
@@ -1005,6 +1029,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Ekki er hægt að setja upp uppfærsluna vegna þess að ekki er hægt að skrifa í möppuna %s.",
         "Uppfærslan var sótt en ekki tókst að setja hana upp:\rekki tókst að skrifa uppfærsluforritið í möppuna %s.",
         "Ekki tókst að staðfesta uppfærsluupplýsingarnar.\rUppfærslan verður ekki sett upp.",
+        "Ekki er hægt að setja upp uppfærsluna vegna þess að ekki er hægt að skipta út skránni %s.",
     },
 };
 

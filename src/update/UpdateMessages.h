@@ -76,11 +76,12 @@ enum UpdateMessage : int {
     msgFolderNotWritable = 31,  // the folder
     msgUpgraderNotWritten = 32, // the folder
     msgNotVerified = 33,
+    msgFileNotReplaceable = 34, // the file
 };
 
 inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
-inline constexpr int kMessageCount = msgNotVerified + 1;
+inline constexpr int kMessageCount = msgFileNotReplaceable + 1;
 
 // The identifier of the first message of a language: 41000 + 50 × (language number − 1).
 constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)

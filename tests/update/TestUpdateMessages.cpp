@@ -1,5 +1,6 @@
 #include "update/UpdateMessages.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void formatMessage();
     void estimatedTimeLeft();
     void everyLanguageHasEveryMessageWithTheEnglishPlaceholders();
+    void noMessageStandsInAnothersPlace();
 };
 
 void TestUpdateMessages::languageForLanguageId_data()
@@ -147,6 +149,22 @@ void TestUpdateMessages::everyLanguageHasEveryMessageWithTheEnglishPlaceholders(
             const QByteArray where = QByteArray::number(language) + "/" + QByteArray::number(index);
             QVERIFY2(!text.trimmed().isEmpty(), where);
             QVERIFY2(directives(text) == english.at(index), where + ": " + text.toUtf8());
+        }
+    }
+}
+
+// A text copied from its neighbour when a message was added (the folder's message for the file's) reads right and
+// says the wrong thing; no two messages of a language are the same text.
+void TestUpdateMessages::noMessageStandsInAnothersPlace()
+{
+    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+        SetWizardLanguage(TauAutoUpgraderLanguage(language));
+        QHash<QString, int> indexOf;
+        for (int index = 0; index < kMessageCount; ++index) {
+            const QString text = LoadMsg(index);
+            const QByteArray where = QByteArray::number(language) + "/" + QByteArray::number(index);
+            QVERIFY2(!indexOf.contains(text), where + " repeats " + QByteArray::number(indexOf.value(text)));
+            indexOf.insert(text, index);
         }
     }
 }
