@@ -436,7 +436,31 @@ QString TauAutoUpgrader::destinationFolder()
         m_windows.ShowError(FmtLoadMsg(msgFolderNotWritable, {folder}));
         return {};
     }
+    if (m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade) {
+        if (const std::optional<QString> file = unreplaceableFile(folder)) {
+            m_windows.ShowError(FmtLoadMsg(msgFileNotReplaceable, {*file}));
+            return {};
+        }
+    }
     return folder;
+}
+
+std::optional<QString> TauAutoUpgrader::unreplaceableFile(const QString& folder) const
+{
+    // The upgrader opens the program's file for writing to see that the program has ended; one it may not write stops
+    // it before anything is replaced, after the program has said the update is done and closed. The update's other
+    // files are held to the same rule.
+    QStringList paths{platform::qtPath(platform::programFilePath())};
+    for (const QString& address : m_upgradeFiles) {
+        // A name that is not safe is refused when its turn comes.
+        if (const QString name = FileNameFromURL(address); isSafeFileName(name))
+            paths.append(folder + name);
+    }
+    for (const QString& path : paths) {
+        if (!platform::isReplaceableFile(platform::systemPath(path)))
+            return path;
+    }
+    return std::nullopt;
 }
 
 void TauAutoUpgrader::DownloadNextFile(bool start)

@@ -165,8 +165,11 @@ private:
     // Removes the files of this update stored so far.
     void discardStoredFiles();
     void downloadComplete();
-    // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written.
+    // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written, or that
+    // a file a self-upgrade would replace there cannot be.
     QString destinationFolder();
+    // The program's file or a file of the update's entries in `folder` that cannot be replaced; nothing when all can.
+    std::optional<QString> unreplaceableFile(const QString& folder) const;
     // Where a setup and its files wait, ending in "/".
     static QString updateFolder();
     // The upgrader program written out from the executable, with the manifest of the files stored beside it; nothing

@@ -112,6 +112,8 @@ private Q_SLOTS:
     void buildKeys();
     void checkWhileBusyStartsNothing();
     void unwritableFolderStopsBeforeDownloading();
+    void unreplaceableFileStopsBeforeDownloading_data();
+    void unreplaceableFileStopsBeforeDownloading();
     void freedMidDownloadLeavesNothing();
     void abandonedDownloadsGoAtStart();
     void timedCheckIsSilent();
@@ -558,6 +560,53 @@ void TestAutoUpgrader::unwritableFolderStopsBeforeDownloading()
     QCOMPARE(windows.takeMessageTexts(), QStringList{FmtLoadMsg(msgFolderNotWritable, {folder + QLatin1Char('/')})});
     QCOMPARE(recorded, QStringList{"BeginUpgrade 0 1 files: Faster splits"});
     QVERIFY(!windows.WizardExists());
+}
+
+// A self-upgrade replaces the program's file and the files its entries name in the program's folder; one of them that
+// cannot be replaced is named before anything is fetched, even though the folder can be written.
+void TestAutoUpgrader::unreplaceableFileStopsBeforeDownloading_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<bool>("folderInTheWay");
+
+    QTest::newRow("read-only program file") << "self.ini"
+                                            << "corvella" << false;
+    QTest::newRow("read-only file of the update") << "sizes.ini"
+                                                  << "other.dat" << false;
+    QTest::newRow("folder in the way") << "sizes.ini"
+                                       << "same-size.dat" << true;
+}
+
+void TestAutoUpgrader::unreplaceableFileStopsBeforeDownloading()
+{
+    QFETCH(QString, info);
+    QFETCH(QString, blocked);
+    QFETCH(bool, folderInTheWay);
+
+    const QString program = m_machine->filePath(QStringLiteral("program"));
+    QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
+    QVERIFY(writeContent(program + QStringLiteral("/other.dat"), sameSizeData));
+    const QString blockedPath = program + QLatin1Char('/') + blocked;
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(blockedPath));
+    else
+        QVERIFY(QFile::setPermissions(blockedPath, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    ProgramFileAt programFile(program + QStringLiteral("/corvella"));
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    prepare(engine, mAskUpgrade, {}, url(info));
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    QCOMPARE(windows.takeMessageTexts(), QStringList{FmtLoadMsg(msgFileNotReplaceable, {blockedPath})});
+    QCOMPARE(recorded.size(), 1);
+    QVERIFY(recorded.first().startsWith(QLatin1String("BeginUpgrade")));
+    QVERIFY(!windows.WizardExists());
+    checkWaitingFiles({});
 }
 
 // An engine freed while a file comes in, as when the program ends: its windows close, and the partial file and the

@@ -14,6 +14,14 @@ bool isExistingDirectory(const std::string& path);
 // Whether this process may create files in the folder.
 bool isWritableFolder(const std::string& path);
 
+// Whether a file of this name may take the place of whatever is at `path`, as a rename into place puts it there; true
+// when there is nothing. The folder must be writable; a folder in the way cannot be renamed over, nor a file of
+// another user in a folder with the sticky bit. A file whose permission bits do not let this user write it counts as
+// not replaceable too, even for root, although a rename would go past them: whoever took the right away (a package
+// manager, an administrator, the user himself) meant the file to stay as it is. A link is replaced itself, never
+// what it leads to, so only the folder counts for it.
+bool isReplaceableFile(const std::string& path);
+
 // Size of the file, or nothing when it cannot be looked at.
 std::optional<std::uint64_t> fileSize(const std::string& path);
 
