@@ -517,9 +517,13 @@ void TauAutoUpgrader::downloadComplete()
     if (m_windows.WizardExists()) {
         m_windows.ShowWizardFinished();
         const UserAnswering answering(m_userAnswering);
-        m_windows.WaitForWizardClosed();
-        if (m_aborted)
+        // The user's OK is the only way on: a wizard closed otherwise, even by the program being told to end while it
+        // waited, installs nothing.
+        if (!m_windows.WaitForWizardClosed() || m_aborted) {
+            if (!m_aborted)
+                AbortUpgrade();
             return;
+        }
     }
     // Written before the update is announced as ending: when they cannot be, the program is not closing after all.
     const std::optional<QString> upgrader = writeUpgraderWithManifest();

@@ -51,8 +51,10 @@ public:
                                    const QString& estimatedTimeLeft) = 0;
     // Switches the wizard to its finished page, where only its OK button is active.
     virtual void ShowWizardFinished() = 0;
-    // Keeps the focus on the wizard and processes events until it has closed; returns at once when none exists.
-    virtual void WaitForWizardClosed() = 0;
+    // Keeps the focus on the wizard and processes events until it has closed: true only when the user closed it with
+    // its OK button, the one way on to installing. Anything else that ends the wait is false: the user's abort, the
+    // program being told to end (QCoreApplication::exit ends this wait's event loop as well), no wizard at all.
+    virtual bool WaitForWizardClosed() = 0;
 
     // The password window, modal, for the file of that name: what the user entered when he chose OK, nothing when he
     // cancelled. It starts with `userName` and an empty password.

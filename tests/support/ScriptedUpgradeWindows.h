@@ -11,7 +11,8 @@
 
 // Update windows that show nothing: each answers from the script the test gave, as "ask:yes", "ask:later",
 // "password:SECRET" (OK with that password), "password:cancel", "wizard:ok" (OK on the finished page),
-// "wizard:abort" (the close box, confirmed), "lost:yes" or "lost:no" (whether to skip a file not delivered).
+// "wizard:abort" (the close box, confirmed), "wizard:quit" (the wait ended otherwise, as when the program is told to
+// end), "lost:yes" or "lost:no" (whether to skip a file not delivered).
 // Unscripted, the question is answered Yes, the password window is cancelled, the finished wizard is closed with OK
 // and a missing file is skipped. The windows shown are kept in `shown`, the message boxes in `messages` and the
 // addresses opened in the browser in `opened`.
@@ -47,13 +48,15 @@ public:
         lastProgress = {currentFilePercent, allFilesPercent};
     }
     void ShowWizardFinished() override { shown << QStringLiteral("finished"); }
-    void WaitForWizardClosed() override
+    bool WaitForWizardClosed() override
     {
         if (!m_wizard)
-            return;
+            return false;
         m_wizard = false;
-        if (answer(QStringLiteral("wizard:"), QStringLiteral("ok")) == QLatin1String("abort"))
+        const QString how = answer(QStringLiteral("wizard:"), QStringLiteral("ok"));
+        if (how == QLatin1String("abort"))
             m_abortUpgrade();
+        return how == QLatin1String("ok");
     }
 
     std::optional<corvella::HttpCredentials> AskPassword(const QString& fileName, const QString&) override

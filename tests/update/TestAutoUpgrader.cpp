@@ -247,6 +247,11 @@ void TestAutoUpgrader::checks_data()
             << "self.ini" << showAll << QStringList{"wizard:abort"}
             << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "Aborted"} << QStringList{}
             << QStringList{};
+        // Only the user's OK goes on to the upgrader; the program told to end meanwhile is no OK.
+        *row("ended on the finished page")
+            << "self.ini" << showAll << QStringList{"wizard:quit"}
+            << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "Aborted"} << QStringList{}
+            << QStringList{};
         *row("redirected to the browser") << "browser.ini" << showAll << QStringList{}
                                           << QStringList{"BeginUpgrade 2 1 files: Faster splits"} << QStringList{}
                                           << QStringList{};

@@ -95,15 +95,18 @@ void UpdateWindows::ShowWizardFinished()
         m_wizard->ShowFinished();
 }
 
-void UpdateWindows::WaitForWizardClosed()
+bool UpdateWindows::WaitForWizardClosed()
 {
     if (!m_wizard)
-        return;
+        return false;
+    bool finished = false;
     QEventLoop loop;
     QObject::connect(m_wizard, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(m_wizard, &TauAutoUpgraderWizardForm::finishedByUser, &loop, [&finished] { finished = true; });
     m_wizard->raise();
     m_wizard->activateWindow();
     loop.exec();
+    return finished;
 }
 
 std::optional<HttpCredentials> UpdateWindows::AskPassword(const QString& fileName, const QString& userName)

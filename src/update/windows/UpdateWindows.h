@@ -29,7 +29,7 @@ public:
     void SetWizardProgress(int currentFilePercent, int allFilesPercent, const QString& transferRate,
                            const QString& estimatedTimeLeft) override;
     void ShowWizardFinished() override;
-    void WaitForWizardClosed() override;
+    bool WaitForWizardClosed() override;
 
     std::optional<HttpCredentials> AskPassword(const QString& fileName, const QString& userName) override;
 

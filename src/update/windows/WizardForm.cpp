@@ -105,6 +105,7 @@ void TauAutoUpgraderWizardForm::showPage(bool finished)
 void TauAutoUpgraderWizardForm::FinishBtnClick()
 {
     m_finishing = true;
+    Q_EMIT finishedByUser();
     close();
 }
 

@@ -32,6 +32,10 @@ public:
                      const QString& estimatedTimeLeft);
     void ShowFinished();
 
+Q_SIGNALS:
+    // The user pressed OK on the finished page; the wizard closes next.
+    void finishedByUser();
+
 public Q_SLOTS:
     // Escape takes the way of the close box.
     void reject() override;

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void showingWizardAgainStartsOver();
     void waitForWizardClosed_data();
     void waitForWizardClosed();
+    void waitEndedByTheProgramEndingIsNoOk();
     void engineFreesWizardWhileAsking();
     void withoutWizardNothingHappens();
 
@@ -518,10 +519,12 @@ void TestUpdateWindows::waitForWizardClosed_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("aborts");
-    QTest::newRow("finished") << QStringList{"FinishBtn"} << 0 << 0;
-    QTest::newRow("refused close, then finished") << QStringList{"close box, No", "FinishBtn"} << 1 << 0;
+    // Whether the wait tells the engine to go on and install.
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("finished") << QStringList{"FinishBtn"} << 0 << 0 << true;
+    QTest::newRow("refused close, then finished") << QStringList{"close box, No", "FinishBtn"} << 1 << 0 << true;
     // The engine reads its abort flag as soon as the wait is over.
-    QTest::newRow("aborted") << QStringList{"close box, Yes"} << 1 << 1;
+    QTest::newRow("aborted") << QStringList{"close box, Yes"} << 1 << 1 << false;
 }
 
 void TestUpdateWindows::waitForWizardClosed()
@@ -539,10 +542,29 @@ void TestUpdateWindows::waitForWizardClosed()
         QTimer::singleShot(delay, wizard, [wizard, how = action[0]] { act(wizard, how); });
         delay += 100;
     }
-    m_windows.WaitForWizardClosed();
+    QTEST(m_windows.WaitForWizardClosed(), "byOk");
     QVERIFY(!m_windows.WizardExists());
     QTEST(int(m_box.takeShown().size()), "questions");
     QTEST(m_aborts, "aborts");
+}
+
+// A termination signal ends the program's event loop with QCoreApplication::exit, which ends every loop running, the
+// wait's as well. The wait is entered from the program's own loop, as the engine enters it.
+void TestUpdateWindows::waitEndedByTheProgramEndingIsNoOk()
+{
+    QVERIFY(showWizard());
+    m_windows.ShowWizardFinished();
+    bool waited = false;
+    bool byOk = true;
+    QTimer::singleShot(0, qApp, [this, &waited, &byOk] {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        byOk = m_windows.WaitForWizardClosed();
+        waited = true;
+    });
+    QCoreApplication::exec();
+    QVERIFY(waited);
+    QVERIFY(!byOk);
+    QCOMPARE(m_aborts, 0);
 }
 
 void TestUpdateWindows::engineFreesWizardWhileAsking()
@@ -565,7 +587,7 @@ void TestUpdateWindows::withoutWizardNothingHappens()
     m_windows.SetWizardFileSize(QStringLiteral("File size: 1.5 Kb"));
     m_windows.SetWizardProgress(50, 50, QString(), QString());
     m_windows.ShowWizardFinished();
-    m_windows.WaitForWizardClosed();
+    QVERIFY(!m_windows.WaitForWizardClosed());
     QVERIFY(!m_windows.WizardExists());
     QVERIFY(!topLevel(kWizardName));
 }
