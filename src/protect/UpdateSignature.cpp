@@ -50,6 +50,14 @@ std::string encodeStandardBase64(std::string_view bytes)
     return Botan::base64_encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
+std::optional<std::string> decodeUpdatePublicKey(std::string_view base64)
+{
+    std::optional<std::string> key = decodeStandardBase64(base64);
+    if (!key || key->size() != kUpdatePublicKeySize)
+        return std::nullopt;
+    return key;
+}
+
 Sha256Stream::Sha256Stream() : m_hash(Botan::HashFunction::create_or_throw("SHA-256")) {}
 Sha256Stream::~Sha256Stream() = default;
 Sha256Stream::Sha256Stream(Sha256Stream&&) noexcept = default;

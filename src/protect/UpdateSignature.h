@@ -24,6 +24,9 @@ bool isValidSignature(std::string_view publicKey, std::string_view message, std:
 std::optional<std::string> decodeStandardBase64(std::string_view text);
 std::string encodeStandardBase64(std::string_view bytes);
 
+// The raw 32 bytes of an Ed25519 public key written in standard Base64; nothing for any other text.
+std::optional<std::string> decodeUpdatePublicKey(std::string_view base64);
+
 // The SHA-256 of bytes given piece by piece, as they arrive.
 class Sha256Stream
 {

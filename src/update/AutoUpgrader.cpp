@@ -105,9 +105,6 @@ TauAutoUpgrader::~TauAutoUpgrader()
 {
     setAutoCheck(false);
     CloseUpgradeWindows();
-    // Files the upgrader was not started for are no update any more.
-    if (!m_upgraderStarted)
-        discardStoredFiles();
 }
 
 void TauAutoUpgrader::connectTransfer()
@@ -143,10 +140,9 @@ void TauAutoUpgrader::setRestartParams(const QString& params)
 
 void TauAutoUpgrader::setUpdatePublicKeyText(std::string_view base64)
 {
-    const std::optional<std::string> key = decodeStandardBase64(base64);
-    const bool usable = key && (key->empty() || key->size() == kUpdatePublicKeySize);
-    setUpdatePublicKey(usable ? QByteArray::fromStdString(*key) : QByteArray());
-    m_updatePublicKeyUnusable = !usable;
+    const std::optional<std::string> key = base64.empty() ? std::string() : decodeUpdatePublicKey(base64);
+    setUpdatePublicKey(QByteArray::fromStdString(key.value_or(std::string())));
+    m_updatePublicKeyUnusable = !key;
 }
 
 void TauAutoUpgrader::setWizard(const TauAutoUpgraderWizard& wizard)
@@ -265,10 +261,10 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
         m_fileEntries.at(m_fileIndex).digest != QByteArray::fromStdString(verified.sha256))
         return refuseUpdate();
     // Only a whole file, as verified, ever has the name the upgrader looks for.
-    const QString waitingPath = m_destination + m_currentName + kWaitingSuffix;
+    const QString waitingPath = waitingPathOf(verified);
     if (!platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath)))
         return refuseUpdate();
-    m_storedFiles.append({waitingPath, verified});
+    m_storedFiles.push_back(verified);
     if (OnFileDone)
         OnFileDone(waitingPath);
     DownloadNextFile(false);
@@ -280,10 +276,15 @@ void TauAutoUpgrader::TransferBlock(const QByteArray& block)
     m_receivedBytes += std::uint64_t(block.size());
 }
 
+QString TauAutoUpgrader::waitingPathOf(const upgrader::ManifestEntry& file) const
+{
+    return m_destination + platform::qtPath(file.name) + kWaitingSuffix;
+}
+
 void TauAutoUpgrader::discardStoredFiles()
 {
-    for (const StoredFile& stored : std::exchange(m_storedFiles, {}))
-        std::ignore = platform::removeFileAt(platform::systemPath(stored.waitingPath));
+    for (const upgrader::ManifestEntry& stored : std::exchange(m_storedFiles, {}))
+        std::ignore = platform::removeFileAt(platform::systemPath(waitingPathOf(stored)));
 }
 
 void TauAutoUpgrader::refuseUpdate()
@@ -300,8 +301,6 @@ void TauAutoUpgrader::TransferDeclined()
 
 void TauAutoUpgrader::TransferConnLost(const QString&)
 {
-    // An update that broke off is no update: what it stored so far goes.
-    discardStoredFiles();
     if (OnConnLost)
         OnConnLost();
     if (ShowMessages & mConnLost)
@@ -337,7 +336,6 @@ void TauAutoUpgrader::lostFile(int status)
 
 void TauAutoUpgrader::TransferHostUnreachable()
 {
-    discardStoredFiles();
     if (OnHostUnreachable)
         OnHostUnreachable(m_transfer.URL(), QUrl(m_transfer.URL()).host());
     if (m_autoChecking) {
@@ -512,18 +510,18 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
 void TauAutoUpgrader::downloadComplete()
 {
     // Every file skipped: there is nothing to install, and the program goes on as it is.
-    if (m_storedFiles.isEmpty())
+    if (m_storedFiles.empty())
         return CloseUpgradeWindows();
     if (m_windows.WizardExists()) {
         m_windows.ShowWizardFinished();
         const UserAnswering answering(m_userAnswering);
         // The user's OK is the only way on: a wizard closed otherwise, even by the program being told to end while it
         // waited, installs nothing.
-        if (!m_windows.WaitForWizardClosed() || m_aborted) {
-            if (!m_aborted)
-                AbortUpgrade();
+        const bool confirmed = m_windows.WaitForWizardClosed();
+        if (m_aborted)
             return;
-        }
+        if (!confirmed)
+            return AbortUpgrade();
     }
     // Written before the update is announced as ending: when they cannot be, the program is not closing after all.
     const std::optional<QString> upgrader = writeUpgraderWithManifest();
@@ -541,10 +539,7 @@ std::optional<QString> TauAutoUpgrader::writeUpgraderWithManifest()
     if (!stored.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray program = stored.readAll();
-    std::vector<upgrader::ManifestEntry> entries;
-    for (const StoredFile& file : std::as_const(m_storedFiles))
-        entries.push_back(file.entry);
-    if (!platform::writePrivateFile(kManifestName, upgrader::manifestText(entries), platform::Runnable::no))
+    if (!platform::writePrivateFile(kManifestName, upgrader::manifestText(m_storedFiles), platform::Runnable::no))
         return std::nullopt;
     const std::optional<std::string> path = platform::writePrivateFile(
         kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())), platform::Runnable::yes);
@@ -557,7 +552,7 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
 {
     const bool setup = m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup;
     // The setup is the last file stored, not a file that was skipped.
-    const upgrader::Request request{setup ? platform::systemPath(m_storedFiles.last().waitingPath)
+    const upgrader::Request request{setup ? platform::systemPath(waitingPathOf(m_storedFiles.back()))
                                           : platform::programFilePath(),
                                     platform::systemPath(m_restartParams),
                                     setup ? upgrader::Request::Method::Setup : upgrader::Request::Method::SelfUpgrade};
@@ -580,7 +575,6 @@ void TauAutoUpgrader::AbortUpgrade()
 {
     m_aborted = true;
     CloseUpgradeWindows();
-    discardStoredFiles();
     if (OnAborted)
         OnAborted();
 }
@@ -589,6 +583,10 @@ void TauAutoUpgrader::CloseUpgradeWindows()
 {
     m_transfer.AbortTransfer();
     m_windows.CloseUpgradeWindows();
+    // Every way an update ends comes here. Unless the upgrader was started for them, the files it stored will never
+    // be installed: no manifest names them.
+    if (!m_upgraderStarted)
+        discardStoredFiles();
 }
 
 } // namespace corvella

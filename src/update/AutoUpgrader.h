@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace corvella {
 
@@ -162,6 +163,8 @@ private:
     void lostFile(int status);
     // Ends the update as a broken transfer, with every file of it removed.
     void refuseUpdate();
+    // Where a stored file of this update waits for the upgrader.
+    QString waitingPathOf(const upgrader::ManifestEntry& file) const;
     // Removes the files of this update stored so far.
     void discardStoredFiles();
     void downloadComplete();
@@ -176,6 +179,8 @@ private:
     // when they cannot be.
     std::optional<QString> writeUpgraderWithManifest();
     void RunUpgrader(const QString& upgrader);
+    // Ends the update: the transfer stops, the windows close and, unless the upgrader was started for them, the files
+    // stored for it go.
     void CloseUpgradeWindows();
 
     UpgradeWindows& m_windows;
@@ -207,13 +212,8 @@ private:
     QString m_currentFile;
     Sha256Stream m_receivedHash;
     std::uint64_t m_receivedBytes = 0;
-    // The files of this update stored and verified so far, in order: where each waits, and what it is.
-    struct StoredFile
-    {
-        QString waitingPath;
-        upgrader::ManifestEntry entry;
-    };
-    QList<StoredFile> m_storedFiles;
+    // The files of this update stored and verified so far, in order; each waits under waitingPathOf().
+    std::vector<upgrader::ManifestEntry> m_storedFiles;
     // Each update file's entry, by index: with its address the digest and size it announces.
     QList<InfoFileEntry> m_fileEntries;
     QByteArray m_updatePublicKey;

@@ -241,8 +241,8 @@ void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QBy
 
 std::optional<QByteArray> publicKeyIn(const QByteArray& text)
 {
-    const std::optional<std::string> key = decodeStandardBase64(text.toStdString());
-    if (!key || key->size() != kUpdatePublicKeySize)
+    const std::optional<std::string> key = decodeUpdatePublicKey(text.toStdString());
+    if (!key)
         return std::nullopt;
     return QByteArray::fromStdString(*key);
 }

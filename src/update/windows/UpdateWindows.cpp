@@ -3,6 +3,7 @@
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/UrlOpener.h"
+#include "protect/StringHelpers.h"
 #include "update/windows/PasswordForm.h"
 #include "update/windows/UpgradeMessageForm.h"
 #include "update/windows/WizardForm.h"
@@ -126,14 +127,12 @@ std::optional<HttpCredentials> UpdateWindows::AskPassword(const QString& fileNam
 
 void UpdateWindows::ShowError(const QString& text)
 {
-    using platform::MessageBox;
-    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok, MessageBox::Critical, LoadMsg(msgWizardCaption));
+    ShowAppMessage(text, true, LoadMsg(msgWizardCaption));
 }
 
 void UpdateWindows::ShowInformation(const QString& text, const QString& caption)
 {
-    using platform::MessageBox;
-    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok, MessageBox::Information, caption);
+    ShowAppMessage(text, false, caption);
 }
 
 bool UpdateWindows::AskSkipFile(const QString& text, const QString& caption)
