@@ -7,18 +7,21 @@ namespace corvella::upgrader {
 const char* const kUsage =
     "Usage: corvella-upgrader TARGET +RESTARTTEXTDIGIT\n"
     "\n"
-    "Waits until the program TARGET has ended, then puts each file NAME of the update's manifest, found beside this\n"
-    "program as corvella-upgrader.manifest, in its place from NAME.uTMP in TARGET's folder, when its size and SHA-256\n"
-    "are the manifest's. No other file is touched.\n"
-    "  DIGIT 0  starts TARGET again, with the words of RESTARTTEXT as its arguments.\n"
+    "Reads the update's manifest, found beside this program as corvella-upgrader.manifest, and waits until the\n"
+    "program process it names has ended. Then it puts each file NAME of the manifest in its place from NAME.uTMP in\n"
+    "TARGET's folder, all of them or none: every one must have the manifest's size and SHA-256 first. No other file\n"
+    "is touched. A replacement an earlier run could not end (its journal, corvella-upgrader.journal, is there) is\n"
+    "finished or undone first. What became of the update is left in corvella-upgrader.outcome for the program.\n"
+    "  DIGIT 0  starts TARGET again, with the words of RESTARTTEXT as its arguments, whether or not the update\n"
+    "           went in.\n"
     "  DIGIT 1  TARGET is a downloaded setup program: it is started under its name without .uTMP, with those\n"
     "           arguments, waited for and deleted.\n"
     "The arguments are read joined by blanks; TARGET is the text before the last \" +\".\n"
     "\n"
-    "CORVELLA_UPGRADER_WAIT_MS in the environment sets how long to wait for TARGET to end, in milliseconds (default\n"
-    "120000, at most 86400000).\n"
+    "CORVELLA_UPGRADER_WAIT_MS in the environment sets how long to wait for the program to end, in milliseconds\n"
+    "(default 120000, at most 86400000).\n"
     "\n"
-    "Exit status: 0 success, 1 an error (its message on standard error), 2 a usage error, 3 TARGET was still\n"
+    "Exit status: 0 success, 1 an error (its message on standard error), 2 a usage error, 3 the program was still\n"
     "running when the wait ended (nothing replaced, nothing started).\n";
 
 std::vector<std::string> splitRestartText(const std::string& text)

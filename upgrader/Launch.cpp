@@ -1,15 +1,15 @@
 #include "upgrader/Launch.h"
 
-#include "upgrader/Report.h"
-
 #include <cerrno>
+#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace corvella::upgrader {
 
-std::optional<pid_t> startProgram(const std::string& path, const std::vector<std::string>& arguments)
+std::optional<pid_t> startProgram(const std::string& path, const std::vector<std::string>& arguments,
+                                  std::string& problem)
 {
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
@@ -19,25 +19,25 @@ std::optional<pid_t> startProgram(const std::string& path, const std::vector<std
     // Unlike posix_spawnp, posix_spawn neither searches PATH nor hands a file the kernel will not run to a shell.
     const int error = ::posix_spawn(&process, path.c_str(), nullptr, nullptr, argv.data(), environ);
     if (error != 0) {
-        report(withSystemError("cannot start " + path, error));
+        problem = std::strerror(error);
         return std::nullopt;
     }
     return process;
 }
 
-bool waitForProgram(pid_t process, const std::string& path)
+bool waitForProgram(pid_t process, std::string& problem)
 {
     int status;
     while (::waitpid(process, &status, 0) < 0) {
         if (errno != EINTR) {
-            report(withSystemError("cannot wait for " + path, errno));
+            problem = std::string("cannot be waited for: ") + std::strerror(errno);
             return false;
         }
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return true;
-    report(WIFEXITED(status) ? path + " ended with exit status " + std::to_string(WEXITSTATUS(status))
-                             : path + " was ended by signal " + std::to_string(WTERMSIG(status)));
+    problem = WIFEXITED(status) ? "it ended with exit status " + std::to_string(WEXITSTATUS(status))
+                                : "it was ended by signal " + std::to_string(WTERMSIG(status));
     return false;
 }
 

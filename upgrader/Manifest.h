@@ -1,17 +1,22 @@
 #pragma once
 
+#include "upgrader/Replacement.h"
 #include "upgrader/UpgradeContract.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace corvella::upgrader {
 
-// The manifest the program wrote beside this upgrader, in the folder only the user can write.
-std::string ownManifestPath();
+// The folder of this upgrader, where the program wrote the manifest beside it, only the user can write, and the
+// journal and outcome are kept.
+std::string ownFolder();
 
-// The entries of the manifest at `path`, which is then removed: it belongs to one run. A manifest that is missing or
-// cannot be read is reported and holds nothing, so nothing is installed; `complete` then becomes false.
-std::vector<ManifestEntry> takeManifest(const std::string& path, bool& complete);
+// The manifest at `path`, which is then removed: it belongs to one run. A manifest that is missing or cannot be read
+// is reported and gives nothing, with the reason in `failure`.
+std::optional<Manifest> takeManifest(const std::string& path, Failure& failure);
+
+// Writes the outcome at `path` for the program's next start; a failure is reported.
+void leaveOutcome(const std::string& path, const Outcome& outcome);
 
 } // namespace corvella::upgrader

@@ -2,6 +2,7 @@
 
 #include "upgrader/UpgradeContract.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,18 +16,31 @@ bool isWaitingName(std::string_view name);
 std::string folderOf(const std::string& path);
 std::string fileNameOf(const std::string& path);
 
-struct Replacement
+// Why an update did not go in: the file that could not be put in place, and the reason.
+struct Failure
 {
-    std::vector<std::string> placedNames;
-    bool complete = true;
+    std::string file;
+    std::string reason;
 };
 
-// Renames NAME.uTMP in the folder to NAME for each file of the manifest, the one named `lastName` last: the program
-// file takes its place only once the files it needs have theirs. A waiting file is put in place only when it is a
-// regular file of this user with the manifest's size and SHA-256; every other file of the folder stays as it is. What
-// takes an existing file's place keeps that file's permission bits; what has no predecessor gets those of any new
-// file. Each failure is reported and the others go on.
-Replacement replaceWaitingFiles(const std::string& folder, std::vector<ManifestEntry> entries,
-                                const std::string& lastName);
+// Puts the update's files in `folder` in place, all of them or none: NAME.uTMP takes NAME's place for each file, the
+// one named `lastName` last, so that the program file takes its place only once the files it needs have theirs.
+// Before anything changes every waiting file must be a regular file of this user with its size and SHA-256; every
+// other file of the folder stays as it is. What takes an existing file's place keeps that file's permission bits; what
+// has no predecessor gets those of any new file, runnable where it is a program. The journal at `journalPath` tells,
+// while the files change, what the next recovery must finish or undo. On a failure, reported, whatever was changed is
+// undone and the update's waiting files are removed.
+std::optional<Failure> installFiles(const std::string& folder, std::vector<ManifestEntry> files,
+                                    const std::string& lastName, const std::string& journalPath);
+
+// Removes the waiting files of an update that will not be installed, as far as they are still the verified ones.
+void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files);
+
+// What the journal at a path told of a replacement cut short, as by the upgrader being killed: nothing (no journal),
+// finished (every file was in place already), undone, or left to its upgrader, which still runs.
+enum class Recovery { NothingToDo, Finished, Undone, UpgraderRunning };
+// Finishes a replacement whose files are all in place, or undoes it, so that a folder never keeps a mix of two
+// versions; then removes its journal.
+Recovery recoverReplacement(const std::string& journalPath);
 
 } // namespace corvella::upgrader

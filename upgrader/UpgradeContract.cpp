@@ -1,13 +1,20 @@
 #include "upgrader/UpgradeContract.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace corvella::upgrader {
 
 namespace {
 
 constexpr std::string_view kMarker = " +";
-constexpr std::string_view kManifestHeader = "corvella update manifest 1";
+constexpr std::string_view kManifestHeader = "corvella update manifest 2";
+constexpr std::string_view kProgramKey = "program ";
+constexpr std::string_view kOutcomeHeader = "corvella update outcome 1";
+// The words of Outcome::Kind, in its order.
+constexpr std::string_view kOutcomeKinds[] = {"installed", "program-still-running", "file-not-installed",
+                                              "setup-not-run", "undone"};
 
 bool isLowerHexDigest(std::string_view text)
 {
@@ -27,50 +34,141 @@ bool isManifestName(std::string_view name)
            name.find_first_of(std::string_view("/\n\r\0", 4)) == std::string_view::npos;
 }
 
-std::string manifestText(const std::vector<ManifestEntry>& entries)
+std::optional<std::uint64_t> parseDecimal(std::string_view text)
 {
-    std::string text = std::string(kManifestHeader) + '\n';
-    for (const ManifestEntry& entry : entries)
-        text += entry.sha256 + ' ' + std::to_string(entry.size) + ' ' + entry.name + '\n';
+    std::uint64_t value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || stop != text.data() + text.size() ||
+        (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<std::string_view>> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string entryLine(const ManifestEntry& entry)
+{
+    return entry.sha256 + ' ' + std::to_string(entry.size) + ' ' + entry.name;
+}
+
+std::optional<ManifestEntry> parseEntryLine(std::string_view line)
+{
+    const std::size_t firstBlank = line.find(' ');
+    if (firstBlank == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t secondBlank = line.find(' ', firstBlank + 1);
+    if (secondBlank == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::uint64_t> size = parseDecimal(line.substr(firstBlank + 1, secondBlank - firstBlank - 1));
+    ManifestEntry entry{std::string(line.substr(secondBlank + 1)), size.value_or(0),
+                        std::string(line.substr(0, firstBlank))};
+    if (!size || !isLowerHexDigest(entry.sha256) || !isManifestName(entry.name))
+        return std::nullopt;
+    return entry;
+}
+
+std::string manifestText(const Manifest& manifest)
+{
+    std::string text = std::string(kManifestHeader) + '\n' + processLine(manifest.program, kProgramKey) + '\n';
+    for (const ManifestEntry& entry : manifest.files)
+        text += entryLine(entry) + '\n';
     return text;
 }
 
-std::optional<std::vector<ManifestEntry>> parseManifest(std::string_view text, std::string& problem)
+std::optional<Manifest> parseManifest(std::string_view text, std::string& problem)
 {
-    if (!text.starts_with(kManifestHeader) || text.size() == kManifestHeader.size() ||
-        text[kManifestHeader.size()] != '\n') {
-        problem = "the manifest does not begin with \"" + std::string(kManifestHeader) + "\"";
+    const std::optional<std::vector<std::string_view>> lines = linesOf(text);
+    if (!lines || lines->empty() || lines->front() != kManifestHeader) {
+        problem = lines ? "the manifest does not begin with \"" + std::string(kManifestHeader) + "\""
+                        : "the manifest's last line has no end";
         return std::nullopt;
     }
-    std::vector<ManifestEntry> entries;
-    std::size_t at = kManifestHeader.size() + 1;
-    while (at < text.size()) {
-        const std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) {
-            problem = "the manifest's last line has no end";
+    Manifest manifest;
+    const std::optional<platform::ProcessIdentity> program =
+        lines->size() > 1 ? parseProcessLine((*lines)[1], kProgramKey) : std::nullopt;
+    if (!program) {
+        problem = "the manifest does not name the program's process in its second line";
+        return std::nullopt;
+    }
+    manifest.program = *program;
+    for (std::size_t at = 2; at < lines->size(); ++at) {
+        std::optional<ManifestEntry> entry = parseEntryLine((*lines)[at]);
+        if (!entry) {
+            problem = "the manifest line \"" + std::string((*lines)[at]) + "\" is not \"SHA256 SIZE NAME\"";
             return std::nullopt;
         }
-        const std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        const std::size_t firstBlank = line.find(' ');
-        const std::size_t secondBlank =
-            firstBlank == std::string_view::npos ? firstBlank : line.find(' ', firstBlank + 1);
-        ManifestEntry entry;
-        if (secondBlank != std::string_view::npos) {
-            entry.sha256 = line.substr(0, firstBlank);
-            entry.name = line.substr(secondBlank + 1);
-            const std::string_view size = line.substr(firstBlank + 1, secondBlank - firstBlank - 1);
-            const auto [stop, error] = std::from_chars(size.data(), size.data() + size.size(), entry.size);
-            if (error == std::errc() && stop == size.data() + size.size() && !size.empty() &&
-                (size == "0" || size.front() != '0') && isLowerHexDigest(entry.sha256) && isManifestName(entry.name)) {
-                entries.push_back(std::move(entry));
-                continue;
-            }
-        }
-        problem = "the manifest line \"" + std::string(line) + "\" is not \"SHA256 SIZE NAME\"";
-        return std::nullopt;
+        manifest.files.push_back(std::move(*entry));
     }
-    return entries;
+    return manifest;
+}
+
+std::optional<platform::ProcessIdentity> parseProcessLine(std::string_view line, std::string_view key)
+{
+    if (!line.starts_with(key))
+        return std::nullopt;
+    line.remove_prefix(key.size());
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::uint64_t> id = parseDecimal(line.substr(0, blank));
+    const std::optional<std::uint64_t> start = parseDecimal(line.substr(blank + 1));
+    if (!id || !start)
+        return std::nullopt;
+    return platform::ProcessIdentity{*id, *start};
+}
+
+std::string processLine(const platform::ProcessIdentity& process, std::string_view key)
+{
+    return std::string(key) + std::to_string(process.id) + ' ' + std::to_string(process.start);
+}
+
+std::string outcomeText(const Outcome& outcome)
+{
+    const auto printable = [](std::string text) {
+        for (char& c : text) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                c = '?';
+        }
+        return text;
+    };
+    return std::string(kOutcomeHeader) + "\nkind " + std::string(kOutcomeKinds[std::size_t(outcome.kind)]) + "\nfile " +
+           printable(outcome.file) + "\nreason " + printable(outcome.reason) + "\nwaited " +
+           std::to_string(outcome.waitedSeconds) + '\n';
+}
+
+std::optional<Outcome> parseOutcome(std::string_view text)
+{
+    const std::optional<std::vector<std::string_view>> lines = linesOf(text);
+    if (!lines || lines->size() != 5 || (*lines)[0] != kOutcomeHeader)
+        return std::nullopt;
+    const auto valueOf = [&lines](std::size_t at, std::string_view key) -> std::optional<std::string_view> {
+        const std::string_view line = (*lines)[at];
+        if (!line.starts_with(key) || line.size() == key.size() || line[key.size()] != ' ')
+            return std::nullopt;
+        return line.substr(key.size() + 1);
+    };
+    const std::optional<std::string_view> kind = valueOf(1, "kind");
+    const std::optional<std::string_view> file = valueOf(2, "file");
+    const std::optional<std::string_view> reason = valueOf(3, "reason");
+    const std::optional<std::string_view> waited = valueOf(4, "waited");
+    const auto known =
+        kind ? std::find(std::begin(kOutcomeKinds), std::end(kOutcomeKinds), *kind) : std::end(kOutcomeKinds);
+    const std::optional<std::uint64_t> seconds = waited ? parseDecimal(*waited) : std::nullopt;
+    if (known == std::end(kOutcomeKinds) || !file || !reason || !seconds)
+        return std::nullopt;
+    return Outcome{Outcome::Kind(known - std::begin(kOutcomeKinds)), std::string(*file), std::string(*reason),
+                   *seconds};
 }
 
 std::vector<std::string> upgraderArguments(const Request& request)

@@ -4,6 +4,8 @@
 // update holds, and how the program's command line for the upgrader is built and read. Plain C++: the upgrader has no
 // Qt.
 
+#include "platform/system/ProcessIdentity.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,11 @@ inline constexpr std::string_view kWaitingSuffix = ".uTMP";
 // update beside it.
 inline constexpr std::string_view kUpgraderName = "corvella-upgrader";
 inline constexpr std::string_view kManifestName = "corvella-upgrader.manifest";
+// While the upgrader puts files in place, its journal beside it tells what it is changing, so that the next run of the
+// upgrader or the program can finish or undo a replacement that was cut short.
+inline constexpr std::string_view kJournalName = "corvella-upgrader.journal";
+// What became of the update, for the program to tell the user at its next start.
+inline constexpr std::string_view kOutcomeName = "corvella-upgrader.outcome";
 
 // One file of an update, as the program verified it: NAME.uTMP in the target's folder takes NAME's place only with
 // exactly this size and SHA-256 (lower-case hex).
@@ -30,13 +37,54 @@ struct ManifestEntry
     bool operator==(const ManifestEntry&) const = default;
 };
 
+// An update as the program hands it to the upgrader: the program's process, which the upgrader waits for, and the
+// files it verified.
+struct Manifest
+{
+    platform::ProcessIdentity program;
+    std::vector<ManifestEntry> files;
+    bool operator==(const Manifest&) const = default;
+};
+
 // Whether `name` may stand in a manifest: a plain name that stays inside the folder, on one line.
 bool isManifestName(std::string_view name);
 
-// The manifest's text: a first line naming the format, then "SHA256 SIZE NAME" a line.
-std::string manifestText(const std::vector<ManifestEntry>& entries);
-// The entries of a manifest's text, or nothing for a text that is not one, with the reason in `problem`.
-std::optional<std::vector<ManifestEntry>> parseManifest(std::string_view text, std::string& problem);
+// A file's line in a manifest or journal, "SHA256 SIZE NAME" without the line end, and the file in such a line.
+std::string entryLine(const ManifestEntry& entry);
+std::optional<ManifestEntry> parseEntryLine(std::string_view line);
+
+// A decimal number as the manifest writes it, without signs or leading zeros; nothing for any other text.
+std::optional<std::uint64_t> parseDecimal(std::string_view text);
+
+// The lines of a text each of which ends in "\n", without their ends; nothing when the last has no end.
+std::optional<std::vector<std::string_view>> linesOf(std::string_view text);
+
+// A process as "KEY ID START", and the process in such a line; `key` ends in its blank.
+std::string processLine(const platform::ProcessIdentity& process, std::string_view key);
+std::optional<platform::ProcessIdentity> parseProcessLine(std::string_view line, std::string_view key);
+
+// The manifest's text: a first line naming the format, "program ID START", then "SHA256 SIZE NAME" a line.
+std::string manifestText(const Manifest& manifest);
+// The manifest in a text, or nothing for a text that is not one, with the reason in `problem`.
+std::optional<Manifest> parseManifest(std::string_view text, std::string& problem);
+
+// What became of an update. `file` names the file that could not be put in place or the setup that could not be run,
+// `reason` says why; `waitedSeconds` is how long the upgrader waited for a program that did not end.
+struct Outcome
+{
+    enum class Kind { Installed, ProgramStillRunning, FileNotInstalled, SetupNotRun, Undone };
+    Kind kind = Kind::Installed;
+    std::string file;
+    std::string reason;
+    std::uint64_t waitedSeconds = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+// The outcome's text: a first line naming the format, then "kind", "file", "reason" and "waited" lines, each a key, a
+// blank and its value. Control characters in the texts become "?".
+std::string outcomeText(const Outcome& outcome);
+// The outcome in a text, or nothing for a text that is not one.
+std::optional<Outcome> parseOutcome(std::string_view text);
 
 struct Request
 {

@@ -15,6 +15,7 @@
 #include "protect/StringProtection.h"
 #include "protect/UpdateSignature.h"
 #include "update/UpdateMessages.h"
+#include "update/UpgradeOutcome.h"
 #include "upgrader/UpgradeContract.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -92,6 +94,9 @@ TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObj
     // The upgrader of an earlier update is not needed any more, nor a download that a program ended half-way left.
     platform::removePrivateFile(kUpgraderName);
     platform::removePrivateFile(kManifestName);
+    // What became of the last update is told once, when the program's start is done and its windows are up.
+    if (const std::optional<upgrader::Outcome> outcome = takeUpgradeOutcome())
+        QTimer::singleShot(0, this, [this, outcome = *outcome] { tellUpgradeOutcome(outcome); });
     platform::removeAbandonedWorkFiles(platform::programFolder());
     platform::removeAbandonedWorkFiles(platform::systemPath(updateFolder()));
     VersionDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -105,6 +110,14 @@ TauAutoUpgrader::~TauAutoUpgrader()
 {
     setAutoCheck(false);
     CloseUpgradeWindows();
+}
+
+void TauAutoUpgrader::tellUpgradeOutcome(const upgrader::Outcome& outcome)
+{
+    if (isFailure(outcome))
+        m_windows.ShowError(outcomeMessage(outcome));
+    else
+        m_windows.ShowInformation(outcomeMessage(outcome), LoadMsg(msgWizardCaption));
 }
 
 void TauAutoUpgrader::connectTransfer()
@@ -539,7 +552,8 @@ std::optional<QString> TauAutoUpgrader::writeUpgraderWithManifest()
     if (!stored.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray program = stored.readAll();
-    if (!platform::writePrivateFile(kManifestName, upgrader::manifestText(m_storedFiles), platform::Runnable::no))
+    if (!platform::writePrivateFile(kManifestName, upgrader::manifestText({m_programProcess, m_storedFiles}),
+                                    platform::Runnable::no))
         return std::nullopt;
     const std::optional<std::string> path = platform::writePrivateFile(
         kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())), platform::Runnable::yes);

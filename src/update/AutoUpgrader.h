@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/network/HttpTransfer.h"
+#include "platform/system/ProcessIdentity.h"
 #include "protect/UpdateSignature.h"
 #include "update/UpgradeWindows.h"
 #include "update/info/InfoFile.h"
@@ -68,6 +69,8 @@ public:
     void setAutoCheck(bool autoCheck);
     // The timer's interval, 10 seconds; tests shorten it.
     void setTimerInterval(std::chrono::milliseconds interval) { m_timerInterval = interval; }
+    // The process the upgrader waits for to end before it replaces anything: this one; tests name another.
+    void setProgramProcess(const platform::ProcessIdentity& process) { m_programProcess = process; }
 
     TauAutoUpgraderInfo InfoFile;
 
@@ -156,6 +159,7 @@ private:
     void TransferBlock(const QByteArray& block);
     // The transfer's events go to the handlers above and nowhere else.
     void connectTransfer();
+    void tellUpgradeOutcome(const upgrader::Outcome& outcome);
 
     void ParseInfoFile(const QByteArray& info);
     void DownloadNextFile(bool start);
@@ -191,6 +195,7 @@ private:
     QString m_infoFileURL = QStringLiteral("http://");
     QString m_restartParams = QStringLiteral("/afterupgrade");
     TauAutoUpgraderWizard m_wizard;
+    platform::ProcessIdentity m_programProcess = platform::currentProcess();
 
     // How many of the check's windows wait for the user; counted while they are open.
     int m_userAnswering = 0;

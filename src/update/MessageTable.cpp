@@ -46,6 +46,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "%s.",
         "The update information could not be verified.\rThe update will not be installed.",
         "The update cannot be installed, because the file %s cannot be replaced.",
+        "The update has been installed.",
+        "The update was not installed, because the program was still running after %d seconds.",
+        "The update was not installed, because the file %s could not be put in place:\r%s\r\rThe program was left "
+        "as it was.",
+        "The setup program %s could not be run:\r%s",
+        "An interrupted update has been undone; the program is as it was before the update.",
     },
     // wlRussian
     {
@@ -85,6 +91,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Обновление загружено, но его невозможно установить:\rне удалось записать программу обновления в папку %s.",
         "Не удалось проверить подлинность сведений об обновлении.\rОбновление не будет установлено.",
         "Невозможно установить обновление, так как файл %s невозможно заменить.",
+        "Обновление установлено.",
+        "Обновление не установлено, так как программа всё ещё работала по истечении %d с.",
+        "Обновление не установлено, так как файл %s не удалось поместить на место:\r%s\r\rПрограмма осталась без "
+        "изменений.",
+        "Не удалось запустить программу установки %s:\r%s",
+        "Прерванное обновление отменено; программа находится в том же состоянии, что и до обновления.",
     },
     // wlGerman
     {
@@ -129,6 +141,13 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "konnte nicht in den Ordner %s geschrieben werden.",
         "Die Aktualisierungsinformationen konnten nicht überprüft werden.\rDie Aktualisierung wird nicht installiert.",
         "Die Aktualisierung kann nicht installiert werden, weil die Datei %s nicht ersetzt werden kann.",
+        "Die Aktualisierung wurde installiert.",
+        "Die Aktualisierung wurde nicht installiert, weil das Programm nach %d Sekunden noch lief.",
+        "Die Aktualisierung wurde nicht installiert, weil die Datei %s nicht an ihren Platz gebracht werden "
+        "konnte:\r%s\r\rDas Programm wurde nicht verändert.",
+        "Das Installationsprogramm %s konnte nicht ausgeführt werden:\r%s",
+        "Eine unterbrochene Aktualisierung wurde rückgängig gemacht; das Programm ist wieder so wie vor der "
+        "Aktualisierung.",
     },
     // wlFrench
     {
@@ -170,6 +189,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "être écrit dans le dossier %s.",
         "Les informations de mise à jour n'ont pas pu être vérifiées.\rLa mise à jour ne sera pas installée.",
         "La mise à jour ne peut pas être installée, car le fichier %s ne peut pas être remplacé.",
+        "La mise à jour a été installée.",
+        "La mise à jour n'a pas été installée, car le programme était toujours en cours d'exécution après %d secondes.",
+        "La mise à jour n'a pas été installée, car le fichier %s n'a pas pu être mis en place :\r%s\r\rLe programme "
+        "n'a pas été modifié.",
+        "Le programme d'installation %s n'a pas pu être exécuté :\r%s",
+        "Une mise à jour interrompue a été annulée ; le programme est tel qu'il était avant la mise à jour.",
     },
     // wlSpanish
     {
@@ -213,6 +238,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "actualización en la carpeta %s.",
         "No se ha podido verificar la información de actualización.\rLa actualización no se instalará.",
         "No se puede instalar la actualización porque no se puede reemplazar el archivo %s.",
+        "La actualización se ha instalado.",
+        "La actualización no se ha instalado porque el programa seguía en ejecución después de %d segundos.",
+        "La actualización no se ha instalado porque no se ha podido colocar el archivo %s en su lugar:\r%s\r\rEl "
+        "programa no se ha modificado.",
+        "No se ha podido ejecutar el programa de instalación %s:\r%s",
+        "Se ha deshecho una actualización interrumpida; el programa está como estaba antes de la actualización.",
     },
     // wlPortuguese
     {
@@ -255,6 +286,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "actualização na pasta %s.",
         "Não foi possível verificar as informações de actualização.\rA actualização não será instalada.",
         "A actualização não pode ser instalada porque não é possível substituir o ficheiro %s.",
+        "A actualização foi instalada.",
+        "A actualização não foi instalada porque o programa ainda estava em execução após %d segundos.",
+        "A actualização não foi instalada porque não foi possível colocar o ficheiro %s no devido lugar:\r%s\r\rO "
+        "programa ficou como estava.",
+        "Não foi possível executar o programa de instalação %s:\r%s",
+        "Uma actualização interrompida foi anulada; o programa está como estava antes da actualização.",
     },
     // wlPortugueseBrazilian
     {
@@ -297,6 +334,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "pasta %s.",
         "Não foi possível verificar as informações de atualização.\rA atualização não será instalada.",
         "A atualização não pode ser instalada porque não é possível substituir o arquivo %s.",
+        "A atualização foi instalada.",
+        "A atualização não foi instalada porque o programa ainda estava em execução após %d segundos.",
+        "A atualização não foi instalada porque não foi possível colocar o arquivo %s no lugar:\r%s\r\rO programa não "
+        "foi alterado.",
+        "Não foi possível executar o programa de instalação %s:\r%s",
+        "Uma atualização interrompida foi desfeita; o programa está como estava antes da atualização.",
     },
     // wlItalian
     {
@@ -339,6 +382,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "di aggiornamento nella cartella %s.",
         "Impossibile verificare le informazioni di aggiornamento.\rL'aggiornamento non verrà installato.",
         "L'aggiornamento non può essere installato perché il file %s non può essere sostituito.",
+        "L'aggiornamento è stato installato.",
+        "L'aggiornamento non è stato installato perché il programma era ancora in esecuzione dopo %d secondi.",
+        "L'aggiornamento non è stato installato perché non è stato possibile mettere al suo posto il file "
+        "%s:\r%s\r\rIl programma non è stato modificato.",
+        "Impossibile eseguire il programma di installazione %s:\r%s",
+        "Un aggiornamento interrotto è stato annullato; il programma è tornato com'era prima dell'aggiornamento.",
     },
     // wlDutch
     {
@@ -379,6 +428,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "worden geschreven.",
         "De update-informatie kon niet worden geverifieerd.\rDe update wordt niet geïnstalleerd.",
         "De update kan niet worden geïnstalleerd, omdat het bestand %s niet kan worden vervangen.",
+        "De update is geïnstalleerd.",
+        "De update is niet geïnstalleerd, omdat het programma na %d seconden nog steeds actief was.",
+        "De update is niet geïnstalleerd, omdat het bestand %s niet op zijn plaats kon worden gezet:\r%s\r\rHet "
+        "programma is ongewijzigd gebleven.",
+        "Het installatieprogramma %s kon niet worden uitgevoerd:\r%s",
+        "Een onderbroken update is ongedaan gemaakt; het programma is weer zoals het vóór de update was.",
     },
     // wlDanish
     {
@@ -420,6 +475,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "%s.",
         "Opdateringsoplysningerne kunne ikke bekræftes.\rOpdateringen bliver ikke installeret.",
         "Opdateringen kan ikke installeres, fordi filen %s ikke kan erstattes.",
+        "Opdateringen er installeret.",
+        "Opdateringen blev ikke installeret, fordi programmet stadig kørte efter %d sekunder.",
+        "Opdateringen blev ikke installeret, fordi filen %s ikke kunne sættes på plads:\r%s\r\rProgrammet er ikke "
+        "blevet ændret.",
+        "Installationsprogrammet %s kunne ikke køres:\r%s",
+        "En afbrudt opdatering er blevet fortrudt; programmet er, som det var før opdateringen.",
     },
     // wlSwedish
     {
@@ -461,6 +522,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "%s.",
         "Uppdateringsinformationen kunde inte verifieras.\rUppdateringen kommer inte att installeras.",
         "Uppdateringen kan inte installeras eftersom det inte går att ersätta filen %s.",
+        "Uppdateringen har installerats.",
+        "Uppdateringen installerades inte eftersom programmet fortfarande kördes efter %d sekunder.",
+        "Uppdateringen installerades inte eftersom filen %s inte kunde placeras på sin plats:\r%s\r\rProgrammet har "
+        "inte ändrats.",
+        "Installationsprogrammet %s kunde inte köras:\r%s",
+        "En avbruten uppdatering har ångrats; programmet är som det var före uppdateringen.",
     },
     // wlFinnish
     {
@@ -502,6 +569,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Päivitys on ladattu, mutta sitä ei voitu asentaa:\rpäivitysohjelmaa ei voitu kirjoittaa kansioon %s.",
         "Päivitystietojen aitoutta ei voitu tarkistaa.\rPäivitystä ei asenneta.",
         "Päivitystä ei voi asentaa, koska tiedostoa %s ei voi korvata.",
+        "Päivitys on asennettu.",
+        "Päivitystä ei asennettu, koska ohjelma oli yhä käynnissä %d sekunnin kuluttua.",
+        "Päivitystä ei asennettu, koska tiedostoa %s ei voitu siirtää paikalleen:\r%s\r\rOhjelmaa ei muutettu.",
+        "Asennusohjelmaa %s ei voitu suorittaa:\r%s",
+        "Keskeytynyt päivitys on peruttu; ohjelma on samassa tilassa kuin ennen päivitystä.",
     },
     // wlEstonian
     {
@@ -542,6 +614,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "kirjutada.",
         "Uuendamise teabe ehtsust ei õnnestunud kontrollida.\rUuendust ei installita.",
         "Uuendust ei saa installida, sest faili %s ei saa asendada.",
+        "Uuendus on installitud.",
+        "Uuendust ei installitud, sest programm töötas %d sekundi möödudes ikka veel.",
+        "Uuendust ei installitud, sest faili %s ei õnnestunud oma kohale paigutada:\r%s\r\rProgrammi ei muudetud.",
+        "Installiprogrammi %s ei õnnestunud käivitada:\r%s",
+        "Katkenud uuendus võeti tagasi; programm on samas olekus nagu enne uuendamist.",
     },
     // wlUkrainian
     {
@@ -581,6 +658,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Оновлення завантажено, але його неможливо встановити:\rне вдалося записати програму оновлення до папки %s.",
         "Не вдалося перевірити справжність відомостей про оновлення.\rОновлення не буде встановлено.",
         "Неможливо встановити оновлення, оскільки файл %s неможливо замінити.",
+        "Оновлення встановлено.",
+        "Оновлення не встановлено, оскільки програма все ще працювала після закінчення %d с.",
+        "Оновлення не встановлено, оскільки файл %s не вдалося розмістити на місці:\r%s\r\rПрограму залишено без змін.",
+        "Не вдалося запустити програму встановлення %s:\r%s",
+        "Перерване оновлення скасовано; програма перебуває в тому самому стані, що й до оновлення.",
     },
     // wlCzech
     {
@@ -621,6 +703,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "složky %s.",
         "Informace o aktualizaci se nepodařilo ověřit.\rAktualizace nebude nainstalována.",
         "Aktualizaci nelze nainstalovat, protože soubor %s nelze nahradit.",
+        "Aktualizace byla nainstalována.",
+        "Aktualizace nebyla nainstalována, protože program po uplynutí %d s stále běžel.",
+        "Aktualizace nebyla nainstalována, protože se soubor %s nepodařilo umístit na jeho místo:\r%s\r\rProgram "
+        "zůstal beze změny.",
+        "Instalační program %s se nepodařilo spustit:\r%s",
+        "Přerušená aktualizace byla vrácena zpět; program je ve stejném stavu jako před aktualizací.",
     },
     // wlHungarian
     {
@@ -663,6 +751,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "mappába írni.",
         "Nem sikerült ellenőrizni a frissítési információk hitelességét.\rA frissítés nem települ.",
         "A frissítés nem telepíthető, mert a(z) %s fájl nem cserélhető le.",
+        "A frissítés telepítése megtörtént.",
+        "A frissítés telepítése nem történt meg, mert a program %d másodperc elteltével is futott még.",
+        "A frissítés telepítése nem történt meg, mert a(z) %s fájlt nem sikerült a helyére tenni:\r%s\r\rA program "
+        "változatlan maradt.",
+        "A(z) %s telepítőprogramot nem sikerült futtatni:\r%s",
+        "A megszakadt frissítés visszavonása megtörtént; a program ugyanolyan, mint a frissítés előtt.",
     },
     // wlRomanian
     {
@@ -705,6 +799,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "folderul %s.",
         "Informațiile de actualizare nu au putut fi verificate.\rActualizarea nu va fi instalată.",
         "Actualizarea nu poate fi instalată, deoarece fișierul %s nu poate fi înlocuit.",
+        "Actualizarea a fost instalată.",
+        "Actualizarea nu a fost instalată, deoarece programul încă rula după %d secunde.",
+        "Actualizarea nu a fost instalată, deoarece fișierul %s nu a putut fi pus la locul său:\r%s\r\rProgramul a "
+        "rămas neschimbat.",
+        "Programul de instalare %s nu a putut fi rulat:\r%s",
+        "O actualizare întreruptă a fost anulată; programul este așa cum era înainte de actualizare.",
     },
     // wlCatalan
     {
@@ -748,6 +848,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "d'actualització a la carpeta %s.",
         "No s'ha pogut verificar la informació d'actualització.\rNo s'instal·larà l'actualització.",
         "No es pot instal·lar l'actualització perquè no es pot substituir el fitxer %s.",
+        "S'ha instal·lat l'actualització.",
+        "No s'ha instal·lat l'actualització perquè el programa encara s'estava executant després de %d segons.",
+        "No s'ha instal·lat l'actualització perquè no s'ha pogut posar al seu lloc el fitxer %s:\r%s\r\rEl programa no "
+        "s'ha modificat.",
+        "No s'ha pogut executar el programa d'instal·lació %s:\r%s",
+        "S'ha desfet una actualització interrompuda; el programa està com estava abans de l'actualització.",
     },
     // wlBasque
     {
@@ -790,6 +896,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "idatzi.",
         "Ezin izan da eguneratzearen informazioa egiaztatu.\rEguneratzea ez da instalatuko.",
         "Ezin da eguneratzea instalatu, ezin delako %s fitxategia ordeztu.",
+        "Eguneratzea instalatu da.",
+        "Ez da eguneratzea instalatu, programa oraindik exekutatzen ari zelako %d segundo igaro ondoren.",
+        "Ez da eguneratzea instalatu, ezin izan delako %s fitxategia bere lekuan jarri:\r%s\r\rPrograma zegoen bezala "
+        "utzi da.",
+        "Ezin izan da %s instalazio-programa exekutatu:\r%s",
+        "Etendako eguneratze bat desegin da; programa eguneratzearen aurretik zegoen bezala dago.",
     },
     // wlAfrikaans
     {
@@ -832,6 +944,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "geskryf word nie.",
         "Die bywerkingsinligting kon nie geverifieer word nie.\rDie bywerking sal nie geïnstalleer word nie.",
         "Die bywerking kan nie geïnstalleer word nie, omdat die lêer %s nie vervang kan word nie.",
+        "Die bywerking is geïnstalleer.",
+        "Die bywerking is nie geïnstalleer nie, omdat die program ná %d sekondes steeds geloop het.",
+        "Die bywerking is nie geïnstalleer nie, omdat die lêer %s nie in plek gesit kon word nie:\r%s\r\rDie program "
+        "is onveranderd gelaat.",
+        "Die installasieprogram %s kon nie uitgevoer word nie:\r%s",
+        "'n Onderbroke bywerking is ongedaan gemaak; die program is soos dit voor die bywerking was.",
     },
     // wlChineseTraditional
     {
@@ -870,6 +988,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "更新已下載，但無法安裝：\r無法將升級程式寫入資料夾 %s。",
         "無法驗證更新資訊。\r將不會安裝此更新。",
         "無法安裝更新，因為無法取代檔案 %s。",
+        "已安裝更新。",
+        "未安裝更新，因為程式在 %d 秒後仍在執行。",
+        "未安裝更新，因為無法將檔案 %s 放置到位：\r%s\r\r程式維持原狀。",
+        "無法執行安裝程式 %s：\r%s",
+        "已復原中斷的更新；程式已回到更新前的狀態。",
     },
     // wlChineseSimplified
     {
@@ -908,6 +1031,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "更新已下载，但无法安装：\r无法将升级程序写入文件夹 %s。",
         "无法验证更新信息。\r将不会安装此更新。",
         "无法安装更新，因为无法替换文件 %s。",
+        "已安装更新。",
+        "未安装更新，因为程序在 %d 秒后仍在运行。",
+        "未安装更新，因为无法将文件 %s 放置到位：\r%s\r\r程序保持原样。",
+        "无法运行安装程序 %s：\r%s",
+        "已撤销中断的更新；程序已恢复到更新前的状态。",
     },
     // wlIndonesian
     {
@@ -949,6 +1077,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Pembaruan telah diunduh, tetapi tidak dapat diinstal:\rprogram pembaru tidak dapat ditulis ke folder %s.",
         "Informasi pembaruan tidak dapat diverifikasi.\rPembaruan tidak akan diinstal.",
         "Pembaruan tidak dapat diinstal karena berkas %s tidak dapat diganti.",
+        "Pembaruan telah diinstal.",
+        "Pembaruan tidak diinstal karena program masih berjalan setelah %d detik.",
+        "Pembaruan tidak diinstal karena berkas %s tidak dapat ditempatkan di lokasinya:\r%s\r\rProgram dibiarkan "
+        "seperti semula.",
+        "Program instalasi %s tidak dapat dijalankan:\r%s",
+        "Pembaruan yang terputus telah dibatalkan; program kembali seperti sebelum pembaruan.",
     },
     // wlMalay
     {
@@ -991,6 +1125,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "folder %s.",
         "Maklumat kemas kini tidak dapat disahkan.\rKemas kini tidak akan dipasang.",
         "Kemas kini tidak dapat dipasang kerana fail %s tidak dapat digantikan.",
+        "Kemas kini telah dipasang.",
+        "Kemas kini tidak dipasang kerana program masih berjalan selepas %d saat.",
+        "Kemas kini tidak dipasang kerana fail %s tidak dapat diletakkan di tempatnya:\r%s\r\rProgram dibiarkan "
+        "seperti asal.",
+        "Program persediaan %s tidak dapat dijalankan:\r%s",
+        "Kemas kini yang terganggu telah dibuat asal; program kini sama seperti sebelum kemas kini.",
     },
     // wlIcelandic
     {
@@ -1030,6 +1170,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Uppfærslan var sótt en ekki tókst að setja hana upp:\rekki tókst að skrifa uppfærsluforritið í möppuna %s.",
         "Ekki tókst að staðfesta uppfærsluupplýsingarnar.\rUppfærslan verður ekki sett upp.",
         "Ekki er hægt að setja upp uppfærsluna vegna þess að ekki er hægt að skipta út skránni %s.",
+        "Uppfærslan hefur verið sett upp.",
+        "Uppfærslan var ekki sett upp vegna þess að forritið var enn í gangi eftir %d sekúndur.",
+        "Uppfærslan var ekki sett upp vegna þess að ekki tókst að koma skránni %s á sinn stað:\r%s\r\rForritinu var "
+        "ekki breytt.",
+        "Ekki tókst að keyra uppsetningarforritið %s:\r%s",
+        "Rofin uppfærsla hefur verið afturkölluð; forritið er eins og það var fyrir uppfærsluna.",
     },
 };
 

@@ -77,11 +77,17 @@ enum UpdateMessage : int {
     msgUpgraderNotWritten = 32, // the folder
     msgNotVerified = 33,
     msgFileNotReplaceable = 34, // the file
+    // What the upgrader left for the program's next start.
+    msgUpdateInstalled = 35,
+    msgProgramStillRunning = 36, // seconds waited
+    msgFileNotInstalled = 37,    // the file, the reason
+    msgSetupNotRun = 38,         // the setup program, the reason
+    msgUpdateUndone = 39,
 };
 
 inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
-inline constexpr int kMessageCount = msgFileNotReplaceable + 1;
+inline constexpr int kMessageCount = msgUpdateUndone + 1;
 
 // The identifier of the first message of a language: 41000 + 50 × (language number − 1).
 constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)

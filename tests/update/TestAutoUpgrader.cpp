@@ -10,8 +10,10 @@
 #include "support/ScriptedUpgradeWindows.h"
 #include "support/UpdateSigner.h"
 #include "update/AutoUpgrader.h"
+#include "upgrader/Journal.h"
 #include "upgrader/UpgradeContract.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -116,6 +118,9 @@ private Q_SLOTS:
     void unreplaceableFileStopsBeforeDownloading();
     void freedMidDownloadLeavesNothing();
     void abandonedDownloadsGoAtStart();
+    void upgradeOutcomeToldOnceAtStart_data();
+    void upgradeOutcomeToldOnceAtStart();
+    void replacementCutShortUndoneAtStart();
     void timedCheckIsSilent();
     void restartParameters();
 
@@ -666,6 +671,76 @@ void TestAutoUpgrader::abandonedDownloadsGoAtStart()
     QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden),
              QStringList{workFile(QCoreApplication::applicationPid())});
     QCOMPARE(QDir(update).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TestAutoUpgrader::upgradeOutcomeToldOnceAtStart_data()
+{
+    using Outcome = upgrader::Outcome;
+    QTest::addColumn<QByteArray>("outcome");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("installed") << QByteArray::fromStdString(upgrader::outcomeText({}))
+                               << int(ScriptedUpgradeWindows::Message::Information) << "The update has been installed.";
+    QTest::newRow("program still running")
+        << QByteArray::fromStdString(upgrader::outcomeText({Outcome::Kind::ProgramStillRunning, {}, {}, 120}))
+        << int(ScriptedUpgradeWindows::Message::Error)
+        << "The update was not installed, because the program was still running after 120 seconds.";
+    QTest::newRow("file not installed")
+        << QByteArray::fromStdString(upgrader::outcomeText(
+               {Outcome::Kind::FileNotInstalled, "/opt/corvella/data.bin", "No space left on device", 0}))
+        << int(ScriptedUpgradeWindows::Message::Error)
+        << "The update was not installed, because the file /opt/corvella/data.bin could not be put in place:\r"
+           "No space left on device\r\rThe program was left as it was.";
+    QTest::newRow("setup not run") << QByteArray::fromStdString(upgrader::outcomeText(
+                                          {Outcome::Kind::SetupNotRun, "/tmp/setup", "it ended with exit status 4", 0}))
+                                   << int(ScriptedUpgradeWindows::Message::Error)
+                                   << "The setup program /tmp/setup could not be run:\rit ended with exit status 4";
+    QTest::newRow("no outcome of ours") << QByteArray("kind installed\n") << -1 << QString();
+}
+
+// The outcome the upgrader left is told in the update language once the start is done, and then is gone.
+void TestAutoUpgrader::upgradeOutcomeToldOnceAtStart()
+{
+    QFETCH(QByteArray, outcome);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const QString outcomeFile = m_machine->filePath(QStringLiteral("runtime/corvella-upgrader.outcome"));
+    QVERIFY(writeContent(outcomeFile, outcome));
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QVERIFY(!QFileInfo::exists(outcomeFile));
+    if (kind < 0)
+        return;
+    QTRY_COMPARE(windows.messages.size(), 1);
+    QCOMPARE(int(windows.messages.first().kind), kind);
+    QCOMPARE(windows.messages.first().text, text);
+}
+
+// An upgrader killed after its first rename left the new data beside the old program: the program's next start puts
+// the old data back and says so.
+void TestAutoUpgrader::replacementCutShortUndoneAtStart()
+{
+    const QString program = m_machine->filePath(QStringLiteral("program"));
+    QVERIFY(writeContent(program + QStringLiteral("/data.bin"), "new data"));
+    QVERIFY(writeContent(program + QStringLiteral("/data.bin.uBAK"), "old data"));
+    QVERIFY(writeContent(program + QStringLiteral("/corvella.uTMP"), programV2));
+    const auto entryOf = [](const std::string& name, const QByteArray& bytes) {
+        return upgrader::ManifestEntry{
+            name, std::uint64_t(bytes.size()),
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()};
+    };
+    const upgrader::Journal journal{{(1u << 22) + 1, 0},
+                                    program.toStdString(),
+                                    {{entryOf("data.bin", "new data"), true}, {entryOf("corvella", programV2), true}}};
+    QVERIFY(writeContent(m_machine->filePath(QStringLiteral("runtime/corvella-upgrader.journal")),
+                         QByteArray::fromStdString(*upgrader::journalText(journal))));
+    ProgramFileAt programFile(program + QStringLiteral("/corvella"));
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList{"data.bin"});
+    QCOMPARE(contentOf(program + QStringLiteral("/data.bin")), "old data");
+    QTRY_COMPARE(windows.messages.size(), 1);
+    QCOMPARE(windows.takeMessageTexts(), QStringList{LoadMsg(msgUpdateUndone)});
 }
 
 // Timed checks wait for the computer to be online, the timer firing meanwhile; then one runs. Its failures stay silent

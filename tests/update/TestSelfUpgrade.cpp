@@ -4,6 +4,7 @@
 #include "support/FixedMachine.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StandInProgram.h"
 #include "support/UpdateSigner.h"
 #include "update/AutoUpgrader.h"
 #include "update/windows/UpdateWindows.h"
@@ -95,8 +96,13 @@ bool TestSelfUpgrade::runUpdate()
     ProgramFileAt programFile(m_program);
     UpdateWindows windows;
     TauAutoUpgrader engine(windows);
+    StandInProgram program;
+    engine.setProgramProcess(program.identity());
     bool closed = false;
-    engine.OnDoOwnCloseAppMethod = [&closed] { closed = true; };
+    engine.OnDoOwnCloseAppMethod = [&closed, &program] {
+        closed = true;
+        program.end();
+    };
     engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
     engine.VersionNumber = QStringLiteral("1.114");
     engine.ShowMessages = mAskUpgrade;

@@ -5,6 +5,7 @@
 #include "support/InfoFileAt.h"
 #include "support/NginxServer.h"
 #include "support/ScriptedUpgradeWindows.h"
+#include "support/StandInProgram.h"
 #include "update/UpdateWrapper.h"
 
 #include <QDir>
@@ -152,11 +153,14 @@ void TestUpdateWrapper::startUpCheckMarksTheProgramUpgrading()
     ScriptedUpgradeWindows windows;
 
     TAutoUpgrader wrapper(windows, false, false);
+    StandInProgram standIn;
+    wrapper.Upgrader->setProgramProcess(standIn.identity());
     bool closed = false;
     wrapper.Upgrader->OnDoOwnCloseAppMethod = [&] {
         // The close prompt is silent by now.
         QVERIFY(wrapper.Upgrading);
         closed = true;
+        standIn.end();
     };
     QVERIFY(!wrapper.Upgrading);
     // The build's key signs no update of this test; the signed path has its own tests.

@@ -1,5 +1,6 @@
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
+#include "upgrader/Journal.h"
 #include "upgrader/UpgradeContract.h"
 
 #include <QCryptographicHash>
@@ -11,9 +12,17 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
+using corvella::platform::ProcessIdentity;
+using corvella::upgrader::Outcome;
+Q_DECLARE_METATYPE(Outcome)
+
 namespace {
+
+// No process has this id: Linux gives none above 2^22.
+const ProcessIdentity kEndedProcess{(1u << 22) + 1, 0};
 
 // Generous enough for any test whose target is not running; the tests of the wait set their own.
 const QByteArray kLongWait = "60000";
@@ -80,38 +89,46 @@ private Q_SLOTS:
     void restarts();
     void rejectsBadCommandLines_data();
     void rejectsBadCommandLines();
-    void waitsUntilTheTargetHasEnded();
-    void givesUpWhenTheTargetKeepsRunning();
+    void waitsForTheProgramsProcessOnly();
+    void givesUpWhenTheProgramKeepsRunning();
     void replacesWaitingFilesKeepingPermissions();
     void leavesWhatIsNotInTheManifestAlone();
     void refusesWhatIsNotTheVerifiedFile_data();
     void refusesWhatIsNotTheVerifiedFile();
     void installsNothingWithoutAManifest();
-    void reportsAFolderInTheWayAndGoesOn();
-    void refusesTargetsThatAreNoFiles_data();
-    void refusesTargetsThatAreNoFiles();
+    void aFolderInTheWayStopsTheWholeUpdate();
+    void endsAReplacementCutShort_data();
+    void endsAReplacementCutShort();
     void neverStartsTheTargetThroughAShell();
     void doesNotWaitForTheRestartedProgram();
     void runsTheSetup_data();
     void runsTheSetup();
+    void runsTheSetupOnlyOnceTheProgramHasEnded();
+    void contractTextsReadBack();
 
 private:
     QString app(const QString& name) const { return QDir(m_app).filePath(name); }
     QByteArray markerScript(const QByteArray& version, const QByteArray& before = {}, int status = 0) const;
     QStringList started() const;
-    bool startRunningTarget();
+    // Starts the old version's file, a copy of sleep, as `process`: the program the manifest names, or another copy.
+    bool startOldVersion(QProcess& process);
     void startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit) const;
     ProcessRun runUpgrader(const QStringList& arguments, const QByteArray& waitLimit = kLongWait) const;
-    // The manifest of the named files as their waiting files in the program folder are now: the update the program
+    // The entries of the named files as their waiting files in the program folder are now: the update the program
     // verified.
-    bool writeManifest(const QStringList& names) const;
+    std::vector<corvella::upgrader::ManifestEntry> entriesOf(const QStringList& names) const;
+    // The manifest of those files, from the program in `program` (by default one that has ended).
+    bool writeManifest(const QStringList& names, const ProcessIdentity& program = kEndedProcess) const;
+    // The outcome the upgrader left, or nothing.
+    std::optional<Outcome> outcome() const;
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_upgrader;
     QString m_manifest;
     QString m_app;
     QString m_marker;
-    QProcess m_runningTarget;
+    QProcess m_program;
+    QProcess m_otherCopy;
 };
 
 QByteArray TestUpgrader::markerScript(const QByteArray& version, const QByteArray& before, int status) const
@@ -131,16 +148,13 @@ QStringList TestUpgrader::started() const
     return lines;
 }
 
-// The program file is a copy of sleep, running: while it runs, the system refuses to open it for writing. The new
-// version waits beside it.
-bool TestUpgrader::startRunningTarget()
+bool TestUpgrader::startOldVersion(QProcess& process)
 {
-    if (!QFile::copy(QStringLiteral("/bin/sleep"), app("corvella")) ||
-        ::chmod(QFile::encodeName(app("corvella")).constData(), 0755) != 0 ||
-        !writeFile(app("corvella.uTMP"), markerScript("new"), 0600))
+    if (!QFile::exists(app("corvella")) && (!QFile::copy(QStringLiteral("/bin/sleep"), app("corvella")) ||
+                                            ::chmod(QFile::encodeName(app("corvella")).constData(), 0755) != 0))
         return false;
-    m_runningTarget.start(app("corvella"), {QStringLiteral("60")});
-    return m_runningTarget.waitForStarted();
+    process.start(app("corvella"), {QStringLiteral("60")});
+    return process.waitForStarted();
 }
 
 void TestUpgrader::startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit) const
@@ -158,7 +172,7 @@ ProcessRun TestUpgrader::runUpgrader(const QStringList& arguments, const QByteAr
     return finish(upgrader);
 }
 
-bool TestUpgrader::writeManifest(const QStringList& names) const
+std::vector<corvella::upgrader::ManifestEntry> TestUpgrader::entriesOf(const QStringList& names) const
 {
     std::vector<corvella::upgrader::ManifestEntry> entries;
     for (const QString& name : names) {
@@ -166,7 +180,19 @@ bool TestUpgrader::writeManifest(const QStringList& names) const
         entries.push_back({QFile::encodeName(name).toStdString(), std::uint64_t(bytes.size()),
                            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()});
     }
-    return writeContent(m_manifest, QByteArray::fromStdString(corvella::upgrader::manifestText(entries)));
+    return entries;
+}
+
+bool TestUpgrader::writeManifest(const QStringList& names, const ProcessIdentity& program) const
+{
+    return writeContent(m_manifest,
+                        QByteArray::fromStdString(corvella::upgrader::manifestText({program, entriesOf(names)})));
+}
+
+std::optional<Outcome> TestUpgrader::outcome() const
+{
+    return corvella::upgrader::parseOutcome(
+        contentOf(m_root->filePath(QStringLiteral("runtime/corvella-upgrader.outcome"))).toStdString());
 }
 
 void TestUpgrader::initTestCase()
@@ -190,9 +216,11 @@ void TestUpgrader::init()
 
 void TestUpgrader::cleanup()
 {
-    if (m_runningTarget.state() != QProcess::NotRunning) {
-        m_runningTarget.kill();
-        m_runningTarget.waitForFinished();
+    for (QProcess* process : {&m_program, &m_otherCopy}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
     }
 }
 
@@ -265,37 +293,48 @@ void TestUpgrader::rejectsBadCommandLines()
     QVERIFY(!exists(m_marker));
 }
 
-void TestUpgrader::waitsUntilTheTargetHasEnded()
+// Another copy of the program runs from the same file throughout: it keeps nothing busy, and the upgrader waits for the
+// program that asked for the update alone.
+void TestUpgrader::waitsForTheProgramsProcessOnly()
 {
-    QVERIFY(startRunningTarget());
-    QVERIFY(writeManifest({"corvella"}));
+    QVERIFY(startOldVersion(m_program));
+    QVERIFY(startOldVersion(m_otherCopy));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}, corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
     QProcess upgrader;
     startUpgrader(upgrader, {app("corvella"), QStringLiteral("+/afterupgrade0")}, kLongWait);
     QVERIFY(upgrader.waitForStarted());
     QVERIFY(!upgrader.waitForFinished(700));
     QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
 
-    m_runningTarget.kill();
-    QVERIFY(m_runningTarget.waitForFinished());
+    m_program.kill();
+    QVERIFY(m_program.waitForFinished());
     const ProcessRun run = finish(upgrader);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(listing(m_app), QStringList{"corvella 755"});
     QTRY_COMPARE(started(), QStringList({"new", app("corvella"), "/afterupgrade"}));
+    QCOMPARE(outcome(), Outcome{});
+    QCOMPARE(m_otherCopy.state(), QProcess::Running);
 }
 
-void TestUpgrader::givesUpWhenTheTargetKeepsRunning()
+// The user still has the program, so no second one is started; the update's files go, and the program is told why at
+// its next start.
+void TestUpgrader::givesUpWhenTheProgramKeepsRunning()
 {
-    QVERIFY(startRunningTarget());
+    QVERIFY(startOldVersion(m_program));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}, corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
     QElapsedTimer clock;
     clock.start();
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+/afterupgrade0")}, "300");
     QVERIFY(clock.elapsed() >= 300);
     QCOMPARE(run.exitCode, 3);
-    QCOMPARE(run.err, "corvella-upgrader: " + QFile::encodeName(app("corvella")) +
-                          " was still running after 300 ms; nothing was replaced or started\n");
-    QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
+    QCOMPARE(run.err, "corvella-upgrader: the program (process " + QByteArray::number(m_program.processId()) +
+                          ") was still running after 300 ms; nothing was replaced or started\n");
+    QCOMPARE(listing(m_app), QStringList({"corvella 755"}));
     QCOMPARE(contentOf(app("corvella")), contentOf(QStringLiteral("/bin/sleep")));
+    QCOMPARE(outcome(), (Outcome{Outcome::Kind::ProgramStillRunning, {}, {}, 1}));
     QVERIFY(!exists(m_marker));
 }
 
@@ -328,6 +367,7 @@ void TestUpgrader::replacesWaitingFilesKeepingPermissions()
     QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
     QCOMPARE(listing(m_root->path()).filter("elsewhere"), QStringList{"elsewhere 644"});
     QCOMPARE(contentOf(m_root->filePath("elsewhere")), QByteArray("elsewhere"));
+    QCOMPARE(outcome(), Outcome{});
 }
 
 // The user's own files that happen to end in ".uTMP" are no update's: only the manifest's files are put in place.
@@ -357,36 +397,33 @@ void TestUpgrader::leavesWhatIsNotInTheManifestAlone()
 void TestUpgrader::refusesWhatIsNotTheVerifiedFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("half of the file")
-        << "half"
-        << "@/data.bin.uTMP is not the file the update was verified with; it is not installed";
-    QTest::newRow("other bytes of the same size")
-        << "other"
-        << "@/data.bin.uTMP is not the file the update was verified with; it is not installed";
+    QTest::addColumn<QString>("reason");
+    const QString notVerified = "its new version @/data.bin.uTMP is not the file the update was verified with";
+    QTest::newRow("half of the file") << "half" << notVerified;
+    QTest::newRow("other bytes of the same size") << "other" << notVerified;
     QTest::newRow("missing") << "missing"
-                             << "cannot open the update's file @/data.bin.uTMP: No such file or directory";
+                             << "its new version @/data.bin.uTMP cannot be opened: No such file or directory";
     QTest::newRow("link") << "link"
-                          << "cannot open the update's file @/data.bin.uTMP: Too many levels of symbolic links";
+                          << "its new version @/data.bin.uTMP cannot be opened: Too many levels of symbolic links";
     QTest::newRow("FIFO") << "fifo"
-                          << "@/data.bin.uTMP is not a file of this user; it is not installed";
+                          << "its new version @/data.bin.uTMP is not a file of this user";
     QTest::newRow("folder") << "folder"
-                            << "@/data.bin.uTMP is not a file of this user; it is not installed";
+                            << "its new version @/data.bin.uTMP is not a file of this user";
 }
 
 // What waits under an update file's name may have changed since the program verified it, as when a second copy of the
-// program downloaded into the same folder: it stays where it is, the rest of the update goes in, and the program
-// starts.
+// program downloaded into the same folder. An update goes in whole or not at all: nothing is put in place, the verified
+// files go, what is not the update's stays, the old version starts and learns why.
 void TestUpgrader::refusesWhatIsNotTheVerifiedFile()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, message);
+    QFETCH(QString, reason);
     const QByteArray verified(4096, 'v');
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
     QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
     QVERIFY(writeFile(app("data.bin"), "old data", 0644));
     QVERIFY(writeFile(app("data.bin.uTMP"), verified, 0600));
-    QVERIFY(writeManifest({"data.bin", "corvella"}));
+    QVERIFY(writeManifest({"corvella", "data.bin"}));
     QVERIFY(QFile::remove(app("data.bin.uTMP")));
     if (kind == "half") {
         QVERIFY(writeFile(app("data.bin.uTMP"), verified.left(2048), 0600));
@@ -400,13 +437,18 @@ void TestUpgrader::refusesWhatIsNotTheVerifiedFile()
     } else if (kind == "folder") {
         QVERIFY(QDir(m_app).mkdir("data.bin.uTMP"));
     }
+    const QStringList strangers = listing(m_app).filter("data.bin.uTMP");
 
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
-    QCOMPARE(run.err, "corvella-upgrader: " + QFile::encodeName(message.replace('@', m_app)) + "\n");
+    reason.replace('@', m_app);
+    QCOMPARE(run.err,
+             "corvella-upgrader: cannot install " + QFile::encodeName(app("data.bin")) + ": " + reason.toUtf8() + "\n");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(contentOf(app("data.bin")), QByteArray("old data"));
-    QCOMPARE(listing(m_app).filter("corvella"), QStringList{"corvella 755"});
-    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "data.bin 644"}) + strangers);
+    QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
+    QCOMPARE(outcome(),
+             (Outcome{Outcome::Kind::FileNotInstalled, app("data.bin").toStdString(), reason.toStdString()}));
 }
 
 // Without the program's manifest nothing shows which files are the update's: none is put in place, and the program
@@ -421,10 +463,12 @@ void TestUpgrader::installsNothingWithoutAManifest()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
     QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
+    QCOMPARE(outcome(),
+             (Outcome{Outcome::Kind::FileNotInstalled, m_manifest.toStdString(), "No such file or directory"}));
 }
 
-// Files on both sides of the folder in the manifest show that the work goes on.
-void TestUpgrader::reportsAFolderInTheWayAndGoesOn()
+// The files before and after the folder in the manifest's order show that none goes in when one cannot.
+void TestUpgrader::aFolderInTheWayStopsTheWholeUpdate()
 {
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
     QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
@@ -436,59 +480,62 @@ void TestUpgrader::reportsAFolderInTheWayAndGoesOn()
     QVERIFY(writeManifest({"a.txt", "plugins", "z.txt", "corvella"}));
 
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
-    QCOMPARE(run.err, "corvella-upgrader: cannot put " + QFile::encodeName(app("plugins.uTMP")) +
-                          " in place: " + QFile::encodeName(app("plugins")) + " is a folder\n");
+    QCOMPARE(run.err,
+             "corvella-upgrader: cannot install " + QFile::encodeName(app("plugins")) + ": a folder is in its place\n");
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(listing(m_app),
-             QStringList({"a.txt 644", "corvella 755", "plugins folder", "plugins.uTMP 600", "z.txt 644"}));
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "plugins folder"}));
     QCOMPARE(listing(app("plugins")), QStringList{"kept 644"});
-    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+    QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
 }
 
-void TestUpgrader::refusesTargetsThatAreNoFiles_data()
+void TestUpgrader::endsAReplacementCutShort_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing"
-                             << "@/corvella"
-                             << "cannot open @/corvella for writing: No such file or directory";
-    QTest::newRow("folder") << "folder"
-                            << "@/corvella"
-                            << "cannot open @/corvella for writing: Is a directory";
-    QTest::newRow("link to a program") << "link"
-                                       << "@/corvella"
-                                       << "cannot open @/corvella for writing: Too many levels of symbolic links";
-    QTest::newRow("FIFO without a reader") << "fifo"
-                                           << "@/corvella"
-                                           << "cannot open @/corvella for writing: No such device or address";
-    QTest::newRow("device") << "device"
-                            << "/dev/null"
-                            << "/dev/null is not a regular file";
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<QByteArray>("expectedVersion");
+    QTest::addColumn<Outcome>("expectedOutcome");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("after its first rename") << 1 << QByteArray("old") << Outcome{Outcome::Kind::Undone, {}, {}, 0} << 1;
+    QTest::newRow("after its last rename, before its backups went") << 3 << QByteArray("new") << Outcome{} << 0;
 }
 
-// Nothing shows that such a target has ended, and nothing could be started again: the new files keep waiting.
-void TestUpgrader::refusesTargetsThatAreNoFiles()
+// An upgrader killed half-way left a journal, the backups of the files it replaces and some files in place. The next
+// run ends that replacement first, all of the update or none, even without a manifest of its own.
+void TestUpgrader::endsAReplacementCutShort()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, target);
-    QFETCH(QString, message);
-    if (kind == "folder") {
-        QVERIFY(QDir(m_app).mkdir("corvella"));
-    } else if (kind == "link") {
-        QVERIFY(writeFile(m_root->filePath("real"), markerScript("linked"), 0755));
-        QVERIFY(QFile::link(m_root->filePath("real"), app("corvella")));
-    } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(app("corvella")).constData(), 0600), 0);
+    QFETCH(int, renamed);
+    QFETCH(QByteArray, expectedVersion);
+    QFETCH(Outcome, expectedOutcome);
+    QFETCH(int, exitCode);
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0755));
+    QVERIFY(writeFile(app("data.bin"), "old data", 0644));
+    QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
+    QVERIFY(writeFile(app("added.txt.uTMP"), "added", 0644));
+    const auto entries = entriesOf({"added.txt", "data.bin", "corvella"});
+    using corvella::upgrader::JournalEntry;
+    const corvella::upgrader::Journal journal{
+        kEndedProcess,
+        m_app.toStdString(),
+        {JournalEntry{entries[0], false}, JournalEntry{entries[1], true}, JournalEntry{entries[2], true}}};
+    QVERIFY(writeContent(m_root->filePath("runtime/corvella-upgrader.journal"),
+                         QByteArray::fromStdString(*corvella::upgrader::journalText(journal))));
+    for (const char* name : {"data.bin", "corvella"})
+        QCOMPARE(::link(QFile::encodeName(app(name)).constData(), QFile::encodeName(app(name) + ".uBAK").constData()),
+                 0);
+    for (int index = 0; index < renamed; ++index) {
+        const QString name = QString::fromStdString(entries[std::size_t(index)].name);
+        QCOMPARE(::rename(QFile::encodeName(app(name) + ".uTMP").constData(), QFile::encodeName(app(name)).constData()),
+                 0);
     }
-    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
-    const QStringList before = listing(m_app);
 
-    const ProcessRun run = runUpgrader(inFolder({target, "+/afterupgrade0"}, m_app));
-    QCOMPARE(run.err, "corvella-upgrader: " + QFile::encodeName(message.replace('@', m_app)) + "\n");
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(listing(m_app), before);
-    QVERIFY(!exists(m_marker));
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.exitCode, exitCode);
+    QTRY_COMPARE(started(), QStringList({expectedVersion, app("corvella")}));
+    QCOMPARE(listing(m_app), expectedVersion == "old" ? QStringList({"corvella 755", "data.bin 644"})
+                                                      : QStringList({"added.txt 644", "corvella 755", "data.bin 644"}));
+    QCOMPARE(contentOf(app("data.bin")), expectedVersion + " data");
+    QVERIFY(!exists(m_root->filePath("runtime/corvella-upgrader.journal")));
+    QCOMPARE(outcome(), expectedOutcome);
 }
 
 // The new version is a script without a "#!" line: the system will not run it, and a shell must not either.
@@ -535,7 +582,7 @@ void TestUpgrader::runsTheSetup_data()
     QTest::newRow("setup that fails")
         << "update_install_Corvella_0.exe.uTMP"
         << "update_install_Corvella_0.exe" << 4 << 1
-        << "corvella-upgrader: @/update_install_Corvella_0.exe ended with exit status 4\n";
+        << "corvella-upgrader: cannot run the setup @/update_install_Corvella_0.exe: it ended with exit status 4\n";
     QTest::newRow("name without .uTMP") << "setup.sh"
                                         << "setup.sh" << 0 << 0 << QString();
 }
@@ -556,6 +603,53 @@ void TestUpgrader::runsTheSetup()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(started(), QStringList({"setup", app(finalName), "/VERYSILENT", "/NORESTART"}));
     QCOMPARE(listing(m_app), QStringList{});
+}
+
+// The setup replaces the program's files: while the program that asked for it runs, it does not start.
+void TestUpgrader::runsTheSetupOnlyOnceTheProgramHasEnded()
+{
+    QVERIFY(startOldVersion(m_program));
+    QVERIFY(writeFile(app("setup.uTMP"), markerScript("setup"), 0600));
+    QVERIFY(writeManifest({"setup"}, corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
+    QProcess upgrader;
+    startUpgrader(upgrader, {app("setup.uTMP"), QStringLiteral("+1")}, kLongWait);
+    QVERIFY(upgrader.waitForStarted());
+    QVERIFY(!upgrader.waitForFinished(700));
+    QVERIFY(!exists(m_marker));
+
+    m_program.kill();
+    QVERIFY(m_program.waitForFinished());
+    const ProcessRun run = finish(upgrader);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(started(), QStringList({"setup", app("setup")}));
+    QCOMPARE(outcome(), Outcome{});
+}
+
+// What the program writes, the upgrader reads as written; a text that is not one is refused whole.
+void TestUpgrader::contractTextsReadBack()
+{
+    using namespace corvella::upgrader;
+    const ManifestEntry file{"corvella", 12, std::string(64, 'a')};
+    const Manifest manifest{{4321, 99}, {file, {"data.bin", 0, std::string(64, 'b')}}};
+    std::string problem;
+    QCOMPARE(parseManifest(manifestText(manifest), problem), manifest);
+    const Outcome failure{Outcome::Kind::FileNotInstalled, "/app/new\nline", "No space left on device", 0};
+    QCOMPARE(parseOutcome(outcomeText(failure)), (Outcome{failure.kind, "/app/new?line", failure.reason, 0}));
+    const Journal journal{{1, 2}, "/my apps", {{file, true}, {{"new.txt", 3, std::string(64, 'c')}, false}}};
+    QCOMPARE(parseJournal(*journalText(journal)), journal);
+    QVERIFY(!journalText({{1, 2}, "/a\nb", {}}));
+
+    const std::string digest(64, 'a');
+    for (const std::string& text : {std::string("corvella update manifest 1\nprogram 1 2\n"),
+                                    "corvella update manifest 2\n" + digest + " 12 corvella\n",
+                                    "corvella update manifest 2\nprogram 1 2\n" + digest + " 012 corvella\n",
+                                    "corvella update manifest 2\nprogram 1 2\n" + digest + " 12 ../corvella\n",
+                                    "corvella update manifest 2\nprogram 1 2\n" + digest + " 12 corvella"})
+        QVERIFY2(!parseManifest(text, problem), text.c_str());
+    for (const std::string& text : {outcomeText(failure).substr(1), std::string("corvella update outcome 1\nkind "
+                                                                                "lost\nfile \nreason \nwaited 0\n")})
+        QVERIFY2(!parseOutcome(text), text.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestUpgrader)

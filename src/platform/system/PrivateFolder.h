@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ std::optional<std::string> privateRuntimeFolder();
 // written.
 enum class Runnable { no, yes };
 std::optional<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable);
+// The bytes of the file `name` in the private runtime folder, up to `limit` of them, which is then removed: nothing
+// when there is no such regular file.
+std::optional<std::string> takePrivateFile(const std::string& name, std::size_t limit);
 // Removes the file `name` from the private runtime folder, if it is there.
 void removePrivateFile(const std::string& name);
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -50,6 +51,27 @@ std::optional<std::string> writePrivateFile(const std::string& name, std::string
         (runnable == Runnable::yes && ::chmod(path.c_str(), S_IRWXU) != 0))
         return std::nullopt;
     return path;
+}
+
+std::optional<std::string> takePrivateFile(const std::string& name, std::size_t limit)
+{
+    const std::string folder = runtimeFolderPath();
+    if (!isPrivateFolder(folder))
+        return std::nullopt;
+    const std::string path = folder + "/" + name;
+    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    struct stat info;
+    std::optional<std::string> bytes;
+    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace(limit, '\0');
+        const ssize_t count = ::read(file, bytes->data(), limit);
+        bytes->resize(count > 0 ? std::size_t(count) : 0);
+    }
+    ::close(file);
+    std::ignore = removeFileAt(path);
+    return bytes;
 }
 
 void removePrivateFile(const std::string& name)
