@@ -458,9 +458,9 @@ QString TauAutoUpgrader::destinationFolder()
 
 std::optional<QString> TauAutoUpgrader::unreplaceableFile(const QString& folder) const
 {
-    // The upgrader opens the program's file for writing to see that the program has ended; one it may not write stops
-    // it before anything is replaced, after the program has said the update is done and closed. The update's other
-    // files are held to the same rule.
+    // A file the upgrader could not rename over, or one whose permission bits say it is to stay as it is, would stop
+    // the whole update only after the program has closed for it: it is named before anything is fetched. The program's
+    // own file and the update's files are held to that rule.
     QStringList paths{platform::qtPath(platform::programFilePath())};
     for (const QString& address : m_upgradeFiles) {
         // A name that is not safe is refused when its turn comes.
