@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
@@ -115,9 +116,28 @@ TauAutoUpgrader::~TauAutoUpgrader()
 void TauAutoUpgrader::tellUpgradeOutcome(const upgrader::Outcome& outcome)
 {
     if (isFailure(outcome))
-        m_windows.ShowError(outcomeMessage(outcome));
+        showError(outcomeMessage(outcome));
     else
-        m_windows.ShowInformation(outcomeMessage(outcome), LoadMsg(msgWizardCaption));
+        showInformation(outcomeMessage(outcome), LoadMsg(msgWizardCaption));
+}
+
+void TauAutoUpgrader::showError(const QString& text)
+{
+    const UserAnswering answering(m_userAnswering);
+    m_windows.ShowError(text);
+}
+
+void TauAutoUpgrader::showInformation(const QString& text, const QString& caption)
+{
+    const UserAnswering answering(m_userAnswering);
+    m_windows.ShowInformation(text, caption);
+}
+
+bool TauAutoUpgrader::mayShow(TauAutoUpgraderShowMessage message) const
+{
+    // The set of messages chooses what a check says; once the user has agreed to the update, nothing that stops it is
+    // kept from him.
+    return (ShowMessages & message) || !m_infoFileMode;
 }
 
 void TauAutoUpgrader::connectTransfer()
@@ -275,8 +295,12 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
         return refuseUpdate();
     // Only a whole file, as verified, ever has the name the upgrader looks for.
     const QString waitingPath = waitingPathOf(verified);
-    if (!platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath)))
-        return refuseUpdate();
+    if (const platform::Result renamed =
+            platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath));
+        !renamed) {
+        std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
+        return TransferConnLost(QString::fromLocal8Bit(renamed.reason()));
+    }
     m_storedFiles.push_back(verified);
     if (OnFileDone)
         OnFileDone(waitingPath);
@@ -304,7 +328,8 @@ void TauAutoUpgrader::refuseUpdate()
 {
     // A file that is not the one signed for is not kept.
     std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
-    TransferConnLost({});
+    showError(LoadMsg(msgNotVerified));
+    CloseUpgradeWindows();
 }
 
 void TauAutoUpgrader::TransferDeclined()
@@ -312,12 +337,13 @@ void TauAutoUpgrader::TransferDeclined()
     DownloadNextFile(false);
 }
 
-void TauAutoUpgrader::TransferConnLost(const QString&)
+void TauAutoUpgrader::TransferConnLost(const QString& reason)
 {
     if (OnConnLost)
         OnConnLost();
-    if (ShowMessages & mConnLost)
-        m_windows.ShowError(LoadMsg(msgConnectionLost));
+    if (mayShow(mConnLost))
+        showError(reason.isEmpty() ? LoadMsg(msgConnectionLost)
+                                   : LoadMsg(msgConnectionLost) + QStringLiteral("\r\r") + reason);
     CloseUpgradeWindows();
 }
 
@@ -328,7 +354,7 @@ void TauAutoUpgrader::TransferHTTPError(int status)
     if (OnNoInfoFile)
         OnNoInfoFile();
     if (ShowMessages & mNoInfoFile)
-        m_windows.ShowError(LoadMsg(msgNoInfoFile));
+        showError(LoadMsg(msgNoInfoFile));
 }
 
 void TauAutoUpgrader::lostFile(int status)
@@ -336,7 +362,7 @@ void TauAutoUpgrader::lostFile(int status)
     bool continueUpgrade = false;
     if (OnLostFile)
         OnLostFile(m_transfer.URL(), status, continueUpgrade);
-    if (ShowMessages & mLostFile) {
+    if (mayShow(mLostFile)) {
         const UserAnswering answering(m_userAnswering);
         continueUpgrade = m_windows.AskSkipFile(FmtLoadMsg(msgFileNotFound, {FileNameFromURL(m_transfer.URL())}),
                                                 LoadMsg(msgError) + QStringLiteral(" #") + QString::number(status));
@@ -351,11 +377,11 @@ void TauAutoUpgrader::TransferHostUnreachable()
 {
     if (OnHostUnreachable)
         OnHostUnreachable(m_transfer.URL(), QUrl(m_transfer.URL()).host());
-    if (m_autoChecking) {
+    if (m_infoFileMode && m_autoChecking) {
         m_timerFired = false;
         UpdateTimer();
-    } else if (ShowMessages & mHostUnreachable) {
-        m_windows.ShowError(FmtLoadMsg(msgHostUnreachable, {"of the update server"}));
+    } else if (mayShow(mHostUnreachable)) {
+        showError(FmtLoadMsg(msgHostUnreachable, {"of the update server"}));
     }
     CloseUpgradeWindows();
 }
@@ -364,7 +390,7 @@ void TauAutoUpgrader::TransferPasswordRequest(const QString& realm, bool& tryAga
 {
     if (OnPasswordRequest)
         OnPasswordRequest(realm, tryAgain);
-    if (tryAgain || !(ShowMessages & mPasswordRequest))
+    if (tryAgain || !mayShow(mPasswordRequest))
         return;
     // Refused in the password window: the update ends. Without the window, the refusal goes on as the answer it
     // is, a status other than 200.
@@ -388,7 +414,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         if (OnNoInfoFile)
             OnNoInfoFile();
         if (ShowMessages & mNoInfoFile)
-            m_windows.ShowError(LoadMsg(msgNotVerified));
+            showError(LoadMsg(msgNotVerified));
         return;
     }
     for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
@@ -400,7 +426,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         if (OnNoUpdateAvailable)
             OnNoUpdateAvailable();
         if (!m_autoChecking && (ShowMessages & mNoUpdateAvailable))
-            m_windows.ShowError(LoadMsg(msgNoUpdate));
+            showError(LoadMsg(msgNoUpdate));
         return;
     }
     bool canUpgrade = true;
@@ -444,12 +470,12 @@ QString TauAutoUpgrader::destinationFolder()
     // A program the package manager installed is not the user's to replace; better said now than after the
     // download.
     if (!platform::isWritableFolder(platform::systemPath(folder))) {
-        m_windows.ShowError(FmtLoadMsg(msgFolderNotWritable, {folder}));
+        showError(FmtLoadMsg(msgFolderNotWritable, {folder}));
         return {};
     }
     if (m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade) {
         if (const std::optional<QString> file = unreplaceableFile(folder)) {
-            m_windows.ShowError(FmtLoadMsg(msgFileNotReplaceable, {*file}));
+            showError(FmtLoadMsg(msgFileNotReplaceable, {*file}));
             return {};
         }
     }
@@ -484,7 +510,10 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
         if (m_destination.isEmpty())
             return CloseUpgradeWindows();
         if (m_wizard.Enabled)
-            m_windows.ShowWizard(m_wizard, [this] { AbortUpgrade(); });
+            m_windows.ShowWizard(m_wizard, [engine = QPointer<TauAutoUpgrader>(this)] {
+                if (engine)
+                    engine->AbortUpgrade();
+            });
     } else {
         ++m_fileIndex;
     }
@@ -502,8 +531,10 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
                                    .arg(platform::applicationTitle())
                                    .arg(m_fileIndex);
     // A name that would leave the folder, or hide there, is a file the server did not deliver.
-    if (!isSafeFileName(name))
-        return lostFile(0);
+    if (!isSafeFileName(name)) {
+        showError(FmtLoadMsg(msgUnsafeFileName, {name}));
+        return AbortUpgrade();
+    }
     // A signed update says how large each file is; without that, nothing bounds what a server may send.
     const std::optional<qint64> signedSize = m_fileEntries.at(m_fileIndex).size;
     if (!m_updatePublicKey.isEmpty() && !signedSize)
@@ -539,8 +570,7 @@ void TauAutoUpgrader::downloadComplete()
     // Written before the update is announced as ending: when they cannot be, the program is not closing after all.
     const std::optional<QString> upgrader = writeUpgraderWithManifest();
     if (!upgrader)
-        return m_windows.ShowError(
-            FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
+        return showError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
     if (OnEndUpgrade)
         OnEndUpgrade();
     RunUpgrader(*upgrader);
@@ -575,7 +605,7 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
     for (const std::string& argument : upgrader::upgraderArguments(request))
         arguments.append(platform::qtPath(argument));
     if (!QProcess::startDetached(upgrader, arguments)) {
-        m_windows.ShowError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
+        showError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
         return;
     }
     m_upgraderStarted = true;

@@ -160,6 +160,10 @@ private:
     // The transfer's events go to the handlers above and nowhere else.
     void connectTransfer();
     void tellUpgradeOutcome(const upgrader::Outcome& outcome);
+    // The message boxes, counted among the windows that wait for the user.
+    void showError(const QString& text);
+    void showInformation(const QString& text, const QString& caption);
+    bool mayShow(TauAutoUpgraderShowMessage message) const;
 
     void ParseInfoFile(const QByteArray& info);
     void DownloadNextFile(bool start);

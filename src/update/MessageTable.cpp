@@ -52,6 +52,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "as it was.",
         "The setup program %s could not be run:\r%s",
         "An interrupted update has been undone; the program is as it was before the update.",
+        "The update cannot be installed, because the server named one of its files \"%s\", a name under which no "
+        "file can be stored safely.",
     },
     // wlRussian
     {
@@ -97,6 +99,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "изменений.",
         "Не удалось запустить программу установки %s:\r%s",
         "Прерванное обновление отменено; программа находится в том же состоянии, что и до обновления.",
+        "Невозможно установить обновление, так как сервер указал для одного из его файлов имя \"%s\", под которым "
+        "невозможно безопасно сохранить файл.",
     },
     // wlGerman
     {
@@ -148,6 +152,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Das Installationsprogramm %s konnte nicht ausgeführt werden:\r%s",
         "Eine unterbrochene Aktualisierung wurde rückgängig gemacht; das Programm ist wieder so wie vor der "
         "Aktualisierung.",
+        "Die Aktualisierung kann nicht installiert werden, weil der Server für eine ihrer Dateien den Namen \"%s\" "
+        "angegeben hat, unter dem keine Datei sicher gespeichert werden kann.",
     },
     // wlFrench
     {
@@ -195,6 +201,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "n'a pas été modifié.",
         "Le programme d'installation %s n'a pas pu être exécuté :\r%s",
         "Une mise à jour interrompue a été annulée ; le programme est tel qu'il était avant la mise à jour.",
+        "La mise à jour ne peut pas être installée, car le serveur a nommé l'un de ses fichiers \"%s\", un nom sous "
+        "lequel aucun fichier ne peut être enregistré en toute sécurité.",
     },
     // wlSpanish
     {
@@ -244,6 +252,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "programa no se ha modificado.",
         "No se ha podido ejecutar el programa de instalación %s:\r%s",
         "Se ha deshecho una actualización interrumpida; el programa está como estaba antes de la actualización.",
+        "No se puede instalar la actualización porque el servidor ha dado a uno de sus archivos el nombre \"%s\", con "
+        "el que no se puede guardar ningún archivo de forma segura.",
     },
     // wlPortuguese
     {
@@ -292,6 +302,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "programa ficou como estava.",
         "Não foi possível executar o programa de instalação %s:\r%s",
         "Uma actualização interrompida foi anulada; o programa está como estava antes da actualização.",
+        "A actualização não pode ser instalada porque o servidor atribuiu a um dos seus ficheiros o nome \"%s\", um "
+        "nome sob o qual nenhum ficheiro pode ser gravado com segurança.",
     },
     // wlPortugueseBrazilian
     {
@@ -340,6 +352,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "foi alterado.",
         "Não foi possível executar o programa de instalação %s:\r%s",
         "Uma atualização interrompida foi desfeita; o programa está como estava antes da atualização.",
+        "A atualização não pode ser instalada porque o servidor atribuiu a um de seus arquivos o nome \"%s\", um nome "
+        "sob o qual nenhum arquivo pode ser gravado com segurança.",
     },
     // wlItalian
     {
@@ -388,6 +402,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "%s:\r%s\r\rIl programma non è stato modificato.",
         "Impossibile eseguire il programma di installazione %s:\r%s",
         "Un aggiornamento interrotto è stato annullato; il programma è tornato com'era prima dell'aggiornamento.",
+        "L'aggiornamento non può essere installato perché il server ha assegnato a uno dei suoi file il nome \"%s\", "
+        "un nome con cui nessun file può essere salvato in modo sicuro.",
     },
     // wlDutch
     {
@@ -434,6 +450,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "programma is ongewijzigd gebleven.",
         "Het installatieprogramma %s kon niet worden uitgevoerd:\r%s",
         "Een onderbroken update is ongedaan gemaakt; het programma is weer zoals het vóór de update was.",
+        "De update kan niet worden geïnstalleerd, omdat de server een van de updatebestanden de naam \"%s\" heeft "
+        "gegeven, een naam waaronder geen bestand veilig kan worden opgeslagen.",
     },
     // wlDanish
     {
@@ -481,6 +499,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "blevet ændret.",
         "Installationsprogrammet %s kunne ikke køres:\r%s",
         "En afbrudt opdatering er blevet fortrudt; programmet er, som det var før opdateringen.",
+        "Opdateringen kan ikke installeres, fordi serveren har givet en af opdateringens filer navnet \"%s\", et navn, "
+        "som ingen fil sikkert kan gemmes under.",
     },
     // wlSwedish
     {
@@ -528,6 +548,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "inte ändrats.",
         "Installationsprogrammet %s kunde inte köras:\r%s",
         "En avbruten uppdatering har ångrats; programmet är som det var före uppdateringen.",
+        "Uppdateringen kan inte installeras eftersom servern har gett en av uppdateringens filer namnet \"%s\", ett "
+        "namn under vilket ingen fil kan sparas på ett säkert sätt.",
     },
     // wlFinnish
     {
@@ -574,6 +596,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Päivitystä ei asennettu, koska tiedostoa %s ei voitu siirtää paikalleen:\r%s\r\rOhjelmaa ei muutettu.",
         "Asennusohjelmaa %s ei voitu suorittaa:\r%s",
         "Keskeytynyt päivitys on peruttu; ohjelma on samassa tilassa kuin ennen päivitystä.",
+        "Päivitystä ei voi asentaa, koska palvelin antoi yhdelle sen tiedostoista nimen \"%s\", jolla mitään tiedostoa "
+        "ei voi tallentaa turvallisesti.",
     },
     // wlEstonian
     {
@@ -619,6 +643,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Uuendust ei installitud, sest faili %s ei õnnestunud oma kohale paigutada:\r%s\r\rProgrammi ei muudetud.",
         "Installiprogrammi %s ei õnnestunud käivitada:\r%s",
         "Katkenud uuendus võeti tagasi; programm on samas olekus nagu enne uuendamist.",
+        "Uuendust ei saa installida, sest server andis ühele selle failidest nime \"%s\", mille all ei saa ühtegi "
+        "faili turvaliselt salvestada.",
     },
     // wlUkrainian
     {
@@ -663,6 +689,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Оновлення не встановлено, оскільки файл %s не вдалося розмістити на місці:\r%s\r\rПрограму залишено без змін.",
         "Не вдалося запустити програму встановлення %s:\r%s",
         "Перерване оновлення скасовано; програма перебуває в тому самому стані, що й до оновлення.",
+        "Неможливо встановити оновлення, оскільки сервер вказав для одного з його файлів назву \"%s\", під якою "
+        "неможливо безпечно зберегти жоден файл.",
     },
     // wlCzech
     {
@@ -709,6 +737,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "zůstal beze změny.",
         "Instalační program %s se nepodařilo spustit:\r%s",
         "Přerušená aktualizace byla vrácena zpět; program je ve stejném stavu jako před aktualizací.",
+        "Aktualizaci nelze nainstalovat, protože server pojmenoval jeden z jejích souborů \"%s\", což je název, pod "
+        "kterým nelze žádný soubor bezpečně uložit.",
     },
     // wlHungarian
     {
@@ -757,6 +787,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "változatlan maradt.",
         "A(z) %s telepítőprogramot nem sikerült futtatni:\r%s",
         "A megszakadt frissítés visszavonása megtörtént; a program ugyanolyan, mint a frissítés előtt.",
+        "A frissítés nem telepíthető, mert a kiszolgáló az egyik fájljának a(z) \"%s\" nevet adta, ezen a néven pedig "
+        "egyetlen fájl sem tárolható biztonságosan.",
     },
     // wlRomanian
     {
@@ -805,6 +837,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "rămas neschimbat.",
         "Programul de instalare %s nu a putut fi rulat:\r%s",
         "O actualizare întreruptă a fost anulată; programul este așa cum era înainte de actualizare.",
+        "Actualizarea nu poate fi instalată, deoarece serverul a denumit unul dintre fișierele sale \"%s\", un nume "
+        "sub care niciun fișier nu poate fi stocat în siguranță.",
     },
     // wlCatalan
     {
@@ -854,6 +888,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "s'ha modificat.",
         "No s'ha pogut executar el programa d'instal·lació %s:\r%s",
         "S'ha desfet una actualització interrompuda; el programa està com estava abans de l'actualització.",
+        "No es pot instal·lar l'actualització perquè el servidor ha donat a un dels seus fitxers el nom \"%s\", un nom "
+        "amb què no es pot desar cap fitxer de manera segura.",
     },
     // wlBasque
     {
@@ -902,6 +938,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "utzi da.",
         "Ezin izan da %s instalazio-programa exekutatu:\r%s",
         "Etendako eguneratze bat desegin da; programa eguneratzearen aurretik zegoen bezala dago.",
+        "Ezin da eguneratzea instalatu, zerbitzariak eguneratzearen fitxategietako bati \"%s\" izena eman diolako, eta "
+        "izen horrekin ezin da inolako fitxategirik modu seguruan gorde.",
     },
     // wlAfrikaans
     {
@@ -950,6 +988,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "is onveranderd gelaat.",
         "Die installasieprogram %s kon nie uitgevoer word nie:\r%s",
         "'n Onderbroke bywerking is ongedaan gemaak; die program is soos dit voor die bywerking was.",
+        "Die bywerking kan nie geïnstalleer word nie, omdat die bediener een van die bywerking se lêers \"%s\" genoem "
+        "het, 'n naam waaronder geen lêer veilig gestoor kan word nie.",
     },
     // wlChineseTraditional
     {
@@ -993,6 +1033,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "未安裝更新，因為無法將檔案 %s 放置到位：\r%s\r\r程式維持原狀。",
         "無法執行安裝程式 %s：\r%s",
         "已復原中斷的更新；程式已回到更新前的狀態。",
+        "無法安裝更新，因為伺服器將更新中的某個檔案命名為 \"%s\"，無法以此名稱安全地儲存檔案。",
     },
     // wlChineseSimplified
     {
@@ -1036,6 +1077,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "未安装更新，因为无法将文件 %s 放置到位：\r%s\r\r程序保持原样。",
         "无法运行安装程序 %s：\r%s",
         "已撤销中断的更新；程序已恢复到更新前的状态。",
+        "无法安装更新，因为服务器将更新中的某个文件命名为 \"%s\"，无法以此名称安全地保存文件。",
     },
     // wlIndonesian
     {
@@ -1083,6 +1125,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "seperti semula.",
         "Program instalasi %s tidak dapat dijalankan:\r%s",
         "Pembaruan yang terputus telah dibatalkan; program kembali seperti sebelum pembaruan.",
+        "Pembaruan tidak dapat diinstal karena server memberi salah satu berkasnya nama \"%s\", nama yang tidak dapat "
+        "digunakan untuk menyimpan berkas dengan aman.",
     },
     // wlMalay
     {
@@ -1131,6 +1175,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "seperti asal.",
         "Program persediaan %s tidak dapat dijalankan:\r%s",
         "Kemas kini yang terganggu telah dibuat asal; program kini sama seperti sebelum kemas kini.",
+        "Kemas kini tidak dapat dipasang kerana pelayan menamakan salah satu failnya \"%s\", iaitu nama yang tidak "
+        "boleh digunakan untuk menyimpan fail dengan selamat.",
     },
     // wlIcelandic
     {
@@ -1176,6 +1222,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "ekki breytt.",
         "Ekki tókst að keyra uppsetningarforritið %s:\r%s",
         "Rofin uppfærsla hefur verið afturkölluð; forritið er eins og það var fyrir uppfærsluna.",
+        "Ekki er hægt að setja upp uppfærsluna vegna þess að þjónninn gaf einni af skrám hennar heitið \"%s\", en "
+        "undir því heiti er ekki hægt að vista neina skrá á öruggan hátt.",
     },
 };
 

@@ -83,11 +83,12 @@ enum UpdateMessage : int {
     msgFileNotInstalled = 37,    // the file, the reason
     msgSetupNotRun = 38,         // the setup program, the reason
     msgUpdateUndone = 39,
+    msgUnsafeFileName = 40, // the name
 };
 
 inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
-inline constexpr int kMessageCount = msgUpdateUndone + 1;
+inline constexpr int kMessageCount = msgUnsafeFileName + 1;
 
 // The identifier of the first message of a language: 41000 + 50 × (language number − 1).
 constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
+#include <optional>
 
 using namespace corvella::platform;
 using namespace std::chrono_literals;
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void credentialsStayWithTheirServer();
     void headerHandlerMayLetEventsRun();
     void abortWhileRunning();
+    void estimateOfAnEndlessAnswer();
     void plantedLinkIsNotFollowed();
     void fileLimits_data();
     void fileLimits();
@@ -429,6 +432,25 @@ void TestHttpTransfer::abortWhileRunning()
     runToEnd(transfer, record);
     QCOMPARE(record.outcomes, QStringList{"done"});
     QCOMPARE(contentOf(outputPath), updateFile);
+}
+
+// An announced size near the largest there is, sent slowly, leaves more seconds than an estimate can hold: it says the
+// most it can.
+void TestHttpTransfer::estimateOfAnEndlessAnswer()
+{
+    ScriptedHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 4611686018427387904\r\n\r\n" + QByteArray(100, 'p'),
+                              false);
+    TauCustomHTTP transfer;
+    std::optional<int> estimate;
+    transfer.OnTransferProgress = [&](qint64, qint64, int, int secondsLeft, int, double) {
+        estimate = secondsLeft;
+        transfer.AbortTransfer();
+    };
+    transfer.setURL(server.url(QStringLiteral("update.bin")));
+    transfer.setOutputFileName(m_folder.filePath(QStringLiteral("endless.uTMP")));
+    QVERIFY(transfer.StartTransfer());
+    QTRY_VERIFY(estimate.has_value());
+    QCOMPARE(*estimate, std::numeric_limits<int>::max());
 }
 
 void TestHttpTransfer::plantedLinkIsNotFollowed()

@@ -76,7 +76,14 @@ public:
         QString caption;
     };
     QList<Message> messages;
-    void ShowError(const QString& text) override { messages.append({Message::Error, text, {}}); }
+    // Runs while a message box is up, as events do under a real one.
+    std::function<void()> whileMessageShown;
+    void ShowError(const QString& text) override
+    {
+        messages.append({Message::Error, text, {}});
+        if (whileMessageShown)
+            whileMessageShown();
+    }
     void ShowInformation(const QString& text, const QString& caption) override
     {
         messages.append({Message::Information, text, caption});
@@ -99,6 +106,8 @@ public:
     void OpenInBrowser(const std::string& url) override { opened << url; }
 
     void CloseUpgradeWindows() override { m_wizard = false; }
+    // What the wizard's close box would call, kept as the wizard was given it.
+    const std::function<void()>& abortUpgrade() const { return m_abortUpgrade; }
 
     std::pair<int, int> lastProgress{-1, -1};
 

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace corvella;
 
@@ -117,6 +118,8 @@ private Q_SLOTS:
     void unreplaceableFileStopsBeforeDownloading_data();
     void unreplaceableFileStopsBeforeDownloading();
     void freedMidDownloadLeavesNothing();
+    void wizardOutlivingTheEngineAbortsNothing();
+    void noCheckStartsUnderAMessage();
     void abandonedDownloadsGoAtStart();
     void upgradeOutcomeToldOnceAtStart_data();
     void upgradeOutcomeToldOnceAtStart();
@@ -164,6 +167,8 @@ void TestAutoUpgrader::initTestCase()
     QVERIFY(m_nginx.putFile("no-url.ini", info("2.0", "")));
     QVERIFY(m_nginx.putFile("self.ini", info("2.0", self)));
     QVERIFY(m_nginx.putFile("private/self.ini", info("2.0", self)));
+    QVERIFY(m_nginx.putFile("private/v2/corvella", programV2));
+    QVERIFY(m_nginx.putFile("private-file.ini", info("2.0", "#url=" + url("private/v2/corvella").toUtf8() + "\r\n")));
     QVERIFY(m_nginx.putFile("lost.ini", info("2.0", self + "#url0=" + url("v2/missing.dat").toUtf8() + "\r\n")));
     QVERIFY(m_nginx.putFile("browser.ini", info("2.0", "#method=2\r\n#url=corvella.example/download\r\n")));
     QVERIFY(m_nginx.putFile("setup.ini", info("2.0", "#method=1\r\n#url=" + url("v2/setup.bin").toUtf8() +
@@ -225,6 +230,8 @@ void TestAutoUpgrader::checks_data()
     const QString noUpgrader = FmtLoadMsg(32, {runtime});
     const QString begin = QStringLiteral("BeginUpgrade 0 1 files: Faster splits");
     const QString realm = QStringLiteral("PasswordRequest ") + NginxServer::kRealm;
+    // A broken transfer is told with its reason.
+    const QString connectionLost = LoadMsg(30) + QStringLiteral("\r\rConnection closed");
 
     for (const bool showAll : {false, true}) {
         const auto row = [showAll](const char* name) {
@@ -242,7 +249,7 @@ void TestAutoUpgrader::checks_data()
         *row("no answer") << "<closed>" << showAll << QStringList{} << QStringList{"HostUnreachable 127.0.0.1"}
                           << message(FmtLoadMsg(26, {"of the update server"})) << QStringList{};
         *row("info file broken") << "<cut>" << showAll << QStringList{} << QStringList{"ConnLost"}
-                                 << message(LoadMsg(30)) << QStringList{};
+                                 << message(connectionLost) << QStringList{};
         *row("newer, later") << "self.ini" << showAll << QStringList{"ask:later"}
                              << QStringList{begin, "LaterUpgrade"} << QStringList{} << QStringList{};
         *row("newer, installed") << "self.ini" << showAll << QStringList{}
@@ -268,18 +275,21 @@ void TestAutoUpgrader::checks_data()
             << QStringList{noUpgrader}
             << QStringList{"common/Corvella/update/update_install_Corvella_0.exe.uTMP=v2/setup.bin",
                            "common/Corvella/update/update_install_Corvella_1.exe.uTMP=v2/readme.txt"};
-        *row("unsafe file name") << "unsafe.ini" << showAll << QStringList{"lost:no"}
-                                 << QStringList{begin, "LostFile .. 0", "Aborted"}
-                                 << message(FmtLoadMsg(28, {".."})) << QStringList{};
+        // Once the user has said Yes, whatever stops the update is told, whichever messages the check may show.
+        *row("unsafe file name") << "unsafe.ini" << showAll << QStringList{} << QStringList{begin, "Aborted"}
+                                 << QStringList{FmtLoadMsg(msgUnsafeFileName, {".."})} << QStringList{};
         *row("update file broken") << "cut.ini" << showAll << QStringList{}
-                                   << QStringList{begin, "FileStart corvella 1000", "ConnLost"} << message(LoadMsg(30))
-                                   << QStringList{};
+                                   << QStringList{begin, "FileStart corvella 1000", "ConnLost"}
+                                   << QStringList{connectionLost} << QStringList{};
         *row("update server gone") << "gone.ini" << showAll << QStringList{}
                                    << QStringList{begin, "HostUnreachable 127.0.0.1"}
-                                   << message(FmtLoadMsg(26, {"of the update server"})) << QStringList{};
-        *row("hidden file name") << "hidden.ini" << showAll << QStringList{"lost:no"}
-                                 << QStringList{begin, "LostFile .profile 0", "Aborted"}
-                                 << message(FmtLoadMsg(28, {".profile"})) << QStringList{};
+                                   << QStringList{FmtLoadMsg(26, {"of the update server"})} << QStringList{};
+        *row("hidden file name") << "hidden.ini" << showAll << QStringList{} << QStringList{begin, "Aborted"}
+                                 << QStringList{FmtLoadMsg(msgUnsafeFileName, {".profile"})} << QStringList{};
+        *row("password on an update file")
+            << "private-file.ini" << showAll << QStringList{"password:s3cret"}
+            << QStringList{begin, realm, "FileStart corvella 18", "FileDone corvella.uTMP"} << QStringList{noUpgrader}
+            << QStringList{"program/corvella.uTMP=private/v2/corvella"};
     }
     const QString lostBegin = QStringLiteral("BeginUpgrade 0 2 files: Faster splits");
     QTest::newRow("lost file skipped") << "lost.ini" << true << QStringList{"lost:yes"}
@@ -291,10 +301,10 @@ void TestAutoUpgrader::checks_data()
                                            << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
                                                           "LostFile missing.dat 404", "Aborted"}
                                            << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{};
-    QTest::newRow("lost file at start-up") << "lost.ini" << false << QStringList{}
+    QTest::newRow("lost file at start-up") << "lost.ini" << false << QStringList{"lost:no"}
                                            << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
                                                           "LostFile missing.dat 404", "Aborted"}
-                                           << QStringList{} << QStringList{};
+                                           << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{};
     QTest::newRow("password right") << "private/self.ini" << true << QStringList{"password:s3cret"}
                                     << QStringList{realm, begin, "FileStart corvella 18", "FileDone corvella.uTMP"}
                                     << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
@@ -415,29 +425,30 @@ void TestAutoUpgrader::signedUpdates_data()
                                            << QStringList{};
     QTest::newRow("text after the signature") << good + "#url2=" + url("v2/other.dat").toUtf8() + "\r\n" << refused
                                               << notVerified << QStringList{};
-    // A file not as announced ends the update as a broken transfer, and takes the update's other files with it.
-    const QStringList brokenOff = firstStored + QStringList{"FileStart other.dat 2000", "ConnLost"};
+    // A file not as announced ends the update as one that cannot be verified, and takes its other files with it.
+    const QStringList brokenOff = firstStored + QStringList{"FileStart other.dat 2000"};
     const QByteArray firstProofs = UpdateSigner::proofEntries("url", programV2);
     const QByteArray secondSize = UpdateSigner::sizeEntry("url0", otherData);
     QTest::newRow("digest differs") << m_signer.signedInfo(entries + firstProofs +
                                                            UpdateSigner::digestEntry("url0", "another file") +
                                                            secondSize)
-                                    << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+                                    << brokenOff << notVerified << QStringList{};
     QTest::newRow("digest missing") << m_signer.signedInfo(entries + firstProofs + secondSize) << brokenOff
-                                    << QStringList{LoadMsg(30)} << QStringList{};
+                                    << notVerified << QStringList{};
     QTest::newRow("digest under another key")
         << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url1", otherData) + secondSize)
-        << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+        << brokenOff << notVerified << QStringList{};
     // Without a signed size nothing bounds what the server sends: the file is not even asked for.
     QTest::newRow("size missing") << m_signer.signedInfo(entries + firstProofs +
                                                          UpdateSigner::digestEntry("url0", otherData))
-                                  << (firstStored + QStringList{"ConnLost"}) << QStringList{LoadMsg(30)}
-                                  << QStringList{};
+                                  << firstStored << notVerified << QStringList{};
     // A server sending more than was signed is cut off at the signed size.
     QTest::newRow("file larger than signed")
         << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url0", otherData) +
                                UpdateSigner::sizeEntry("url0", otherData.left(1000)))
-        << brokenOff << QStringList{LoadMsg(30)} << QStringList{};
+        << (brokenOff + QStringList{"ConnLost"})
+        << QStringList{LoadMsg(30) + QStringLiteral("\r\rThe answer is longer than the 1000 bytes expected")}
+        << QStringList{};
 
     // Only files that changed are fetched: with a key, changed means another digest than the entry announces, whatever
     // the size. The installed same-size.dat is as long as the server's, with other bytes.
@@ -741,6 +752,41 @@ void TestAutoUpgrader::replacementCutShortUndoneAtStart()
     QCOMPARE(contentOf(program + QStringLiteral("/data.bin")), "old data");
     QTRY_COMPARE(windows.messages.size(), 1);
     QCOMPARE(windows.takeMessageTexts(), QStringList{LoadMsg(msgUpdateUndone)});
+}
+
+// The wizard may still call its abort after the engine that showed it has gone, as when the program ends under it.
+void TestAutoUpgrader::wizardOutlivingTheEngineAbortsNothing()
+{
+    // The file never ends coming, so the wizard stays up.
+    ScriptedHttpServer stalled("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 's'), false);
+    QVERIFY(m_nginx.putFile("stalled.ini", "#version=2.0\r\n#url=" + stalled.url("corvella").toUtf8() + "\r\n"));
+    ProgramFileAt programFile(m_machine->filePath(QStringLiteral("program/corvella")));
+    ScriptedUpgradeWindows windows;
+    auto engine = std::make_unique<TauAutoUpgrader>(windows);
+    engine->VersionControl = TauAutoUpgraderVersionControl::byNumber;
+    engine->VersionNumber = QStringLiteral("1.114");
+    engine->setUpdatePublicKey({});
+    engine->setInfoFileURL(url(QStringLiteral("stalled.ini")));
+    QVERIFY(engine->CheckUpdate());
+    QTRY_VERIFY(windows.WizardExists());
+    const std::function<void()> abortUpgrade = windows.abortUpgrade();
+    engine.reset();
+    abortUpgrade();
+}
+
+// A message box waits for the user like any window of the check: a timed check firing meanwhile starts nothing that
+// the box's end would then close.
+void TestAutoUpgrader::noCheckStartsUnderAMessage()
+{
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    engine.ShowMessages = mNoInfoFile;
+    engine.setInfoFileURL(url(QStringLiteral("missing.ini")));
+    std::optional<bool> startedUnder;
+    windows.whileMessageShown = [&] { startedUnder = engine.CheckUpdate() && engine.Busy(); };
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY(startedUnder.has_value());
+    QVERIFY(!*startedUnder);
 }
 
 // Timed checks wait for the computer to be online, the timer firing meanwhile; then one runs. Its failures stay silent

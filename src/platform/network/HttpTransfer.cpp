@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace corvella::platform {
@@ -307,7 +308,9 @@ void TauCustomHTTP::reportProgress()
     const qint64 milliseconds = m_elapsed.elapsed();
     const double bytesPerSecond = milliseconds > 0 ? double(m_bytesRead) * 1000.0 / double(milliseconds) : 0.0;
     const qint64 left = std::max<qint64>(m_announcedSize - m_bytesRead, 0);
-    const int estimate = bytesPerSecond > 0 ? int(double(left) / bytesPerSecond) : 0;
+    // An announced size far beyond what could ever come, sent slowly, would leave the range of the seconds.
+    const int estimate =
+        bytesPerSecond > 0 ? int(std::min(double(left) / bytesPerSecond, double(std::numeric_limits<int>::max()))) : 0;
     const int percent = m_announcedSize > 0 ? int(m_bytesRead * 100 / m_announcedSize) : 0;
     OnTransferProgress(m_announcedSize, m_bytesRead, int(milliseconds / 1000), estimate, percent,
                        bytesPerSecond / 1024.0);
