@@ -382,6 +382,7 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
 {
     m_upgradeFiles.clear();
     m_fileEntries.clear();
+    const InfoFileValues values(info);
     // Without the distributor's signature the file is no info file of his, whoever served it; and with a key it
     // cannot read, the engine cannot tell any file of his.
     if (m_updatePublicKeyUnusable || (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey))) {
@@ -391,11 +392,11 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
             m_windows.ShowError(LoadMsg(msgNotVerified));
         return;
     }
-    for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
+    for (const InfoFileEntry& file : formUpgradeFileEntries(values)) {
         m_upgradeFiles.append(QString::fromUtf8(file.address));
         m_fileEntries.append(file);
     }
-    const bool newer = IsNewerVersion(info, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
+    const bool newer = IsNewerVersion(values, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
     if (!newer || m_upgradeFiles.isEmpty()) {
         if (OnNoUpdateAvailable)
             OnNoUpdateAvailable();
@@ -404,8 +405,8 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         return;
     }
     bool canUpgrade = true;
-    const QString message = QString::fromUtf8(ReadInfoValue(info, "message", true));
-    m_upgradeMethod = readUpgradeMethod(info);
+    const QString message = QString::fromUtf8(values.multiLineValue("message"));
+    m_upgradeMethod = readUpgradeMethod(values);
     if (OnBeginUpgrade)
         OnBeginUpgrade(message, m_upgradeMethod, m_upgradeFiles, canUpgrade);
     if (canUpgrade && (ShowMessages & mAskUpgrade)) {

@@ -13,6 +13,7 @@ class TestCorvellaInfo : public QObject
 private Q_SLOTS:
     void output_data();
     void output();
+    void manyEntries();
     void refusals_data();
     void refusals();
     void fetched_data();
@@ -69,6 +70,28 @@ void TestCorvellaInfo::output()
     QVERIFY(writeContent(path, info));
 
     const ProcessRun run = runProcess(CORVELLA_INFO, options << path);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, 0);
+}
+
+// As many entries as a file the update check reads can hold: each is read and shown.
+void TestCorvellaInfo::manyEntries()
+{
+    QByteArray info = "#version=1.115\n";
+    QByteArray expected = "outcome\tdone\nversion\t1.115\ndate\t\nmethod\t0\nnewer\tyes\n";
+    for (int file = 1; file <= 40000; ++file) {
+        const QByteArray number = QByteArray::number(file);
+        info += "#url" + number + "=h/" + number + "\n";
+        expected += "file\th/" + number + "\n";
+    }
+    expected += "message\t\n";
+    QVERIFY(info.size() < 1024 * 1024);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("corvella.info");
+    QVERIFY(writeContent(path, info));
+
+    const ProcessRun run = runProcess(CORVELLA_INFO, {path});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, 0);

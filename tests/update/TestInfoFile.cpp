@@ -13,6 +13,7 @@ class TestInfoFile : public QObject
 private Q_SLOTS:
     void readInfoValue_data();
     void readInfoValue();
+    void manyEntries();
     void upgradeFiles_data();
     void upgradeFiles();
     void upgradeMethod_data();
@@ -62,6 +63,18 @@ void TestInfoFile::readInfoValue_data()
     QTest::newRow("message stops at the first }")
         << QByteArray("#message={a}b}") << QByteArray("message") << true << QByteArray("a");
     QTest::newRow("empty message") << QByteArray("#message={}") << QByteArray("message") << true << QByteArray();
+    QTest::newRow("message after a one-line entry of that key")
+        << QByteArray("#message=plain\n#message={real}") << QByteArray("message") << true << QByteArray("real");
+    QTest::newRow("one-line entry before the message")
+        << QByteArray("#message=plain\n#message={real}") << QByteArray("message") << false << QByteArray("plain");
+    QTest::newRow("a # inside a key starts the next one")
+        << QByteArray("#see#version=5\n") << QByteArray("version") << false << QByteArray("5");
+    QTest::newRow("entries on one line: each value runs to its end")
+        << QByteArray("#url=a#url0=b\n") << QByteArray("url") << false << QByteArray("a#url0=b");
+    QTest::newRow("entries on one line: the second one")
+        << QByteArray("#url=a#url0=b\n") << QByteArray("url0") << false << QByteArray("b");
+    QTest::newRow("messages sharing their end")
+        << QByteArray("#a={x #message={y} z}") << QByteArray("message") << true << QByteArray("y");
 }
 
 void TestInfoFile::readInfoValue()
@@ -70,7 +83,35 @@ void TestInfoFile::readInfoValue()
     QFETCH(QByteArray, key);
     QFETCH(bool, multiLine);
     QFETCH(QByteArray, value);
-    QCOMPARE(ReadInfoValue(info, key, multiLine), value);
+    const InfoFileValues values(info);
+    QCOMPARE(multiLine ? values.multiLineValue(key) : values.value(key), value);
+}
+
+// As many entries as a file the check reads can hold: each is read, and each value found, at once.
+void TestInfoFile::manyEntries()
+{
+    QByteArray info = "#version=1.115\n";
+    QList<QByteArray> addresses;
+    QList<std::optional<qint64>> sizes;
+    for (int file = 1; file <= 20000; ++file) {
+        const QByteArray number = QByteArray::number(file);
+        info += "#url" + number + "=h/" + number + "\n#size_url" + number + "=" + number + "\n";
+        addresses.append("h/" + number);
+        sizes.append(file);
+    }
+    info += "#message={Many files}\n";
+    QVERIFY(info.size() < 1024 * 1024);
+
+    const InfoFileValues values(info);
+    QList<QByteArray> readAddresses;
+    QList<std::optional<qint64>> readSizes;
+    for (const InfoFileEntry& entry : formUpgradeFileEntries(values)) {
+        readAddresses.append(entry.address);
+        readSizes.append(entry.size);
+    }
+    QCOMPARE(readAddresses, addresses);
+    QCOMPARE(readSizes, sizes);
+    QCOMPARE(values.multiLineValue("message"), QByteArray("Many files"));
 }
 
 void TestInfoFile::upgradeFiles_data()
@@ -98,7 +139,7 @@ void TestInfoFile::upgradeFiles()
 {
     QFETCH(QByteArray, info);
     QFETCH(QList<QByteArray>, files);
-    QCOMPARE(formUpgradeFiles(info), files);
+    QCOMPARE(formUpgradeFiles(InfoFileValues(info)), files);
 }
 
 void TestInfoFile::upgradeMethod_data()
@@ -119,7 +160,7 @@ void TestInfoFile::upgradeMethod()
 {
     QFETCH(QByteArray, info);
     QFETCH(TacUpgradeMethod, method);
-    QCOMPARE(readUpgradeMethod(info), method);
+    QCOMPARE(readUpgradeMethod(InfoFileValues(info)), method);
 }
 
 void TestInfoFile::compareVersions_data()
@@ -172,7 +213,8 @@ void TestInfoFile::newerByNumber()
     QFETCH(QByteArray, info);
     QFETCH(QByteArray, installed);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000"), newer);
+    QCOMPARE(IsNewerVersion(InfoFileValues(info), TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000"),
+             newer);
 }
 
 void TestInfoFile::parseVersionDate_data()
@@ -228,7 +270,7 @@ void TestInfoFile::newerByDate()
     QFETCH(QByteArray, info);
     QFETCH(QByteArray, installed);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(info, TauAutoUpgraderVersionControl::byDate, "0.0", installed), newer);
+    QCOMPARE(IsNewerVersion(InfoFileValues(info), TauAutoUpgraderVersionControl::byDate, "0.0", installed), newer);
 }
 
 QTEST_GUILESS_MAIN(TestInfoFile)

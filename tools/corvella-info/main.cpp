@@ -124,16 +124,17 @@ void writeEntry(const QByteArray& name, const QByteArray& value)
     writeOut(name + '\t' + value + '\n');
 }
 
-void writeInfo(const QByteArray& info, const QByteArray& installed)
+void writeInfo(const QByteArray& text, const QByteArray& installed)
 {
-    writeEntry("version", ReadInfoValue(info, "version"));
-    writeEntry("date", ReadInfoValue(info, "date"));
+    const InfoFileValues info(text);
+    writeEntry("version", info.value("version"));
+    writeEntry("date", info.value("date"));
     writeEntry("method", QByteArray::number(int(readUpgradeMethod(info))));
     const bool newer = IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, installed, {});
     writeEntry("newer", newer ? "yes" : "no");
     for (const QByteArray& file : formUpgradeFiles(info))
         writeEntry("file", file);
-    writeEntry("message", escaped(ReadInfoValue(info, "message", true)));
+    writeEntry("message", escaped(info.multiLineValue("message")));
 }
 
 } // namespace

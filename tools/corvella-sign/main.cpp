@@ -98,7 +98,7 @@ QByteArray counted(qsizetype count, const QByteArray& noun)
 
 // The update files the program downloads and checks. A redirecting info file's address is a page the program opens
 // in the browser: nothing is downloaded, so it has no digest.
-QList<InfoFileEntry> downloadedEntries(const QByteArray& info)
+QList<InfoFileEntry> downloadedEntries(const InfoFileValues& info)
 {
     if (readUpgradeMethod(info) == TacUpgradeMethod::umRedirectToURL)
         return {};
@@ -212,7 +212,7 @@ void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QBy
 {
     const std::unique_ptr<Botan::Private_Key> key = loadPrivateKey(keyPath);
     const QByteArray info = readFile(infoPath);
-    const QList<InfoFileEntry> entries = downloadedEntries(info);
+    const QList<InfoFileEntry> entries = downloadedEntries(InfoFileValues(info));
     requireOneFilePerEntry(infoPath, entries, filePaths);
     const QByteArray lineEnd = info.contains("\r\n") ? "\r\n" : "\n";
     QByteArray text = withoutProofs(info, lineEnd);
@@ -225,7 +225,7 @@ void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QBy
         text += '#' + sizeKeyOf(entries.at(index).key) + '=' + QByteArray::number(sizes.last()) + lineEnd;
     }
     // The first occurrence of an entry counts, wherever it stands; one inside a line would hide an entry added here.
-    const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(text);
+    const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(InfoFileValues(text));
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const QByteArray& key = entries.at(index).key;
         if (signedEntries.at(index).digest != digests.at(index))
@@ -277,7 +277,7 @@ QList<QByteArray> verificationFaults(const QByteArray& publicKey, const QByteArr
         faults.append("missing signature: the last line of " + infoPath + " is no \"#sig=\" line");
     else if (!isSignedInfoFile(info, publicKey))
         faults.append("bad signature: " + infoPath + " was changed after signing or signed with another key");
-    const QList<InfoFileEntry> entries = downloadedEntries(info);
+    const QList<InfoFileEntry> entries = downloadedEntries(InfoFileValues(info));
     if (!filePaths.isEmpty())
         requireOneFilePerEntry(infoPath, entries, filePaths);
     for (qsizetype index = 0; index < entries.size(); ++index) {

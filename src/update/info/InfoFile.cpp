@@ -75,33 +75,7 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-// ReadInfoValue on a text already lower-cased once, for callers that look up many keys.
-// ASCII lower-casing keeps every byte in its place, so a position found in `lowered` holds for `info`.
-QByteArray readValue(const QByteArray& info, const QByteArray& lowered, const QByteArray& key, bool multiLine)
-{
-    const QByteArray pattern = '#' + key.toLower() + (multiLine ? "={" : "=");
-    const qsizetype found = lowered.indexOf(pattern);
-    if (found < 0)
-        return {};
-    const qsizetype start = found + pattern.size();
-    qsizetype end = start;
-    if (multiLine) {
-        end = info.indexOf('}', start);
-        if (end < 0)
-            end = info.size();
-    } else {
-        while (end < info.size() && uchar(info.at(end)) >= 32)
-            ++end;
-    }
-    return info.mid(start, end - start);
-}
-
 } // namespace
-
-QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool multiLine)
-{
-    return readValue(info, info.toLower(), key, multiLine);
-}
 
 QByteArray digestKeyOf(const QByteArray& key)
 {
@@ -113,29 +87,27 @@ QByteArray sizeKeyOf(const QByteArray& key)
     return "size_" + key;
 }
 
-QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info)
+QList<InfoFileEntry> formUpgradeFileEntries(const InfoFileValues& info)
 {
-    const QByteArray lowered = info.toLower();
     QList<InfoFileEntry> files;
     const auto add = [&](const QByteArray& key, const QByteArray& address) {
-        files.append({key, address, readValue(info, lowered, digestKeyOf(key), false).toLower(),
-                      readSize(readValue(info, lowered, sizeKeyOf(key), false))});
+        files.append({key, address, info.value(digestKeyOf(key)).toLower(), readSize(info.value(sizeKeyOf(key)))});
     };
     for (const char* key : {"url", "url0"}) {
-        const QByteArray value = readValue(info, lowered, key, false);
+        const QByteArray value = info.value(key);
         if (!value.isEmpty())
             add(key, value);
     }
     for (;;) {
         const QByteArray key = "url" + QByteArray::number(files.size() + 1);
-        const QByteArray value = readValue(info, lowered, key, false);
+        const QByteArray value = info.value(key);
         if (value.isEmpty())
             return files;
         add(key, value);
     }
 }
 
-QList<QByteArray> formUpgradeFiles(const QByteArray& info)
+QList<QByteArray> formUpgradeFiles(const InfoFileValues& info)
 {
     QList<QByteArray> files;
     for (const InfoFileEntry& entry : formUpgradeFileEntries(info))
@@ -167,9 +139,9 @@ bool isSignedInfoFile(const QByteArray& info, const QByteArray& publicKey)
     return bytes && isValidSignature(publicKey.toStdString(), signature->signedBytes.toStdString(), *bytes);
 }
 
-TacUpgradeMethod readUpgradeMethod(const QByteArray& info)
+TacUpgradeMethod readUpgradeMethod(const InfoFileValues& info)
 {
-    const QByteArray method = ReadInfoValue(info, "method");
+    const QByteArray method = info.value("method");
     if (method.startsWith('1'))
         return TacUpgradeMethod::umUseExternalSetup;
     if (method.startsWith('2'))
@@ -198,14 +170,14 @@ QDate ParseVersionDate(const QByteArray& text)
     return readDate(text).value_or(QDate::currentDate());
 }
 
-bool IsNewerVersion(const QByteArray& info, TauAutoUpgraderVersionControl versionControl,
+bool IsNewerVersion(const InfoFileValues& info, TauAutoUpgraderVersionControl versionControl,
                     const QByteArray& versionNumber, const QByteArray& versionDate)
 {
     if (versionControl == TauAutoUpgraderVersionControl::byNumber)
-        return CompareVersions(ReadInfoValue(info, "version"), versionNumber) > 0;
+        return CompareVersions(info.value("version"), versionNumber) > 0;
     // Read as today, a missing or unreadable announced date would be newer than any installed build on every check
     // and offer the same update again and again; so it announces nothing.
-    const std::optional<QDate> announced = readDate(ReadInfoValue(info, "date"));
+    const std::optional<QDate> announced = readDate(info.value("date"));
     return announced && ParseVersionDate(versionDate) < *announced;
 }
 
