@@ -90,6 +90,7 @@ QString FileNameFromURL(const QString& url)
 TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObject(owner), m_windows(windows)
 {
     m_transfer.setHiddenOutputFile(true);
+    m_transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
     connectTransfer();
     // The upgrader of an earlier update is not needed any more, nor a download that a program ended half-way left.
     platform::removePrivateFile(kUpgraderName);

@@ -77,6 +77,7 @@ QByteArray fetchInfo(const QByteArray& address, QByteArray& info)
     platform::TauCustomHTTP transfer;
     transfer.setURL(QString::fromUtf8(address));
     transfer.setUseCache(false);
+    transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
     QEventLoop loop;
     QByteArray outcome;
     const auto finish = [&](const QByteArray& result) {

@@ -16,6 +16,9 @@ enum class TauAutoUpgraderVersionControl { byNumber, byDate };
 // How an update is installed, as the info file's "method" entry announces it.
 enum class TacUpgradeMethod { umSelfUpgrade = 0, umUseExternalSetup = 1, umRedirectToURL = 2 };
 
+// The largest info file the program reads; a longer answer breaks the check.
+inline constexpr qint64 kInfoFileSizeLimit = 1024 * 1024;
+
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
 QList<QByteArray> formUpgradeFiles(const InfoFileValues& info);
 
