@@ -16,6 +16,7 @@
 #include "protect/UpdateSignature.h"
 #include "update/UpdateMessages.h"
 #include "update/UpgradeOutcome.h"
+#include "update/info/SignedInfoFile.h"
 #include "upgrader/UpgradeContract.h"
 
 #include <QCoreApplication>
@@ -384,9 +385,12 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
     m_upgradeFiles.clear();
     m_fileEntries.clear();
     const InfoFileValues values(info);
-    // Without the distributor's signature the file is no info file of his, whoever served it; and with a key it
-    // cannot read, the engine cannot tell any file of his.
-    if (m_updatePublicKeyUnusable || (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey))) {
+    const bool keyed = !m_updatePublicKey.isEmpty();
+    // Without the distributor's signature the file is no info file of his, whoever served it, nor is one he signed for
+    // another product or one past the date he let it count to; and with a key it cannot read, the engine cannot tell
+    // any file of his.
+    if (m_updatePublicKeyUnusable ||
+        (keyed && signedInfoFileRefusal(values, m_updatePublicKey, m_productTitle, QDate::currentDate()))) {
         if (OnNoInfoFile)
             OnNoInfoFile();
         if (ShowMessages & mNoInfoFile)
@@ -397,7 +401,8 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         m_upgradeFiles.append(QString::fromUtf8(file.address));
         m_fileEntries.append(file);
     }
-    const bool newer = IsNewerVersion(values, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
+    const bool newer = IsNewerVersion(values, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8(),
+                                      keyed ? AnnouncedVersions::numericOnly : AnnouncedVersions::anyText);
     if (!newer || m_upgradeFiles.isEmpty()) {
         if (OnNoUpdateAvailable)
             OnNoUpdateAvailable();

@@ -1,10 +1,15 @@
+#include "support/UpdateSigner.h"
 #include "update/info/InfoFile.h"
+#include "update/info/SignedInfoFile.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace corvella;
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
+Q_DECLARE_METATYPE(std::optional<InfoFileRefusal>)
 
 class TestInfoFile : public QObject
 {
@@ -26,6 +31,11 @@ private Q_SLOTS:
     void parseVersionDate();
     void newerByDate_data();
     void newerByDate();
+    void signedInfoFileRefusal_data();
+    void signedInfoFileRefusal();
+
+private:
+    UpdateSigner m_signer;
 };
 
 void TestInfoFile::readInfoValue_data()
@@ -200,12 +210,23 @@ void TestInfoFile::newerByNumber_data()
     QTest::addColumn<QByteArray>("info");
     QTest::addColumn<QByteArray>("installed");
     QTest::addColumn<bool>("newer");
+    QTest::addColumn<bool>("newerWhenNumeric");
 
-    QTest::newRow("newer") << QByteArray("#version=1.115\r\n") << QByteArray("1.114") << true;
-    QTest::newRow("equal") << QByteArray("#Version=1.114.0.0\r\n") << QByteArray("1.114") << false;
-    QTest::newRow("older") << QByteArray("#version=1.2\r\n") << QByteArray("1.114") << false;
-    QTest::newRow("no version entry") << QByteArray("#url=a\r\n") << QByteArray("1.114") << false;
-    QTest::newRow("empty version entry") << QByteArray("#version=\r\n") << QByteArray("1.114") << false;
+    QTest::newRow("newer") << QByteArray("#version=1.115\r\n") << QByteArray("1.114") << true << true;
+    QTest::newRow("equal") << QByteArray("#Version=1.114.0.0\r\n") << QByteArray("1.114") << false << false;
+    QTest::newRow("older") << QByteArray("#version=1.2\r\n") << QByteArray("1.114") << false << false;
+    QTest::newRow("no version entry") << QByteArray("#url=a\r\n") << QByteArray("1.114") << false << false;
+    QTest::newRow("empty version entry") << QByteArray("#version=\r\n") << QByteArray("1.114") << false << false;
+    // After 1.114 as texts, before it as numbers: an older build must not pass for a newer one.
+    QTest::newRow("letter in a part") << QByteArray("#version=1.99b\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("newer, with a letter") << QByteArray("#version=1.115a\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("empty part") << QByteArray("#version=2..0\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("part too large") << QByteArray("#version=1.99999999999\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("signed part") << QByteArray("#version=+2.0\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("blank in a part") << QByteArray("#version=2.0 \r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("letters in a fifth part")
+        << QByteArray("#version=1.115.0.0.x\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("leading zeros") << QByteArray("#version=01.0115\r\n") << QByteArray("1.114") << true << true;
 }
 
 void TestInfoFile::newerByNumber()
@@ -213,8 +234,14 @@ void TestInfoFile::newerByNumber()
     QFETCH(QByteArray, info);
     QFETCH(QByteArray, installed);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(InfoFileValues(info), TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000"),
+    QFETCH(bool, newerWhenNumeric);
+    const InfoFileValues values(info);
+    QCOMPARE(IsNewerVersion(values, TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000",
+                            AnnouncedVersions::anyText),
              newer);
+    QCOMPARE(IsNewerVersion(values, TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000",
+                            AnnouncedVersions::numericOnly),
+             newerWhenNumeric);
 }
 
 void TestInfoFile::parseVersionDate_data()
@@ -270,7 +297,59 @@ void TestInfoFile::newerByDate()
     QFETCH(QByteArray, info);
     QFETCH(QByteArray, installed);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(InfoFileValues(info), TauAutoUpgraderVersionControl::byDate, "0.0", installed), newer);
+    // Only versions by number must be numeric.
+    for (const AnnouncedVersions announced : {AnnouncedVersions::anyText, AnnouncedVersions::numericOnly})
+        QCOMPARE(
+            IsNewerVersion(InfoFileValues(info), TauAutoUpgraderVersionControl::byDate, "0.0", installed, announced),
+            newer);
+}
+
+void TestInfoFile::signedInfoFileRefusal_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<std::optional<InfoFileRefusal>>("refusal");
+
+    const QByteArray entries = "#version=2.0\r\n#url=http://u.example/corvella\r\n";
+    const std::optional<InfoFileRefusal> taken;
+    const QString corvella = QStringLiteral("corvella");
+    QTest::newRow("signed for the product")
+        << m_signer.signedInfo(entries + "#product=corvella\r\n") << corvella << taken;
+    QTest::newRow("product without regard to case")
+        << m_signer.signedInfo(entries + "#Product=Corvella\r\n") << corvella << taken;
+    QTest::newRow("unsigned") << entries + "#product=corvella\r\n"
+                              << corvella << std::optional(InfoFileRefusal::noSignature);
+    QTest::newRow("signed with another key") << UpdateSigner().signedInfo(entries + "#product=corvella\r\n") << corvella
+                                             << std::optional(InfoFileRefusal::badSignature);
+    QTest::newRow("no product") << m_signer.signedInfo(entries) << corvella
+                                << std::optional(InfoFileRefusal::noProduct);
+    QTest::newRow("empty product") << m_signer.signedInfo(entries + "#product=\r\n") << corvella
+                                   << std::optional(InfoFileRefusal::noProduct);
+    QTest::newRow("another product") << m_signer.signedInfo(entries + "#product=fax broadcaster\r\n") << corvella
+                                     << std::optional(InfoFileRefusal::otherProduct);
+    QTest::newRow("a product holding the title") << m_signer.signedInfo(entries + "#product=corvella pro\r\n")
+                                                 << corvella << std::optional(InfoFileRefusal::otherProduct);
+    QTest::newRow("a program that does not know its product")
+        << m_signer.signedInfo(entries + "#product=corvella\r\n") << QString()
+        << std::optional(InfoFileRefusal::otherProduct);
+    // Today is 03/15/2025.
+    QTest::newRow("expires today") << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=03/15/2025\r\n")
+                                   << corvella << taken;
+    QTest::newRow("expired yesterday") << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=03/14/2025\r\n")
+                                       << corvella << std::optional(InfoFileRefusal::expired);
+    QTest::newRow("expiry read month first")
+        << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=4/1/2025\r\n") << corvella << taken;
+    QTest::newRow("unreadable expiry") << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=soon\r\n")
+                                       << corvella << std::optional(InfoFileRefusal::expired);
+}
+
+void TestInfoFile::signedInfoFileRefusal()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QString, product);
+    QFETCH(std::optional<InfoFileRefusal>, refusal);
+    QCOMPARE(corvella::signedInfoFileRefusal(InfoFileValues(info), m_signer.publicKey(), product, QDate(2025, 3, 15)),
+             refusal);
 }
 
 QTEST_GUILESS_MAIN(TestInfoFile)

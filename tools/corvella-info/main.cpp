@@ -131,7 +131,8 @@ void writeInfo(const QByteArray& text, const QByteArray& installed)
     writeEntry("version", info.value("version"));
     writeEntry("date", info.value("date"));
     writeEntry("method", QByteArray::number(int(readUpgradeMethod(info))));
-    const bool newer = IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, installed, {});
+    const bool newer =
+        IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, installed, {}, AnnouncedVersions::anyText);
     writeEntry("newer", newer ? "yes" : "no");
     for (const QByteArray& file : formUpgradeFiles(info))
         writeEntry("file", file);

@@ -13,11 +13,16 @@ namespace corvella {
 
 namespace {
 
+// Decimal digits, at least one, and nothing else.
+bool isDecimalDigits(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A size in bytes: decimal digits only, without a leading zero unless it is 0, small enough for any file.
 std::optional<qint64> readSize(QByteArrayView text)
 {
-    if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == '0') ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() > 15 || (text.size() > 1 && text.front() == '0') || !isDecimalDigits(text))
         return std::nullopt;
     return text.toByteArray().toLongLong();
 }
@@ -52,22 +57,6 @@ QList<QByteArray> versionParts(const QByteArray& version)
     for (qsizetype missing = version.count('.') + 1; missing < 4; ++missing)
         parts[missing] = "0";
     return parts;
-}
-
-// Month/day/year, or nothing when a "/" is missing, a part is no number or the date does not exist.
-std::optional<QDate> readDate(QByteArrayView text)
-{
-    const qsizetype first = text.indexOf('/');
-    const qsizetype second = first < 0 ? -1 : text.sliced(first + 1).indexOf('/');
-    if (second < 0)
-        return std::nullopt;
-    const std::optional<int> month = toInteger(text.first(first));
-    const std::optional<int> day = toInteger(text.sliced(first + 1, second));
-    const std::optional<int> year = toInteger(text.sliced(first + 1 + second + 1));
-    // Years outside 1..9999 are no calendar date an info file can mean.
-    if (!month || !day || !year || *year < 1 || *year > 9999 || !QDate::isValid(*year, *month, *day))
-        return std::nullopt;
-    return QDate(*year, *month, *day);
 }
 
 int sign(int value)
@@ -165,20 +154,46 @@ int CompareVersions(const QByteArray& announced, const QByteArray& installed)
     return 0;
 }
 
+bool isNumericVersion(const QByteArray& version)
+{
+    const QList<QByteArray> parts = version.split('.');
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const QByteArray& part) { return isDecimalDigits(part) && toInteger(part); });
+}
+
+std::optional<QDate> readInfoFileDate(QByteArrayView text)
+{
+    const qsizetype first = text.indexOf('/');
+    const qsizetype second = first < 0 ? -1 : text.sliced(first + 1).indexOf('/');
+    if (second < 0)
+        return std::nullopt;
+    const std::optional<int> month = toInteger(text.first(first));
+    const std::optional<int> day = toInteger(text.sliced(first + 1, second));
+    const std::optional<int> year = toInteger(text.sliced(first + 1 + second + 1));
+    // Years outside 1..9999 are no calendar date an info file can mean.
+    if (!month || !day || !year || *year < 1 || *year > 9999 || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    return QDate(*year, *month, *day);
+}
+
 QDate ParseVersionDate(const QByteArray& text)
 {
-    return readDate(text).value_or(QDate::currentDate());
+    return readInfoFileDate(text).value_or(QDate::currentDate());
 }
 
 bool IsNewerVersion(const InfoFileValues& info, TauAutoUpgraderVersionControl versionControl,
-                    const QByteArray& versionNumber, const QByteArray& versionDate)
+                    const QByteArray& versionNumber, const QByteArray& versionDate, AnnouncedVersions announced)
 {
-    if (versionControl == TauAutoUpgraderVersionControl::byNumber)
-        return CompareVersions(info.value("version"), versionNumber) > 0;
+    if (versionControl == TauAutoUpgraderVersionControl::byNumber) {
+        const QByteArray version = info.value("version");
+        if (announced == AnnouncedVersions::numericOnly && !isNumericVersion(version))
+            return false;
+        return CompareVersions(version, versionNumber) > 0;
+    }
     // Read as today, a missing or unreadable announced date would be newer than any installed build on every check
     // and offer the same update again and again; so it announces nothing.
-    const std::optional<QDate> announced = readDate(info.value("date"));
-    return announced && ParseVersionDate(versionDate) < *announced;
+    const std::optional<QDate> announcedDate = readInfoFileDate(info.value("date"));
+    return announcedDate && ParseVersionDate(versionDate) < *announcedDate;
 }
 
 } // namespace corvella

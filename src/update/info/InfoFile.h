@@ -3,6 +3,7 @@
 #include "update/info/InfoFileValues.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 
@@ -58,10 +59,22 @@ TacUpgradeMethod readUpgradeMethod(const InfoFileValues& info);
 // Positive when `announced` is the later version, 0 when equal, negative otherwise.
 int CompareVersions(const QByteArray& announced, const QByteArray& installed);
 
+// Whether every part of the version, between its points, is a number of decimal digits that CompareVersions compares
+// as a number.
+bool isNumericVersion(const QByteArray& version);
+
+// A month/day/year text as a date, as an info file writes its dates; nothing when a "/" is missing, a part is no
+// number or the date does not exist.
+std::optional<QDate> readInfoFileDate(QByteArrayView text);
+
 // A month/day/year text as a date; today's date when it cannot be read.
 QDate ParseVersionDate(const QByteArray& text);
 
+// Which announced versions may count as newer by number: any text, or only a numeric version. A signed update takes
+// only the latter: compared as whole texts, "1.99b" would come after 1.114 and put an older build back.
+enum class AnnouncedVersions { anyText, numericOnly };
+
 bool IsNewerVersion(const InfoFileValues& info, TauAutoUpgraderVersionControl versionControl,
-                    const QByteArray& versionNumber, const QByteArray& versionDate);
+                    const QByteArray& versionNumber, const QByteArray& versionDate, AnnouncedVersions announced);
 
 } // namespace corvella
