@@ -4,6 +4,15 @@
 
 namespace corvella {
 
+bool isExpiredInfoFile(const InfoFileValues& info, const QDate& today)
+{
+    const QByteArray expires = info.value("expires");
+    if (expires.isEmpty())
+        return false;
+    const std::optional<QDate> lastDay = readInfoFileDate(expires);
+    return !lastDay || *lastDay < today;
+}
+
 std::optional<InfoFileRefusal> signedInfoFileRefusal(const InfoFileValues& info, const QByteArray& publicKey,
                                                      const QString& product, const QDate& today)
 {
@@ -16,11 +25,7 @@ std::optional<InfoFileRefusal> signedInfoFileRefusal(const InfoFileValues& info,
         return InfoFileRefusal::noProduct;
     if (QString::fromUtf8(signedProduct).compare(product, Qt::CaseInsensitive) != 0)
         return InfoFileRefusal::otherProduct;
-    const QByteArray expires = info.value("expires");
-    if (expires.isEmpty())
-        return std::nullopt;
-    const std::optional<QDate> lastDay = readInfoFileDate(expires);
-    if (!lastDay || *lastDay < today)
+    if (isExpiredInfoFile(info, today))
         return InfoFileRefusal::expired;
     return std::nullopt;
 }

@@ -24,6 +24,9 @@ enum class InfoFileRefusal {
     expired,
 };
 
+// Whether the info file's "#expires=" date lies before `today` or cannot be read; never without the entry.
+bool isExpiredInfoFile(const InfoFileValues& info, const QDate& today);
+
 // Nothing when the program with the Ed25519 key `publicKey` (32 raw bytes), looked up by its title `product`, takes
 // the info file on `today`: signed with that key, with a "#product=" naming `product` without regard to case, and
 // with no "#expires=" or one not before `today`.
