@@ -45,7 +45,8 @@ class TauCustomHTTP : public QObject
     Q_OBJECT
 
 public:
-    // A body kept in memory may not be longer than MemoryBodyLimit, at first this; a longer one breaks the transfer.
+    // A body kept in memory may not be longer than the limit set for it, at first this; a longer one breaks the
+    // transfer.
     static constexpr qint64 kMemoryBodyLimit = 1024 * 1024;
 
     explicit TauCustomHTTP(QObject* parent = nullptr);
@@ -91,7 +92,6 @@ public:
     std::chrono::milliseconds SilenceTimeout() const { return m_silenceTimeout; }
     void setSilenceTimeout(std::chrono::milliseconds timeout) { m_silenceTimeout = timeout; }
 
-    qint64 MemoryBodyLimit() const { return m_memoryBodyLimit; }
     void setMemoryBodyLimit(qint64 bytes) { m_memoryBodyLimit = bytes; }
 
     // At most this many bytes of body for a transfer into a file; an answer that announces or sends more is broken.
