@@ -2,6 +2,7 @@
 
 #include "app/ProgramStartUp.h"
 #include "app/StartUp.h"
+#include "config/BuildConfig.h"
 #include "env/AppVersion.h"
 #include "forms/Main.h"
 #include "platform/desktop/Application.h"
@@ -34,7 +35,7 @@ int runProgram(int argc, char* argv[])
     platform::Application application(argc, argv);
     platform::exitOnTerminationRequest();
     waitForWorkersAtQuit();
-    platform::setApplicationTitle(QStringLiteral("Corvella"));
+    platform::setApplicationTitle(QString::fromLatin1(build_config::ProgramTitle));
     // The desktop finds the menu entry, and so the icon, of the program's windows by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvella.Corvella"));
     initProgramResources();

@@ -16,6 +16,7 @@
 #include "protect/UpdateSignature.h"
 #include "update/UpdateMessages.h"
 #include "update/UpgradeOutcome.h"
+#include "update/info/SignedInfoFile.h"
 #include "upgrader/UpgradeContract.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,7 @@ QString FileNameFromURL(const QString& url)
 TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObject(owner), m_windows(windows)
 {
     m_transfer.setHiddenOutputFile(true);
+    m_transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
     connectTransfer();
     // The upgrader of an earlier update is not needed any more, nor a download that a program ended half-way left.
     platform::removePrivateFile(kUpgraderName);
@@ -408,20 +410,25 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
 {
     m_upgradeFiles.clear();
     m_fileEntries.clear();
-    // Without the distributor's signature the file is no info file of his, whoever served it; and with a key it
-    // cannot read, the engine cannot tell any file of his.
-    if (m_updatePublicKeyUnusable || (!m_updatePublicKey.isEmpty() && !isSignedInfoFile(info, m_updatePublicKey))) {
+    const InfoFileValues values(info);
+    const bool keyed = !m_updatePublicKey.isEmpty();
+    // Without the distributor's signature the file is no info file of his, whoever served it, nor is one he signed for
+    // another product or one past the date he let it count to; and with a key it cannot read, the engine cannot tell
+    // any file of his.
+    if (m_updatePublicKeyUnusable ||
+        (keyed && signedInfoFileRefusal(values, m_updatePublicKey, m_productTitle, QDate::currentDate()))) {
         if (OnNoInfoFile)
             OnNoInfoFile();
         if (ShowMessages & mNoInfoFile)
             showError(LoadMsg(msgNotVerified));
         return;
     }
-    for (const InfoFileEntry& file : formUpgradeFileEntries(info)) {
+    for (const InfoFileEntry& file : formUpgradeFileEntries(values)) {
         m_upgradeFiles.append(QString::fromUtf8(file.address));
         m_fileEntries.append(file);
     }
-    const bool newer = IsNewerVersion(info, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8());
+    const bool newer = IsNewerVersion(values, VersionControl, VersionNumber.toUtf8(), VersionDate.toUtf8(),
+                                      keyed ? AnnouncedVersions::numericOnly : AnnouncedVersions::anyText);
     if (!newer || m_upgradeFiles.isEmpty()) {
         if (OnNoUpdateAvailable)
             OnNoUpdateAvailable();
@@ -430,8 +437,8 @@ void TauAutoUpgrader::ParseInfoFile(const QByteArray& info)
         return;
     }
     bool canUpgrade = true;
-    const QString message = QString::fromUtf8(ReadInfoValue(info, "message", true));
-    m_upgradeMethod = readUpgradeMethod(info);
+    const QString message = QString::fromUtf8(values.multiLineValue("message"));
+    m_upgradeMethod = readUpgradeMethod(values);
     if (OnBeginUpgrade)
         OnBeginUpgrade(message, m_upgradeMethod, m_upgradeFiles, canUpgrade);
     if (canUpgrade && (ShowMessages & mAskUpgrade)) {

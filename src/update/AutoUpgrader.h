@@ -98,6 +98,10 @@ public:
         m_updatePublicKey = publicKey;
         m_updatePublicKeyUnusable = false;
     }
+    // The title the program is looked up by in the table of info files. With a key, only an info file signed for this
+    // product counts: its "#product=" names it, without regard to case. Empty, none does.
+    const QString& ProductTitle() const { return m_productTitle; }
+    void setProductTitle(const QString& title) { m_productTitle = title; }
     // The key as the build carries it, standard Base64. Empty text is no key. Text that is not the canonical Base64 of
     // 32 bytes leaves the engine with no key it could verify with, and so every info file is refused as unverified:
     // a mistyped key must never pass for no key at all.
@@ -227,6 +231,7 @@ private:
     QList<InfoFileEntry> m_fileEntries;
     QByteArray m_updatePublicKey;
     bool m_updatePublicKeyUnusable = false;
+    QString m_productTitle;
     QString m_destination;
     QDateTime m_fileTime;
     int m_fileIndex = 0;

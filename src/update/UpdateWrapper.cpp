@@ -137,6 +137,7 @@ bool TAutoUpgrader::PrepareSettings()
     Settings.VersionNumber = QString::fromStdString(build);
     Settings.InfoFileURL.clear();
     const QString title = lookupTitle();
+    Settings.ProductTitle = title;
     InfoFileTable::instance().SetInfoFileURL(title, Settings.InfoFileURL);
     if (title.contains(QLatin1String("007")))
         throw OperationError("Exception", "do NOT support InfoFileURL for appTitle=" + title.toStdString());
@@ -154,6 +155,7 @@ void TAutoUpgrader::ApplySettings()
 {
     Upgrader->setAutoCheck(Settings.AutoCheck);
     Upgrader->setInfoFileURL(Settings.InfoFileURL);
+    Upgrader->setProductTitle(Settings.ProductTitle);
     Upgrader->VersionNumber = Settings.VersionNumber;
     Upgrader->VersionControl = Settings.VersionControl;
 }

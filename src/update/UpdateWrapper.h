@@ -15,6 +15,8 @@ struct AutoUpgradeSettings
     bool AutoCheck = false;
     QString InfoFileURL;
     QString VersionNumber;
+    // The title the program was looked up by, which a signed info file must name as its product.
+    QString ProductTitle;
     TauAutoUpgraderVersionControl VersionControl = TauAutoUpgraderVersionControl::byNumber;
 };
 

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void plantedLinkIsNotFollowed();
     void fileLimits_data();
     void fileLimits();
+    void memoryLimit_data();
+    void memoryLimit();
     void oneTransferAtATime();
 
 private:
@@ -530,6 +532,42 @@ void TestHttpTransfer::fileLimits()
     QCOMPARE(record.outcomes, QStringList{"broken"});
     QVERIFY2(record.brokenReason.contains(reason), qPrintable(record.brokenReason));
     QVERIFY(!QFileInfo::exists(outputPath));
+}
+
+void TestHttpTransfer::memoryLimit_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("announced beyond the limit") << true << qint64(infoFile.size() - 1) << false;
+    QTest::newRow("sent beyond the limit") << false << qint64(infoFile.size() - 1) << false;
+    QTest::newRow("at the limit") << true << qint64(infoFile.size()) << true;
+}
+
+// A body kept in memory is held to the limit set for it, whether the server announces its length or not.
+void TestHttpTransfer::memoryLimit()
+{
+    QFETCH(bool, announced);
+    QFETCH(qint64, limit);
+    QFETCH(bool, kept);
+    std::unique_ptr<ScriptedHttpServer> scripted;
+    QString url = m_nginx.url(QStringLiteral("corvella.ini"));
+    if (!announced) {
+        scripted =
+            std::make_unique<ScriptedHttpServer>("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + infoFile, true);
+        url = scripted->url(QStringLiteral("corvella.ini"));
+    }
+    TauCustomHTTP transfer;
+    TransferRecord record;
+    ::record(transfer, record);
+    transfer.setURL(url);
+    transfer.setMemoryBodyLimit(limit);
+    runToEnd(transfer, record);
+
+    QCOMPARE(record.outcomes, QStringList{kept ? "done" : "broken"});
+    QCOMPARE(record.body, kept ? infoFile : QByteArray());
+    if (!kept)
+        QCOMPARE(record.brokenReason, QStringLiteral("The answer is larger than %1 bytes").arg(limit));
 }
 
 void TestHttpTransfer::oneTransferAtATime()

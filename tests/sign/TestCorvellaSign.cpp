@@ -94,6 +94,9 @@ signature = base64.b64decode(text[start + 5:].rstrip(b'\r\n'), validate=True)
 Ed25519PublicKey.from_public_bytes(base64.b64decode(public_key, validate=True)).verify(signature, text[:start])
 )";
 
+// The product the program named Corvella is looked up by.
+const QStringList forCorvella{"--product", "Corvella"};
+
 ProcessRun runTool(const QStringList& arguments)
 {
     return runProcess(QStringLiteral(CORVELLA_SIGN), arguments);
@@ -134,7 +137,8 @@ Release unsignedRelease(const QString& folder)
 Release signedRelease(const QString& folder)
 {
     Release release = unsignedRelease(folder);
-    const ProcessRun run = runTool(QStringList{"sign", release.privateKey, release.info} + release.files);
+    const ProcessRun run =
+        runTool(QStringList{"sign"} + forCorvella + QStringList{release.privateKey, release.info} + release.files);
     if (run.exitCode != 0)
         qWarning("signing the release failed: %s", run.err.constData());
     return release;
@@ -227,26 +231,41 @@ void TestCorvellaSign::keygenWithoutStandardOutput()
 void TestCorvellaSign::signThenVerify_data()
 {
     QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("kept");
+    // The lines written before the digest and size entries.
+    QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QByteArray>("lineEnd");
 
-    QTest::newRow("CRLF, url and url0") << sampleInfo << sampleInfo << QByteArray("\r\n");
+    QTest::newRow("CRLF, url and url0") << sampleInfo << forCorvella << sampleInfo
+                                        << QByteArray("#product=Corvella\r\n") << QByteArray("\r\n");
     QTest::newRow("LF, no line end after the last line")
         << QByteArray("#version=1.115\n#URL=https://u.example/corvella\n#url0=https://u.example/data.bin")
+        << forCorvella
         << QByteArray("#version=1.115\n#URL=https://u.example/corvella\n#url0=https://u.example/data.bin\n")
-        << QByteArray("\n");
-    QTest::newRow("signed before: every digest and size entry and the signature go, in any case")
+        << QByteArray("#product=Corvella\n") << QByteArray("\n");
+    QTest::newRow("signed before: every entry signing writes and the signature go, in any case")
         << QByteArray(
-               "#version=1.115\r\n#SHA256_URL=00\r\n#Size_Url=1\r\n#url=https://u.example/corvella\r\n#sig=AAAA\r\n"
-               "#url0=https://u.example/data.bin\r\n#sha256_url7=stale\r\n#sha256_url0=11\r\n#sig=BBBB\r\n")
+               "#version=1.115\r\n#PRODUCT=Old\r\n#SHA256_URL=00\r\n#Size_Url=1\r\n#url=https://u.example/corvella\r\n"
+               "#sig=AAAA\r\n#url0=https://u.example/data.bin\r\n#sha256_url7=stale\r\n#Expires=01/01/2000\r\n"
+               "#sha256_url0=11\r\n#sig=BBBB\r\n")
+        << forCorvella
         << QByteArray("#version=1.115\r\n#url=https://u.example/corvella\r\n#url0=https://u.example/data.bin\r\n")
-        << QByteArray("\r\n");
+        << QByteArray("#product=Corvella\r\n") << QByteArray("\r\n");
+    // Options may follow the files; the date is written as the update check writes its dates.
+    QTest::newRow("with an expiry date") << sampleInfo
+                                         << QStringList{"--expires", "1/2/2999", "--product", "Mail Merge Studio"}
+                                         << sampleInfo
+                                         << QByteArray("#product=Mail Merge Studio\r\n#expires=01/02/2999\r\n")
+                                         << QByteArray("\r\n");
 }
 
 void TestCorvellaSign::signThenVerify()
 {
     QFETCH(QByteArray, info);
+    QFETCH(QStringList, options);
     QFETCH(QByteArray, kept);
+    QFETCH(QByteArray, written);
     QFETCH(QByteArray, lineEnd);
     QTemporaryDir folder;
     Release release = unsignedRelease(folder.path());
@@ -259,7 +278,7 @@ void TestCorvellaSign::signThenVerify()
 
     const ino_t unsignedInode = inodeOf(release.info);
 
-    const QStringList signArguments = QStringList{"sign", release.privateKey, release.info} + release.files;
+    const QStringList signArguments = QStringList{"sign", release.privateKey, release.info} + release.files + options;
     const ProcessRun run = runTool(signArguments);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, QByteArray());
@@ -269,9 +288,9 @@ void TestCorvellaSign::signThenVerify()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"corvella", "corvella.ini", "data.bin", "key.pem"}));
     const QByteArray signedInfo = contentOf(release.info);
-    const QByteArray expected = kept + "#sha256_url=" + sha256Hex(release.files.at(0)) + lineEnd + "#size_url=15" +
-                                lineEnd + "#sha256_url0=" + sha256Hex(release.files.at(1)) + lineEnd + "#size_url0=8" +
-                                lineEnd;
+    const QByteArray expected = kept + written + "#sha256_url=" + sha256Hex(release.files.at(0)) + lineEnd +
+                                "#size_url=15" + lineEnd + "#sha256_url0=" + sha256Hex(release.files.at(1)) + lineEnd +
+                                "#size_url0=8" + lineEnd;
     QCOMPARE(signedInfo.first(std::min(signedInfo.size(), expected.size())), expected);
     QVERIFY2(QRegularExpression("^#sig=[A-Za-z0-9+/]{86}==" + QRegularExpression::escape(lineEnd) + "$")
                  .match(QString::fromLatin1(signedInfo.sliced(expected.size())))
@@ -302,15 +321,17 @@ void TestCorvellaSign::redirectHasNoFiles()
     const QByteArray info = "#version=1.115\n#method=2\n#url=https://corvella.example/download\n";
     QVERIFY(writeContent(release.info, info + "#sha256_url=00\n"));
 
-    const ProcessRun withFile = runTool({"sign", release.privateKey, release.info, release.files.at(0)});
+    const ProcessRun withFile =
+        runTool(QStringList{"sign", release.privateKey, release.info, release.files.at(0)} + forCorvella);
     QCOMPARE(withFile.err,
              "corvella-sign: " + release.info.toUtf8() + " names no update file to download but 1 file was given\n");
     QCOMPARE(withFile.exitCode, 1);
 
-    const ProcessRun run = runTool({"sign", release.privateKey, release.info});
+    const ProcessRun run = runTool(QStringList{"sign", release.privateKey, release.info} + forCorvella);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(contentOf(release.info).startsWith(info + "#sig="), contentOf(release.info).constData());
+    QVERIFY2(contentOf(release.info).startsWith(info + "#product=Corvella\n#sig="),
+             contentOf(release.info).constData());
     const ProcessRun verify = runTool({"verify", release.publicKey, release.info});
     QCOMPARE(verify.err, QByteArray());
     QCOMPARE(verify.out, QByteArray("corvella-sign: verified\n"));
@@ -320,44 +341,90 @@ void TestCorvellaSign::redirectHasNoFiles()
 void TestCorvellaSign::signRefusals_data()
 {
     QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("keyFile");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("error");
 
     // %1 is the release's folder, %2 the folder of the foreign keys. What follows a key error's colon is Botan's.
     const QStringList bothFiles{"corvella", "data.bin"};
-    QTest::newRow("one file too few") << sampleInfo << "%1/key.pem" << QStringList{"corvella"}
+    // What the update check would refuse, or never count newer, is not signed.
+    const auto product = [](const QString& title) { return QStringList{"--product", title}; };
+    QTest::newRow("an empty product") << sampleInfo << product("") << "%1/key.pem" << bothFiles
+                                      << "--product needs the title the program is looked up by, such as Corvella\n";
+    QTest::newRow("a product with a bracket")
+        << sampleInfo << product("Corvella (beta)") << "%1/key.pem" << bothFiles
+        << "--product Corvella (beta) holds a \"(\"; the program is looked up by its title before any \"(\"\n";
+    QTest::newRow("a product ending in a blank")
+        << sampleInfo << product("Corvella ") << "%1/key.pem" << bothFiles
+        << "--product \"Corvella \" begins or ends with a blank; the program is looked up by its title without them\n";
+    QTest::newRow("a product with a control character")
+        << sampleInfo << product("Cor\x1bvella") << "%1/key.pem" << bothFiles
+        << "--product holds a control character, which would end the \"#product=\" entry\n";
+    QTest::newRow("an expiry that is no date")
+        << sampleInfo << (forCorvella + QStringList{"--expires", "2999-12-31"}) << "%1/key.pem" << bothFiles
+        << "--expires 2999-12-31 is no date of the form month/day/year, such as 12/31/2025\n";
+    QTest::newRow("an expiry that has passed")
+        << sampleInfo << (forCorvella + QStringList{"--expires", "1/1/2000"}) << "%1/key.pem" << bothFiles
+        << "--expires 01/01/2000 has passed: the update check would refuse the file\n";
+    QTest::newRow("a product entry inside a line") << sampleInfo + "see #product=Other\r\n"
+                                                   << forCorvella << "%1/key.pem" << bothFiles
+                                                   << "%1/corvella.ini holds \"#product=\" inside a line, where the "
+                                                      "update check would read it\n";
+    QTest::newRow("an expiry entry inside a line") << sampleInfo + "see #expires=01/01/2000\r\n"
+                                                   << forCorvella << "%1/key.pem" << bothFiles
+                                                   << "%1/corvella.ini holds \"#expires=\" inside a line, where the "
+                                                      "update check would read it\n";
+    QByteArray lettered = sampleInfo;
+    lettered.replace("#version=1.115", "#version=1.99b");
+    QTest::newRow("a version with a letter")
+        << lettered << forCorvella << "%1/key.pem" << bothFiles
+        << "%1/corvella.ini announces the version \"1.99b\", not numbers joined by points such as 1.115: the update "
+           "check never counts it newer\n";
+    QByteArray unversioned = sampleInfo;
+    unversioned.replace("#version=1.115\r\n", "");
+    QTest::newRow("no version") << unversioned << forCorvella << "%1/key.pem" << bothFiles
+                                << "%1/corvella.ini announces no version, not numbers joined by points such as "
+                                   "1.115: the update check never counts it newer\n";
+    QTest::newRow("larger than the update check reads")
+        << sampleInfo + "Notes: " + QByteArray(1024 * 1024, 'n') + "\r\n"
+        << forCorvella << "%1/key.pem" << bothFiles << "signed, %1/corvella.ini would hold ";
+    QTest::newRow("one file too few") << sampleInfo << forCorvella << "%1/key.pem" << QStringList{"corvella"}
                                       << "%1/corvella.ini names 2 update files (url, url0) but 1 file was given\n";
-    QTest::newRow("one file too many") << sampleInfo << "%1/key.pem" << QStringList{"corvella", "data.bin", "corvella"}
+    QTest::newRow("one file too many") << sampleInfo << forCorvella << "%1/key.pem"
+                                       << QStringList{"corvella", "data.bin", "corvella"}
                                        << "%1/corvella.ini names 2 update files (url, url0) but 3 files were given\n";
     QTest::newRow("a file that cannot be read")
-        << sampleInfo << "%1/key.pem" << QStringList{"corvella", "missing.bin"} << "cannot read %1/missing.bin\n";
-    QTest::newRow("a folder for a file") << sampleInfo << "%1/key.pem" << QStringList{"corvella", "."}
+        << sampleInfo << forCorvella << "%1/key.pem" << QStringList{"corvella", "missing.bin"}
+        << "cannot read %1/missing.bin\n";
+    QTest::newRow("a folder for a file") << sampleInfo << forCorvella << "%1/key.pem" << QStringList{"corvella", "."}
                                          << "cannot read %1/.\n";
     QTest::newRow("a digest entry inside a line, which the update check would read first")
         << sampleInfo + "see #sha256_url0=0000\r\n"
-        << "%1/key.pem" << bothFiles
+        << forCorvella << "%1/key.pem" << bothFiles
         << "%1/corvella.ini holds \"#sha256_url0=\" inside a line, where the update check would read it\n";
-    QTest::newRow("no key file") << sampleInfo << "%1/missing.pem" << bothFiles
+    QTest::newRow("no key file") << sampleInfo << forCorvella << "%1/missing.pem" << bothFiles
                                  << "cannot read %1/missing.pem: No such file or directory\n";
-    QTest::newRow("a key file that holds no key")
-        << sampleInfo << "%1/corvella" << bothFiles << "%1/corvella holds no unencrypted PKCS#8 private key: ";
-    QTest::newRow("an encrypted key") << sampleInfo << "%2/encrypted.pem" << bothFiles
+    QTest::newRow("a key file that holds no key") << sampleInfo << forCorvella << "%1/corvella" << bothFiles
+                                                  << "%1/corvella holds no unencrypted PKCS#8 private key: ";
+    QTest::newRow("an encrypted key") << sampleInfo << forCorvella << "%2/encrypted.pem" << bothFiles
                                       << "%2/encrypted.pem holds no unencrypted PKCS#8 private key: ";
-    QTest::newRow("a key of another type")
-        << sampleInfo << "%2/ecdsa.pem" << bothFiles << "%2/ecdsa.pem holds a key of type ECDSA, not Ed25519\n";
+    QTest::newRow("a key of another type") << sampleInfo << forCorvella << "%2/ecdsa.pem" << bothFiles
+                                           << "%2/ecdsa.pem holds a key of type ECDSA, not Ed25519\n";
 }
 
 void TestCorvellaSign::signRefusals()
 {
     QFETCH(QByteArray, info);
+    QFETCH(QStringList, options);
     QFETCH(QString, keyFile);
     QFETCH(QStringList, files);
     QFETCH(QString, error);
     QTemporaryDir folder;
     const Release release = unsignedRelease(folder.path());
     QVERIFY(writeContent(release.info, info));
-    QStringList arguments{"sign", inFolders(keyFile, folder.path(), m_foreignKeys.path()), release.info};
+    QStringList arguments = QStringList{"sign"} + options;
+    arguments << inFolders(keyFile, folder.path(), m_foreignKeys.path()) << release.info;
     for (const QString& file : files)
         arguments.append(folder.filePath(file));
 
@@ -417,6 +484,35 @@ void TestCorvellaSign::verifyFailures_data()
     QTest::newRow("a size entry that is no number, without files")
         << signedWithEntries(keep, "#size_url0=8 bytes\r\n")
         << "missing size entry for url0 (\"#size_url0=\" and the size in bytes)";
+    // Signed properly, by another implementation, with the entries the program checks changed.
+    const auto resignedWith = [](const QByteArray& before, const QByteArray& after) {
+        return Change([=](Release& release) {
+            const QByteArray text = contentOf(release.info);
+            writeContent(release.info, text.first(text.indexOf("#sig=")).replace(before, after));
+            runPython(pythonSign, {release.privateKey, release.info});
+        });
+    };
+    QTest::newRow("no product entry") << resignedWith("#product=Corvella\r\n", "")
+                                      << "missing product entry (\"#product=\" and the title the program is looked "
+                                         "up by)";
+    QTest::newRow("expired") << resignedWith("#product=Corvella\r\n", "#product=Corvella\r\n#expires=1/1/2000\r\n")
+                             << "expired: the \"#expires=\" date 1/1/2000 has passed";
+    QTest::newRow("an expiry that is no date")
+        << resignedWith("#product=Corvella\r\n", "#product=Corvella\r\n#expires=soon\r\n")
+        << "the \"#expires=\" entry soon is no date (month/day/year)";
+    QTest::newRow("a version with a letter")
+        << resignedWith("#version=1.115", "#version=1.99b")
+        << "%1/corvella.ini announces the version \"1.99b\", not numbers joined by points such as 1.115: the update "
+           "check never counts it newer";
+    // With its signature line, exactly one byte more than the update check reads.
+    const QByteArray signatureLine = "#sig=" + QByteArray(88, 'A') + "\r\n";
+    QTest::newRow("larger than the update check reads") << Change([signatureLine](Release& release) {
+        const QByteArray text = contentOf(release.info);
+        QByteArray unsigned_ = text.first(text.indexOf("#sig="));
+        const qsizetype padding = 1024 * 1024 + 1 - unsigned_.size() - signatureLine.size();
+        writeContent(release.info, unsigned_ + QByteArray(padding - 2, 'n') + "\r\n");
+        runPython(pythonSign, {release.privateKey, release.info});
+    }) << "%1/corvella.ini holds 1048577 bytes, more than the 1048576 the update check reads";
     QTest::newRow("wrong number of files") << Change([](Release& release) { release.files.removeLast(); })
                                            << "%1/corvella.ini names 2 update files (url, url0) but 1 file was given";
     QTest::newRow("a public key too short")
@@ -443,22 +539,36 @@ void TestCorvellaSign::verifyFailures()
 void TestCorvellaSign::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    // How standard error begins.
+    QTest::addColumn<QByteArray>("error");
 
-    QTest::newRow("nothing") << QStringList{};
-    QTest::newRow("unknown command") << QStringList{"seal", "key.pem", "corvella.ini"};
-    QTest::newRow("keygen without a file") << QStringList{"keygen"};
-    QTest::newRow("keygen with two files") << QStringList{"keygen", "a.pem", "b.pem"};
-    QTest::newRow("sign without an info file") << QStringList{"sign", "key.pem"};
-    QTest::newRow("verify without an info file") << QStringList{"verify", "key.txt"};
+    const QByteArray usage = "usage: corvella-sign keygen PRIVATE_KEY_FILE\n";
+    QTest::newRow("nothing") << QStringList{} << usage;
+    QTest::newRow("unknown command") << QStringList{"seal", "key.pem", "corvella.ini"} << usage;
+    QTest::newRow("keygen without a file") << QStringList{"keygen"} << usage;
+    QTest::newRow("keygen with two files") << QStringList{"keygen", "a.pem", "b.pem"} << usage;
+    QTest::newRow("sign without an info file") << (QStringList{"sign", "key.pem"} + forCorvella) << usage;
+    QTest::newRow("verify without an info file") << QStringList{"verify", "key.txt"} << usage;
+    QTest::newRow("sign without a product")
+        << QStringList{"sign", "key.pem", "corvella.ini", "corvella"}
+        << QByteArray("corvella-sign: sign needs --product TITLE, the title the program is looked up by, such as "
+                      "Corvella\n");
+    QTest::newRow("--product without its title")
+        << QStringList{"sign", "key.pem", "corvella.ini", "--product"} << usage;
+    QTest::newRow("--product twice") << (QStringList{"sign", "key.pem", "corvella.ini"} + forCorvella + forCorvella)
+                                     << usage;
+    QTest::newRow("an unknown option") << (QStringList{"sign", "key.pem", "corvella.ini", "--force"} + forCorvella)
+                                       << usage;
 }
 
 void TestCorvellaSign::usageErrors()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, error);
     QTemporaryDir folder;
     const ProcessRun run = runProcess(QStringLiteral(CORVELLA_SIGN), arguments, {}, folder.path());
     QCOMPARE(run.out, QByteArray());
-    QVERIFY2(run.err.startsWith("usage: corvella-sign keygen PRIVATE_KEY_FILE\n"), run.err.constData());
+    QVERIFY2(run.err.startsWith(error), run.err.constData());
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
@@ -467,9 +577,9 @@ void TestCorvellaSign::independentSignatureVerifies()
 {
     QTemporaryDir folder;
     const Release release = unsignedRelease(folder.path());
-    QVERIFY(writeContent(release.info, sampleInfo + "#sha256_url=" + sha256Hex(release.files.at(0)) + "\r\n" +
-                                           "#size_url=15\r\n#sha256_url0=" + sha256Hex(release.files.at(1)) +
-                                           "\r\n#size_url0=8\r\n"));
+    QVERIFY(writeContent(
+        release.info, sampleInfo + "#product=Corvella\r\n#sha256_url=" + sha256Hex(release.files.at(0)) + "\r\n" +
+                          "#size_url=15\r\n#sha256_url0=" + sha256Hex(release.files.at(1)) + "\r\n#size_url0=8\r\n"));
     const ProcessRun python = runPython(pythonSign, {"-", release.info});
     QCOMPARE(python.err, QByteArray());
     QCOMPARE(python.exitCode, 0);

@@ -54,12 +54,14 @@ private:
     Override m_override{*this};
 };
 
-// An engine as the program makes it: the installed build 1.114, compared by number, checking `address`.
+// An engine as the program makes it: the installed build 1.114, compared by number, checking `address` for the
+// product the program named Corvella is looked up by.
 void prepare(TauAutoUpgrader& engine, TauAutoUpgraderShowMessages shown, const QByteArray& publicKey,
              const QString& address)
 {
     engine.VersionControl = TauAutoUpgraderVersionControl::byNumber;
     engine.VersionNumber = QStringLiteral("1.114");
+    engine.setProductTitle(QStringLiteral("corvella"));
     engine.ShowMessages = shown;
     engine.setUpdatePublicKey(publicKey);
     engine.setInfoFileURL(address);
@@ -111,6 +113,8 @@ private Q_SLOTS:
     void checks();
     void signedUpdates_data();
     void signedUpdates();
+    void signedRefusalsAtStartUpAreSilent_data();
+    void signedRefusalsAtStartUpAreSilent();
     void buildKeys_data();
     void buildKeys();
     void checkWhileBusyStartsNothing();
@@ -403,8 +407,9 @@ void TestAutoUpgrader::signedUpdates_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("files");
 
-    const QByteArray entries = "Corvella update\r\n#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() +
-                               "\r\n#url0=" + url("v2/other.dat").toUtf8() + "\r\n#message={Faster splits}\r\n";
+    const QByteArray files = "#url=" + url("v2/corvella").toUtf8() + "\r\n#url0=" + url("v2/other.dat").toUtf8() +
+                             "\r\n#message={Faster splits}\r\n";
+    const QByteArray entries = "Corvella update\r\n#version=2.0\r\n#product=Corvella\r\n" + files;
     const QByteArray digests =
         UpdateSigner::proofEntries("url", programV2) + UpdateSigner::proofEntries("url0", otherData);
     const QByteArray good = m_signer.signedInfo(entries + digests);
@@ -425,6 +430,20 @@ void TestAutoUpgrader::signedUpdates_data()
                                            << QStringList{};
     QTest::newRow("text after the signature") << good + "#url2=" + url("v2/other.dat").toUtf8() + "\r\n" << refused
                                               << notVerified << QStringList{};
+    // Signed by the same distributor, but not for this product, or no longer.
+    QTest::newRow("signed for another product")
+        << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\r\n" + files + digests) << refused
+        << notVerified << QStringList{};
+    QTest::newRow("signed without a product")
+        << m_signer.signedInfo("#version=2.0\r\n" + files + digests) << refused << notVerified << QStringList{};
+    const QByteArray yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("MM/dd/yyyy")).toUtf8();
+    QTest::newRow("expired") << m_signer.signedInfo(entries + "#expires=" + yesterday + "\r\n" + digests) << refused
+                             << notVerified << QStringList{};
+    // As texts, 1.99b comes after 1.114; signed, it counts as no newer version.
+    QTest::newRow("version not numeric") << m_signer.signedInfo("#version=1.99b\r\n#product=Corvella\r\n" + files +
+                                                                digests)
+                                         << QStringList{"NoUpdateAvailable"} << QStringList{LoadMsg(msgNoUpdate)}
+                                         << QStringList{};
     // A file not as announced ends the update as one that cannot be verified, and takes its other files with it.
     const QStringList brokenOff = firstStored + QStringList{"FileStart other.dat 2000"};
     const QByteArray firstProofs = UpdateSigner::proofEntries("url", programV2);
@@ -452,9 +471,9 @@ void TestAutoUpgrader::signedUpdates_data()
 
     // Only files that changed are fetched: with a key, changed means another digest than the entry announces, whatever
     // the size. The installed same-size.dat is as long as the server's, with other bytes.
-    const QByteArray sameSize = "Corvella update\r\n#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() +
-                                "\r\n#url0=" + url("v2/same-size.dat").toUtf8() + "\r\n#message={Faster splits}\r\n" +
-                                firstProofs;
+    const QByteArray sameSize =
+        "Corvella update\r\n#version=2.0\r\n#product=Corvella\r\n#url=" + url("v2/corvella").toUtf8() +
+        "\r\n#url0=" + url("v2/same-size.dat").toUtf8() + "\r\n#message={Faster splits}\r\n" + firstProofs;
     QTest::newRow("signed, same size, other bytes")
         << m_signer.signedInfo(sameSize + UpdateSigner::proofEntries("url0", QByteArray(sameSizeData.size(), 'n')))
         << (firstStored + QStringList{"FileStart same-size.dat 1000", "FileDone same-size.dat.uTMP"})
@@ -494,6 +513,42 @@ void TestAutoUpgrader::signedUpdates()
     checkWaitingFiles(files);
 }
 
+void TestAutoUpgrader::signedRefusalsAtStartUpAreSilent_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QStringList>("events");
+
+    const QByteArray files =
+        "#url=" + url("v2/corvella").toUtf8() + "\r\n" + UpdateSigner::proofEntries("url", programV2);
+    QTest::newRow("signed for another product")
+        << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\r\n" + files) << QStringList{"NoInfoFile"};
+    QTest::newRow("expired") << m_signer.signedInfo("#version=2.0\r\n#product=Corvella\r\n#expires=01/01/2000\r\n" +
+                                                    files)
+                             << QStringList{"NoInfoFile"};
+    QTest::newRow("version not numeric") << m_signer.signedInfo("#version=1.99b\r\n#product=Corvella\r\n" + files)
+                                         << QStringList{"NoUpdateAvailable"};
+}
+
+// The start-up check shows only the upgrade question: a signed file it refuses is as silent as no info file.
+void TestAutoUpgrader::signedRefusalsAtStartUpAreSilent()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QStringList, events);
+
+    QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"), info));
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    QStringList recorded;
+    recordEvents(engine, recorded);
+    prepare(engine, mAskUpgrade, m_signer.publicKey(), url(QStringLiteral("signed.ini")));
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    QCOMPARE(recorded, events);
+    QCOMPARE(windows.shown, QStringList{});
+    QCOMPARE(windows.takeMessageTexts(), QStringList{});
+}
+
 // The key as the build carries it: one the program cannot decode refuses a signed update as it refuses an unsigned
 // one, never as a build without a key would take it.
 void TestAutoUpgrader::buildKeys_data()
@@ -516,8 +571,9 @@ void TestAutoUpgrader::buildKeys()
     QFETCH(QByteArray, keyText);
     QFETCH(bool, taken);
 
-    QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"),
-                            m_signer.signedInfo("#version=2.0\r\n#url=" + url("v2/corvella").toUtf8() + "\r\n")));
+    QVERIFY(m_nginx.putFile(
+        QStringLiteral("signed.ini"),
+        m_signer.signedInfo("#version=2.0\r\n#product=Corvella\r\n#url=" + url("v2/corvella").toUtf8() + "\r\n")));
     ScriptedUpgradeWindows windows({"ask:later"});
     TauAutoUpgrader engine(windows);
     QStringList recorded;

@@ -1,7 +1,9 @@
+#include "config/BuildConfig.h"
 #include "support/FileContent.h"
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
 #include "support/RunProcess.h"
+#include "support/UpdateSigner.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,11 +15,20 @@ class TestCorvellaInfo : public QObject
 private Q_SLOTS:
     void output_data();
     void output();
+    void signedFiles_data();
+    void signedFiles();
+    void manyEntries();
     void refusals_data();
     void refusals();
     void fetched_data();
     void fetched();
+
+private:
+    UpdateSigner m_signer;
 };
+
+// Without a key, as a build without one: no signature is checked.
+static const QStringList noKey{"--key", ""};
 
 // A file as a maker writes it: CRLF lines, a comment, a key in capitals, a message with a backslash and line breaks.
 static const QByteArray sampleInfo = "Corvella update\r\n"
@@ -36,8 +47,9 @@ void TestCorvellaInfo::output_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("full file, installed older") << sampleInfo << QStringList{"--installed", "1.114"}
+    QTest::newRow("full file, installed older") << sampleInfo << (noKey + QStringList{"--installed", "1.114"})
                                                 << QByteArray("outcome\tdone\n"
+                                                              "signature\tnot checked\n"
                                                               "version\t1.115\n"
                                                               "date\t03/04/2025\n"
                                                               "method\t1\n"
@@ -45,18 +57,30 @@ void TestCorvellaInfo::output_data()
                                                               "file\thttp://example.invalid/a.exe\n"
                                                               "file\thttp://example.invalid/b.dat\n"
                                                               "file\thttp://example.invalid/c.dat\n"
-                                                              "message\tNew:\\r\\n\tC:\\\\corvella\\nDone\n");
+                                                              "message\tNew:\\r\\n\\tC:\\\\corvella\\nDone\n");
     QTest::newRow("installed same version by number")
-        << sampleInfo << QStringList{"--installed", "1.115.0.0"}
-        << QByteArray("outcome\tdone\nversion\t1.115\ndate\t03/04/2025\nmethod\t1\nnewer\tno\n"
+        << sampleInfo << (noKey + QStringList{"--installed", "1.115.0.0"})
+        << QByteArray("outcome\tdone\nsignature\tnot checked\nversion\t1.115\ndate\t03/04/2025\nmethod\t1\nnewer\tno\n"
                       "file\thttp://example.invalid/a.exe\nfile\thttp://example.invalid/b.dat\n"
-                      "file\thttp://example.invalid/c.dat\nmessage\tNew:\\r\\n\tC:\\\\corvella\\nDone\n");
+                      "file\thttp://example.invalid/c.dat\nmessage\tNew:\\r\\n\\tC:\\\\corvella\\nDone\n");
     QTest::newRow("empty file: absent values, installed 0.0")
-        << QByteArray() << QStringList{}
-        << QByteArray("outcome\tdone\nversion\t\ndate\t\nmethod\t0\nnewer\tno\nmessage\t\n");
+        << QByteArray() << noKey
+        << QByteArray("outcome\tdone\nsignature\tnot checked\nversion\t\ndate\t\nmethod\t0\nnewer\tno\nmessage\t\n");
     QTest::newRow("any version is newer than 0.0")
-        << QByteArray("#version=0.1\n#method=2\n#url1=u\n") << QStringList{}
-        << QByteArray("outcome\tdone\nversion\t0.1\ndate\t\nmethod\t2\nnewer\tyes\nfile\tu\nmessage\t\n");
+        << QByteArray("#version=0.1\n#method=2\n#url1=u\n") << noKey
+        << QByteArray("outcome\tdone\nsignature\tnot checked\nversion\t0.1\ndate\t\nmethod\t2\nnewer\tyes\nfile\tu\n"
+                      "message\t\n");
+    // Nothing of a value may act on the terminal: control characters of C0, DEL and C1 are escaped, in UTF-8 or as
+    // bytes of no character; the characters of UTF-8 and Latin-1 text stay as they are.
+    QTest::newRow("control characters escaped")
+        << QByteArray("#version=1.115\x7f\r\n#url=http://e.invalid/\xc2\x85"
+                      "a\x9b"
+                      "b\r\n"
+                      "#message={\x1b[2Jred\x07\x01 \xc3\xa9\xc5\x9b\xe9 \xc2\x9b\xc2\xa0}")
+        << noKey
+        << QByteArray("outcome\tdone\nsignature\tnot checked\nversion\t1.115\\x7f\ndate\t\nmethod\t0\nnewer\tyes\n"
+                      "file\thttp://e.invalid/\\u0085a\\x9bb\n"
+                      "message\t\\x1b[2Jred\\x07\\x01 \xc3\xa9\xc5\x9b\xe9 \\u009b\xc2\xa0\n");
 }
 
 void TestCorvellaInfo::output()
@@ -74,17 +98,116 @@ void TestCorvellaInfo::output()
     QCOMPARE(run.exitCode, 0);
 }
 
+// As many entries as a file the update check reads can hold: each is read and shown.
+void TestCorvellaInfo::signedFiles_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("newer");
+    QTest::addColumn<QByteArray>("error");
+
+    const QStringList key{"--installed", "1.114", "--key", QString::fromLatin1(m_signer.publicKey().toBase64())};
+    const QByteArray forCorvella = "#version=2.0\r\n#product=Corvella\r\n";
+    QTest::newRow("signed for this program") << m_signer.signedInfo(forCorvella) << key << QByteArray("valid")
+                                             << QByteArray("2.0") << QByteArray("yes") << QByteArray();
+    QTest::newRow("signed for the product asked for")
+        << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\r\n")
+        << (key + QStringList{"--product", "fax broadcaster"}) << QByteArray("valid") << QByteArray("2.0")
+        << QByteArray("yes") << QByteArray();
+    QTest::newRow("signed for another product")
+        << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\xc2\x9b\r\n") << key << QByteArray("valid")
+        << QByteArray("2.0") << QByteArray("refused")
+        << QByteArray("corvella-info: refused: the file is for the product \"Fax Broadcaster\\u009b\", not "
+                      "\"Corvella\"\n");
+    QTest::newRow("signed without a product")
+        << m_signer.signedInfo("#version=2.0\r\n") << key << QByteArray("valid") << QByteArray("2.0")
+        << QByteArray("refused") << QByteArray("corvella-info: refused: the file names no product (\"#product=\")\n");
+    QTest::newRow("expired") << m_signer.signedInfo(forCorvella + "#expires=01/01/2000\r\n") << key
+                             << QByteArray("valid") << QByteArray("2.0") << QByteArray("refused")
+                             << QByteArray("corvella-info: refused: the file's \"#expires=\" date 01/01/2000 has "
+                                           "passed or is no date\n");
+    // After 1.114 as texts, before it as numbers.
+    QTest::newRow("signed, version with a letter")
+        << m_signer.signedInfo("#version=1.99b\r\n#product=Corvella\r\n") << key << QByteArray("valid")
+        << QByteArray("1.99b") << QByteArray("no") << QByteArray();
+    QTest::newRow("signed with another key")
+        << UpdateSigner().signedInfo(forCorvella) << key << QByteArray("invalid") << QByteArray("2.0")
+        << QByteArray("refused")
+        << QByteArray("corvella-info: refused: the file was changed after signing or signed with another key\n");
+    QTest::newRow("unsigned") << forCorvella << key << QByteArray("missing") << QByteArray("2.0")
+                              << QByteArray("refused")
+                              << QByteArray("corvella-info: refused: the last line is no \"#sig=\" line\n");
+    QTest::newRow("no key") << QByteArray("#version=1.99b\r\n") << (noKey + QStringList{"--installed", "1.114"})
+                            << QByteArray("not checked") << QByteArray("1.99b") << QByteArray("yes") << QByteArray();
+    // The build's key, unless it was built without one.
+    const bool buildKey = !QByteArray(corvella::build_config::UpdatePublicKey).isEmpty();
+    QTest::newRow("the build's key") << forCorvella << QStringList{"--installed", "1.114"}
+                                     << QByteArray(buildKey ? "missing" : "not checked") << QByteArray("2.0")
+                                     << QByteArray(buildKey ? "refused" : "yes")
+                                     << QByteArray(buildKey ? "corvella-info: refused: the last line is no \"#sig=\" "
+                                                              "line\n"
+                                                            : "");
+}
+
+// With a key, the file as the program with that key and product decides of it.
+void TestCorvellaInfo::signedFiles()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, signature);
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, newer);
+    QFETCH(QByteArray, error);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("corvella.info");
+    QVERIFY(writeContent(path, info));
+
+    const ProcessRun run = runProcess(CORVELLA_INFO, options << path);
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.out, "outcome\tdone\nsignature\t" + signature + "\nversion\t" + version +
+                          "\ndate\t\nmethod\t0\nnewer\t" + newer + "\nmessage\t\n");
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestCorvellaInfo::manyEntries()
+{
+    QByteArray info = "#version=1.115\n";
+    QByteArray expected = "outcome\tdone\nsignature\tnot checked\nversion\t1.115\ndate\t\nmethod\t0\nnewer\tyes\n";
+    for (int file = 1; file <= 40000; ++file) {
+        const QByteArray number = QByteArray::number(file);
+        info += "#url" + number + "=h/" + number + "\n";
+        expected += "file\th/" + number + "\n";
+    }
+    expected += "message\t\n";
+    QVERIFY(info.size() < 1024 * 1024);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("corvella.info");
+    QVERIFY(writeContent(path, info));
+
+    const ProcessRun run = runProcess(CORVELLA_INFO, noKey + QStringList{path});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.exitCode, 0);
+}
+
 void TestCorvellaInfo::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("error");
 
-    const QByteArray usage = "usage: corvella-info [--installed VERSION] SOURCE\n";
+    const QByteArray usage = "usage: corvella-info [--installed VERSION] [--key BASE64] [--product TITLE] SOURCE\n";
     QTest::newRow("no source") << QStringList{} << 2 << usage;
     QTest::newRow("--installed without value") << QStringList{"--installed"} << 2 << usage;
     QTest::newRow("two sources") << QStringList{"a", "b"} << 2 << usage;
     QTest::newRow("unknown option") << QStringList{"--cache", "a"} << 2 << usage;
+    QTest::newRow("--key without value") << QStringList{"a", "--key"} << 2 << usage;
+    QTest::newRow("--product without value") << QStringList{"a", "--product"} << 2 << usage;
+    QTest::newRow("a key that is none") << QStringList{"--key", "AAAAAAAAAAAAAAAAAAAAAA==", "a"} << 2
+                                        << QByteArray("corvella-info: AAAAAAAAAAAAAAAAAAAAAA== is not the Base64 of an "
+                                                      "Ed25519 public key (43 characters and \"=\")\n");
     QTest::newRow("missing file") << QStringList{"/nonexistent/corvella.info"} << 1
                                   << QByteArray("corvella-info: cannot read /nonexistent/corvella.info: No such file "
                                                 "or directory\n");
@@ -107,9 +230,9 @@ void TestCorvellaInfo::fetched_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("expected");
 
-    const QByteArray fullOutput = "outcome\tdone\nversion\t1.115\ndate\t03/04/2025\nmethod\t1\nnewer\tyes\n"
-                                  "file\thttp://example.invalid/a.exe\nfile\thttp://example.invalid/b.dat\n"
-                                  "file\thttp://example.invalid/c.dat\nmessage\tNew:\\r\\n\tC:\\\\corvella\\nDone\n";
+    const QByteArray fullOutput = "outcome\tdone\nsignature\tnot checked\nversion\t1.115\ndate\t03/04/2025\nmethod\t1\n"
+                                  "newer\tyes\nfile\thttp://example.invalid/a.exe\nfile\thttp://example.invalid/b.dat\n"
+                                  "file\thttp://example.invalid/c.dat\nmessage\tNew:\\r\\n\\tC:\\\\corvella\\nDone\n";
     // Served only to a request that asks for a fresh copy, as the tool's fetches do.
     QTest::newRow("fresh copy") << "fresh/corvella.info" << 0 << fullOutput;
     QTest::newRow("missing") << "missing.info" << 1 << QByteArray("outcome\tstatus 404\n");
@@ -134,7 +257,7 @@ void TestCorvellaInfo::fetched()
                                  ? QStringLiteral("http://127.0.0.1:%1/corvella.info").arg(unusedLoopbackPort())
                                  : nginx.url(path);
 
-    const ProcessRun run = runProcess(CORVELLA_INFO, {QStringLiteral("--installed"), QStringLiteral("1.114"), address});
+    const ProcessRun run = runProcess(CORVELLA_INFO, noKey + QStringList{"--installed", "1.114", address});
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, exitCode);
 }

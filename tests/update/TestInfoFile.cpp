@@ -1,10 +1,15 @@
+#include "support/UpdateSigner.h"
 #include "update/info/InfoFile.h"
+#include "update/info/SignedInfoFile.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace corvella;
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
+Q_DECLARE_METATYPE(std::optional<InfoFileRefusal>)
 
 class TestInfoFile : public QObject
 {
@@ -13,6 +18,7 @@ class TestInfoFile : public QObject
 private Q_SLOTS:
     void readInfoValue_data();
     void readInfoValue();
+    void manyEntries();
     void upgradeFiles_data();
     void upgradeFiles();
     void upgradeMethod_data();
@@ -25,6 +31,11 @@ private Q_SLOTS:
     void parseVersionDate();
     void newerByDate_data();
     void newerByDate();
+    void signedInfoFileRefusal_data();
+    void signedInfoFileRefusal();
+
+private:
+    UpdateSigner m_signer;
 };
 
 void TestInfoFile::readInfoValue_data()
@@ -62,6 +73,18 @@ void TestInfoFile::readInfoValue_data()
     QTest::newRow("message stops at the first }")
         << QByteArray("#message={a}b}") << QByteArray("message") << true << QByteArray("a");
     QTest::newRow("empty message") << QByteArray("#message={}") << QByteArray("message") << true << QByteArray();
+    QTest::newRow("message after a one-line entry of that key")
+        << QByteArray("#message=plain\n#message={real}") << QByteArray("message") << true << QByteArray("real");
+    QTest::newRow("one-line entry before the message")
+        << QByteArray("#message=plain\n#message={real}") << QByteArray("message") << false << QByteArray("plain");
+    QTest::newRow("a # inside a key starts the next one")
+        << QByteArray("#see#version=5\n") << QByteArray("version") << false << QByteArray("5");
+    QTest::newRow("entries on one line: each value runs to its end")
+        << QByteArray("#url=a#url0=b\n") << QByteArray("url") << false << QByteArray("a#url0=b");
+    QTest::newRow("entries on one line: the second one")
+        << QByteArray("#url=a#url0=b\n") << QByteArray("url0") << false << QByteArray("b");
+    QTest::newRow("messages sharing their end")
+        << QByteArray("#a={x #message={y} z}") << QByteArray("message") << true << QByteArray("y");
 }
 
 void TestInfoFile::readInfoValue()
@@ -70,7 +93,35 @@ void TestInfoFile::readInfoValue()
     QFETCH(QByteArray, key);
     QFETCH(bool, multiLine);
     QFETCH(QByteArray, value);
-    QCOMPARE(ReadInfoValue(info, key, multiLine), value);
+    const InfoFileValues values(info);
+    QCOMPARE(multiLine ? values.multiLineValue(key) : values.value(key), value);
+}
+
+// As many entries as a file the check reads can hold: each is read, and each value found, at once.
+void TestInfoFile::manyEntries()
+{
+    QByteArray info = "#version=1.115\n";
+    QList<QByteArray> addresses;
+    QList<std::optional<qint64>> sizes;
+    for (int file = 1; file <= 20000; ++file) {
+        const QByteArray number = QByteArray::number(file);
+        info += "#url" + number + "=h/" + number + "\n#size_url" + number + "=" + number + "\n";
+        addresses.append("h/" + number);
+        sizes.append(file);
+    }
+    info += "#message={Many files}\n";
+    QVERIFY(info.size() < 1024 * 1024);
+
+    const InfoFileValues values(info);
+    QList<QByteArray> readAddresses;
+    QList<std::optional<qint64>> readSizes;
+    for (const InfoFileEntry& entry : formUpgradeFileEntries(values)) {
+        readAddresses.append(entry.address);
+        readSizes.append(entry.size);
+    }
+    QCOMPARE(readAddresses, addresses);
+    QCOMPARE(readSizes, sizes);
+    QCOMPARE(values.multiLineValue("message"), QByteArray("Many files"));
 }
 
 void TestInfoFile::upgradeFiles_data()
@@ -98,7 +149,7 @@ void TestInfoFile::upgradeFiles()
 {
     QFETCH(QByteArray, info);
     QFETCH(QList<QByteArray>, files);
-    QCOMPARE(formUpgradeFiles(info), files);
+    QCOMPARE(formUpgradeFiles(InfoFileValues(info)), files);
 }
 
 void TestInfoFile::upgradeMethod_data()
@@ -119,7 +170,7 @@ void TestInfoFile::upgradeMethod()
 {
     QFETCH(QByteArray, info);
     QFETCH(TacUpgradeMethod, method);
-    QCOMPARE(readUpgradeMethod(info), method);
+    QCOMPARE(readUpgradeMethod(InfoFileValues(info)), method);
 }
 
 void TestInfoFile::compareVersions_data()
@@ -159,12 +210,23 @@ void TestInfoFile::newerByNumber_data()
     QTest::addColumn<QByteArray>("info");
     QTest::addColumn<QByteArray>("installed");
     QTest::addColumn<bool>("newer");
+    QTest::addColumn<bool>("newerWhenNumeric");
 
-    QTest::newRow("newer") << QByteArray("#version=1.115\r\n") << QByteArray("1.114") << true;
-    QTest::newRow("equal") << QByteArray("#Version=1.114.0.0\r\n") << QByteArray("1.114") << false;
-    QTest::newRow("older") << QByteArray("#version=1.2\r\n") << QByteArray("1.114") << false;
-    QTest::newRow("no version entry") << QByteArray("#url=a\r\n") << QByteArray("1.114") << false;
-    QTest::newRow("empty version entry") << QByteArray("#version=\r\n") << QByteArray("1.114") << false;
+    QTest::newRow("newer") << QByteArray("#version=1.115\r\n") << QByteArray("1.114") << true << true;
+    QTest::newRow("equal") << QByteArray("#Version=1.114.0.0\r\n") << QByteArray("1.114") << false << false;
+    QTest::newRow("older") << QByteArray("#version=1.2\r\n") << QByteArray("1.114") << false << false;
+    QTest::newRow("no version entry") << QByteArray("#url=a\r\n") << QByteArray("1.114") << false << false;
+    QTest::newRow("empty version entry") << QByteArray("#version=\r\n") << QByteArray("1.114") << false << false;
+    // After 1.114 as texts, before it as numbers: an older build must not pass for a newer one.
+    QTest::newRow("letter in a part") << QByteArray("#version=1.99b\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("newer, with a letter") << QByteArray("#version=1.115a\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("empty part") << QByteArray("#version=2..0\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("part too large") << QByteArray("#version=1.99999999999\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("signed part") << QByteArray("#version=+2.0\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("blank in a part") << QByteArray("#version=2.0 \r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("letters in a fifth part")
+        << QByteArray("#version=1.115.0.0.x\r\n") << QByteArray("1.114") << true << false;
+    QTest::newRow("leading zeros") << QByteArray("#version=01.0115\r\n") << QByteArray("1.114") << true << true;
 }
 
 void TestInfoFile::newerByNumber()
@@ -172,7 +234,14 @@ void TestInfoFile::newerByNumber()
     QFETCH(QByteArray, info);
     QFETCH(QByteArray, installed);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000"), newer);
+    QFETCH(bool, newerWhenNumeric);
+    const InfoFileValues values(info);
+    QCOMPARE(IsNewerVersion(values, TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000",
+                            AnnouncedVersions::anyText),
+             newer);
+    QCOMPARE(IsNewerVersion(values, TauAutoUpgraderVersionControl::byNumber, installed, "01/01/2000",
+                            AnnouncedVersions::numericOnly),
+             newerWhenNumeric);
 }
 
 void TestInfoFile::parseVersionDate_data()
@@ -228,7 +297,59 @@ void TestInfoFile::newerByDate()
     QFETCH(QByteArray, info);
     QFETCH(QByteArray, installed);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(info, TauAutoUpgraderVersionControl::byDate, "0.0", installed), newer);
+    // Only versions by number must be numeric.
+    for (const AnnouncedVersions announced : {AnnouncedVersions::anyText, AnnouncedVersions::numericOnly})
+        QCOMPARE(
+            IsNewerVersion(InfoFileValues(info), TauAutoUpgraderVersionControl::byDate, "0.0", installed, announced),
+            newer);
+}
+
+void TestInfoFile::signedInfoFileRefusal_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<std::optional<InfoFileRefusal>>("refusal");
+
+    const QByteArray entries = "#version=2.0\r\n#url=http://u.example/corvella\r\n";
+    const std::optional<InfoFileRefusal> taken;
+    const QString corvella = QStringLiteral("corvella");
+    QTest::newRow("signed for the product")
+        << m_signer.signedInfo(entries + "#product=corvella\r\n") << corvella << taken;
+    QTest::newRow("product without regard to case")
+        << m_signer.signedInfo(entries + "#Product=Corvella\r\n") << corvella << taken;
+    QTest::newRow("unsigned") << entries + "#product=corvella\r\n"
+                              << corvella << std::optional(InfoFileRefusal::noSignature);
+    QTest::newRow("signed with another key") << UpdateSigner().signedInfo(entries + "#product=corvella\r\n") << corvella
+                                             << std::optional(InfoFileRefusal::badSignature);
+    QTest::newRow("no product") << m_signer.signedInfo(entries) << corvella
+                                << std::optional(InfoFileRefusal::noProduct);
+    QTest::newRow("empty product") << m_signer.signedInfo(entries + "#product=\r\n") << corvella
+                                   << std::optional(InfoFileRefusal::noProduct);
+    QTest::newRow("another product") << m_signer.signedInfo(entries + "#product=fax broadcaster\r\n") << corvella
+                                     << std::optional(InfoFileRefusal::otherProduct);
+    QTest::newRow("a product holding the title") << m_signer.signedInfo(entries + "#product=corvella pro\r\n")
+                                                 << corvella << std::optional(InfoFileRefusal::otherProduct);
+    QTest::newRow("a program that does not know its product")
+        << m_signer.signedInfo(entries + "#product=corvella\r\n") << QString()
+        << std::optional(InfoFileRefusal::otherProduct);
+    // Today is 03/15/2025.
+    QTest::newRow("expires today") << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=03/15/2025\r\n")
+                                   << corvella << taken;
+    QTest::newRow("expired yesterday") << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=03/14/2025\r\n")
+                                       << corvella << std::optional(InfoFileRefusal::expired);
+    QTest::newRow("expiry read month first")
+        << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=4/1/2025\r\n") << corvella << taken;
+    QTest::newRow("unreadable expiry") << m_signer.signedInfo(entries + "#product=corvella\r\n#expires=soon\r\n")
+                                       << corvella << std::optional(InfoFileRefusal::expired);
+}
+
+void TestInfoFile::signedInfoFileRefusal()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QString, product);
+    QFETCH(std::optional<InfoFileRefusal>, refusal);
+    QCOMPARE(corvella::signedInfoFileRefusal(InfoFileValues(info), m_signer.publicKey(), product, QDate(2025, 3, 15)),
+             refusal);
 }
 
 QTEST_GUILESS_MAIN(TestInfoFile)

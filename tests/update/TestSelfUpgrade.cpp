@@ -70,8 +70,9 @@ void TestSelfUpgrade::initTestCase()
     // Signed as a distributor publishes it.
     QVERIFY(m_nginx.putFile(
         QStringLiteral("corvella.ini"),
-        m_signer.signedInfo("#version=2.0\r\n#url=" + m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
-                            "\r\n#message={Faster splits}\r\n" + UpdateSigner::proofEntries("url", programV2))));
+        m_signer.signedInfo(
+            "#version=2.0\r\n#product=Corvella\r\n#url=" + m_nginx.url(QStringLiteral("v2/corvella")).toUtf8() +
+            "\r\n#message={Faster splits}\r\n" + UpdateSigner::proofEntries("url", programV2))));
 }
 
 // Version 1 installed in a program folder of its own, and a runtime folder only the user can write.
@@ -107,6 +108,7 @@ bool TestSelfUpgrade::runUpdate()
     engine.VersionNumber = QStringLiteral("1.114");
     engine.ShowMessages = mAskUpgrade;
     engine.setUpdatePublicKey(m_signer.publicKey());
+    engine.setProductTitle(QStringLiteral("corvella"));
     engine.setInfoFileURL(m_nginx.url(QStringLiteral("corvella.ini")));
     // The user agrees to the update and, on the finished page, lets it install.
     QTimer user;

@@ -39,29 +39,45 @@ void TestUpdateWrapper::settings_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("error");
+    // The title the program is looked up by, which a signed info file must name as its product.
+    QTest::addColumn<QString>("product");
 
     const QString brandAddress = QStringLiteral(CORVELLA_INFO_FILE_BASE_0 CORVELLA_INFO_FILE_NAME);
     const QString faxAddress = QStringLiteral(CORVELLA_INFO_FILE_BASE_1 "fax-broadcaster.ini");
     const QString noURL = QStringLiteral("Can not find AutoUpgrader's URL for application=\"sample tool\" , please "
                                          "click OK to continue to run with current version.");
 
-    QTest::newRow("brand title") << CORVELLA_BRAND_TITLE_1 << true << false << true << brandAddress << "1.114" << "";
+    QTest::newRow("brand title") << CORVELLA_BRAND_TITLE_1 << true << false << true << brandAddress << "1.114"
+                                 << "" << QString(CORVELLA_BRAND_TITLE_1).toLower();
     QTest::newRow("part of a title: the first row holding it")
-        << "  CORVELLA (beta)" << true << false << true << brandAddress << "1.114" << "";
-    QTest::newRow("another product") << "Fax Broadcaster" << true << false << true << faxAddress << "1.114" << "";
-    QTest::newRow("unknown title") << "Sample Tool (build 7)" << true << false << false << "" << "1.114" << "";
-    QTest::newRow("unknown title under a debugger")
-        << "Sample Tool (build 7)" << true << true << false << "" << "1.114" << noURL;
-    QTest::newRow("only a bracketed part") << "(beta)" << true << true << false << "" << "1.114"
+        << "  CORVELLA (beta)" << true << false << true << brandAddress << "1.114"
+        << ""
+        << "corvella";
+    QTest::newRow("another product") << "Fax Broadcaster" << true << false << true << faxAddress << "1.114"
+                                     << ""
+                                     << "fax broadcaster";
+    QTest::newRow("unknown title") << "Sample Tool (build 7)" << true << false << false << ""
+                                   << "1.114"
+                                   << ""
+                                   << "sample tool";
+    QTest::newRow("unknown title under a debugger") << "Sample Tool (build 7)" << true << true << false << ""
+                                                    << "1.114" << noURL << "";
+    QTest::newRow("only a bracketed part") << "(beta)" << true << true << false << ""
+                                           << "1.114"
                                            << "Can not find AutoUpgrader's URL for application=\"\" , please click OK "
-                                              "to continue to run with current version.";
-    QTest::newRow("007, even when a row matches")
-        << "Corvella 007" << true << false << false << brandAddress << "1.114"
-        << "do NOT support InfoFileURL for appTitle=corvella 007";
-    QTest::newRow("refused title, even under a debugger")
-        << "Corvella ??????XXXXX" << true << true << false << "" << "1.114" << "";
+                                              "to continue to run with current version."
+                                           << "";
+    QTest::newRow("007, even when a row matches") << "Corvella 007" << true << false << false << brandAddress << "1.114"
+                                                  << "do NOT support InfoFileURL for appTitle=corvella 007"
+                                                  << "";
+    QTest::newRow("refused title, even under a debugger") << "Corvella ??????XXXXX" << true << true << false << ""
+                                                          << "1.114"
+                                                          << ""
+                                                          << "corvella ??????xxxxx";
     QTest::newRow("no build, even for 007 under a debugger") << "Corvella 007" << false << true << false << ""
-                                                             << "0.0" << "";
+                                                             << "0.0"
+                                                             << ""
+                                                             << "";
 }
 
 void TestUpdateWrapper::settings()
@@ -73,6 +89,7 @@ void TestUpdateWrapper::settings()
     QFETCH(QString, address);
     QFETCH(QString, version);
     QFETCH(QString, error);
+    QFETCH(QString, product);
 
     platform::setApplicationTitle(title);
     // The build text comes from the program's version record (no v.dat lies beside these programs).
@@ -93,6 +110,8 @@ void TestUpdateWrapper::settings()
     QCOMPARE(wrapper->Settings.AutoCheck, false);
     QVERIFY(wrapper->Settings.VersionControl == TauAutoUpgraderVersionControl::byNumber);
     QCOMPARE(wrapper->Upgrader->InfoFileURL(), canCheck ? address : QStringLiteral("http://"));
+    QCOMPARE(wrapper->Settings.ProductTitle, product);
+    QCOMPARE(wrapper->Upgrader->ProductTitle(), canCheck ? product : QString());
     QVERIFY(!wrapper->Upgrader->Busy());
 }
 

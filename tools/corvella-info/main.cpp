@@ -1,14 +1,20 @@
-// corvella-info [--installed VERSION] SOURCE
+// corvella-info [--installed VERSION] [--key BASE64] [--product TITLE] SOURCE
 // Prints an info file the way the update check reads it, one "name<TAB>value" a line.
 
+#include "config/BuildConfig.h"
+#include "corvella-info/EscapedText.h"
 #include "platform/network/HttpTransfer.h"
+#include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
+#include "update/info/SignedInfoFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
 #include <QEventLoop>
 #include <QFile>
 #include <QList>
+#include <QString>
 
 #include <cstdio>
 #include <optional>
@@ -21,9 +27,14 @@ constexpr int exitDone = 0;
 constexpr int exitNotDone = 1;
 constexpr int exitUsage = 2;
 
+constexpr char Usage[] = "usage: corvella-info [--installed VERSION] [--key BASE64] [--product TITLE] SOURCE\n";
+
+// The key and the product are the build's unless given.
 struct Arguments
 {
     QByteArray installed = "0.0";
+    QByteArray key = build_config::UpdatePublicKey;
+    QByteArray product = build_config::ProgramTitle;
     QByteArray source;
 };
 
@@ -34,7 +45,8 @@ void writeOut(const QByteArray& bytes)
 
 void writeError(const QByteArray& message)
 {
-    std::fprintf(stderr, "corvella-info: %s\n", message.constData());
+    const QByteArray line = "corvella-info: " + escapedText(message) + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 std::optional<Arguments> parseArguments(int argc, char* argv[])
@@ -45,6 +57,10 @@ std::optional<Arguments> parseArguments(int argc, char* argv[])
         const QByteArray argument = argv[index];
         if (argument == "--installed" && index + 1 < argc) {
             arguments.installed = argv[++index];
+        } else if (argument == "--key" && index + 1 < argc) {
+            arguments.key = argv[++index];
+        } else if (argument == "--product" && index + 1 < argc) {
+            arguments.product = argv[++index];
         } else if (!argument.startsWith('-') && !haveSource) {
             arguments.source = argument;
             haveSource = true;
@@ -77,6 +93,7 @@ QByteArray fetchInfo(const QByteArray& address, QByteArray& info)
     platform::TauCustomHTTP transfer;
     transfer.setURL(QString::fromUtf8(address));
     transfer.setUseCache(false);
+    transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
     QEventLoop loop;
     QByteArray outcome;
     const auto finish = [&](const QByteArray& result) {
@@ -102,38 +119,63 @@ QByteArray fetchInfo(const QByteArray& address, QByteArray& info)
     return outcome;
 }
 
-// The message runs over several lines; escaped, it stays one line of the output.
-QByteArray escaped(const QByteArray& text)
-{
-    QByteArray result;
-    for (const char byte : text) {
-        if (byte == '\r')
-            result += "\\r";
-        else if (byte == '\n')
-            result += "\\n";
-        else if (byte == '\\')
-            result += "\\\\";
-        else
-            result += byte;
-    }
-    return result;
-}
-
+// Every value is escaped: the message runs over several lines, and no value may act on the terminal it is shown on.
 void writeEntry(const QByteArray& name, const QByteArray& value)
 {
-    writeOut(name + '\t' + value + '\n');
+    writeOut(name + '\t' + escapedText(value) + '\n');
 }
 
-void writeInfo(const QByteArray& info, const QByteArray& installed)
+QByteArray signatureState(const std::optional<QByteArray>& key, const std::optional<InfoFileRefusal>& refusal)
 {
-    writeEntry("version", ReadInfoValue(info, "version"));
-    writeEntry("date", ReadInfoValue(info, "date"));
+    if (!key)
+        return "not checked";
+    if (refusal == InfoFileRefusal::noSignature)
+        return "missing";
+    if (refusal == InfoFileRefusal::badSignature)
+        return "invalid";
+    return "valid";
+}
+
+QByteArray refusalReason(InfoFileRefusal refusal, const InfoFileValues& info, const QByteArray& product)
+{
+    switch (refusal) {
+    case InfoFileRefusal::noSignature:
+        return "the last line is no \"#sig=\" line";
+    case InfoFileRefusal::badSignature:
+        return "the file was changed after signing or signed with another key";
+    case InfoFileRefusal::noProduct:
+        return "the file names no product (\"#product=\")";
+    case InfoFileRefusal::otherProduct:
+        return "the file is for the product \"" + info.value("product") + "\", not \"" + product + '"';
+    case InfoFileRefusal::expired:
+        return "the file's \"#expires=\" date " + info.value("expires") + " has passed or is no date";
+    }
+    return {};
+}
+
+// With a key, what the program with that key and product decides: a file it refuses is "refused", with the reason on
+// standard error, and only a numeric version may be newer.
+void writeInfo(const QByteArray& text, const Arguments& arguments, const std::optional<QByteArray>& key)
+{
+    const InfoFileValues info(text);
+    std::optional<InfoFileRefusal> refusal;
+    if (key)
+        refusal = signedInfoFileRefusal(info, *key, QString::fromUtf8(arguments.product), QDate::currentDate());
+    writeEntry("signature", signatureState(key, refusal));
+    writeEntry("version", info.value("version"));
+    writeEntry("date", info.value("date"));
     writeEntry("method", QByteArray::number(int(readUpgradeMethod(info))));
-    const bool newer = IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, installed, {});
-    writeEntry("newer", newer ? "yes" : "no");
+    if (refusal) {
+        writeEntry("newer", "refused");
+        writeError("refused: " + refusalReason(*refusal, info, arguments.product));
+    } else {
+        const bool newer = IsNewerVersion(info, TauAutoUpgraderVersionControl::byNumber, arguments.installed, {},
+                                          key ? AnnouncedVersions::numericOnly : AnnouncedVersions::anyText);
+        writeEntry("newer", newer ? "yes" : "no");
+    }
     for (const QByteArray& file : formUpgradeFiles(info))
         writeEntry("file", file);
-    writeEntry("message", escaped(ReadInfoValue(info, "message", true)));
+    writeEntry("message", info.multiLineValue("message"));
 }
 
 } // namespace
@@ -143,8 +185,18 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const std::optional<Arguments> arguments = parseArguments(argc, argv);
     if (!arguments) {
-        std::fputs("usage: corvella-info [--installed VERSION] SOURCE\n", stderr);
+        std::fputs(Usage, stderr);
         return exitUsage;
+    }
+    // An empty key checks no signature, as a build without one.
+    std::optional<QByteArray> key;
+    if (!arguments->key.isEmpty()) {
+        const std::optional<std::string> decoded = decodeUpdatePublicKey(arguments->key.toStdString());
+        if (!decoded) {
+            writeError(arguments->key + " is not the Base64 of an Ed25519 public key (43 characters and \"=\")");
+            return exitUsage;
+        }
+        key = QByteArray::fromStdString(*decoded);
     }
     QByteArray info;
     if (platform::isHttpAddress(QString::fromUtf8(arguments->source))) {
@@ -159,6 +211,6 @@ int main(int argc, char* argv[])
         info = *local;
         writeEntry("outcome", "done");
     }
-    writeInfo(info, arguments->installed);
+    writeInfo(info, *arguments, key);
     return exitDone;
 }

@@ -1,11 +1,13 @@
 // corvella-sign keygen PRIVATE_KEY_FILE
-// corvella-sign sign PRIVATE_KEY_FILE INFO_FILE FILE...
+// corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
 // corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
 #include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
+#include "update/info/SignedInfoFile.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -35,15 +37,23 @@ constexpr int exitNotDone = 1;
 constexpr int exitUsage = 2;
 
 constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
-       corvella-sign sign PRIVATE_KEY_FILE INFO_FILE FILE...
+       corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
        corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
 keygen  writes a new private key to PRIVATE_KEY_FILE (never over an existing file) and prints the public key
-sign    writes the SHA-256 and size of each FILE and the signature into INFO_FILE; one FILE per update file of
-        INFO_FILE, in its order
-verify  checks INFO_FILE's signature, digest and size entries, and, given the FILEs, their digests and sizes;
-        PUBLIC_KEY is the Base64 of the public key or a file whose first line holds it
+sign    writes the product, the expiry date, the SHA-256 and size of each FILE and the signature into INFO_FILE;
+        one FILE per update file of INFO_FILE, in its order. TITLE is the title the program is looked up by
+        (Corvella); after DATE (month/day/year) the program refuses the file
+verify  checks INFO_FILE's signature, product, expiry, version, digest and size entries, and, given the FILEs,
+        their digests and sizes; PUBLIC_KEY is the Base64 of the public key or a file whose first line holds it
 )";
+
+// What `sign` writes besides the proofs of the files; the product is required.
+struct SignOptions
+{
+    std::optional<QByteArray> product;
+    std::optional<QByteArray> expires;
+};
 
 // Ends the command; its text goes to standard error.
 class Failure : public std::runtime_error
@@ -98,7 +108,7 @@ QByteArray counted(qsizetype count, const QByteArray& noun)
 
 // The update files the program downloads and checks. A redirecting info file's address is a page the program opens
 // in the browser: nothing is downloaded, so it has no digest.
-QList<InfoFileEntry> downloadedEntries(const QByteArray& info)
+QList<InfoFileEntry> downloadedEntries(const InfoFileValues& info)
 {
     if (readUpgradeMethod(info) == TacUpgradeMethod::umRedirectToURL)
         return {};
@@ -167,9 +177,12 @@ std::unique_ptr<Botan::Private_Key> loadPrivateKey(const QByteArray& keyPath)
     return key;
 }
 
-// The text without its digest and size entries and signature line, ending in a line end so that what is added starts a
-// line of its own. A lone CR ends a line too, as the update check reads it.
-QByteArray withoutProofs(const QByteArray& info, const QByteArray& lineEnd)
+// How the lines `sign` writes begin, in lower case.
+constexpr const char* SignedEntryStarts[] = {"#product=", "#expires=", "#sha256_", "#size_", "#sig="};
+
+// The text without the lines `sign` writes (product, expiry, digest and size entries, signature), ending in a line
+// end so that what is added starts a line of its own. A lone CR ends a line too, as the update check reads it.
+QByteArray withoutSignedEntries(const QByteArray& info, const QByteArray& lineEnd)
 {
     QByteArray kept;
     for (qsizetype start = 0; start < info.size();) {
@@ -180,7 +193,8 @@ QByteArray withoutProofs(const QByteArray& info, const QByteArray& lineEnd)
             end += info.mid(end, 2) == "\r\n" ? 2 : 1;
         const QByteArray line = info.mid(start, end - start);
         const QByteArray lowered = line.toLower();
-        if (!lowered.startsWith("#sha256_") && !lowered.startsWith("#size_") && !lowered.startsWith("#sig="))
+        if (!std::any_of(std::begin(SignedEntryStarts), std::end(SignedEntryStarts),
+                         [&lowered](const char* start) { return lowered.startsWith(start); }))
             kept += line;
         start = end;
     }
@@ -208,14 +222,61 @@ void replaceFile(const QByteArray& path, const QByteArray& bytes)
         throw Failure("cannot write " + path + ": " + file.errorString().toLocal8Bit());
 }
 
-void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QByteArray>& filePaths)
+// The program is looked up by its title before any "(", without blanks at its ends; a "#product=" entry ends at the
+// first control character. A title that breaks either rule could never name the program.
+void requireProductTitle(const QByteArray& title)
 {
+    if (title.isEmpty())
+        throw Failure("--product needs the title the program is looked up by, such as Corvella");
+    if (std::any_of(title.begin(), title.end(), [](char c) { return uchar(c) < 32 || c == 127; }))
+        throw Failure("--product holds a control character, which would end the \"#product=\" entry");
+    if (title.contains('('))
+        throw Failure("--product " + title + " holds a \"(\"; the program is looked up by its title before any \"(\"");
+    if (title.trimmed() != title)
+        throw Failure("--product \"" + title +
+                      "\" begins or ends with a blank; the program is looked up by its title without them");
+}
+
+// The date as the info file writes it, month/day/year with two-digit month and day.
+QByteArray expiryDate(const QByteArray& argument)
+{
+    const std::optional<QDate> date = readInfoFileDate(argument);
+    if (!date)
+        throw Failure("--expires " + argument + " is no date of the form month/day/year, such as 12/31/2025");
+    return date->toString(QStringLiteral("MM/dd/yyyy")).toLatin1();
+}
+
+// Why the update check would never count the file's version newer; nothing when it may.
+std::optional<QByteArray> versionFault(const InfoFileValues& info, const QByteArray& infoPath)
+{
+    const QByteArray version = info.value("version");
+    if (isNumericVersion(version))
+        return std::nullopt;
+    return infoPath +
+           (version.isEmpty() ? QByteArray(" announces no version") : " announces the version \"" + version + '"') +
+           ", not numbers joined by points such as 1.115: the update check never counts it newer";
+}
+
+QByteArray readInsideALine(const QByteArray& infoPath, const QByteArray& key)
+{
+    return infoPath + " holds \"#" + key + "=\" inside a line, where the update check would read it";
+}
+
+void sign(const SignOptions& options, const QByteArray& keyPath, const QByteArray& infoPath,
+          const QList<QByteArray>& filePaths)
+{
+    const QByteArray& product = *options.product;
+    requireProductTitle(product);
+    const std::optional<QByteArray> expires =
+        options.expires ? std::optional(expiryDate(*options.expires)) : std::nullopt;
     const std::unique_ptr<Botan::Private_Key> key = loadPrivateKey(keyPath);
     const QByteArray info = readFile(infoPath);
-    const QList<InfoFileEntry> entries = downloadedEntries(info);
+    const QList<InfoFileEntry> entries = downloadedEntries(InfoFileValues(info));
     requireOneFilePerEntry(infoPath, entries, filePaths);
     const QByteArray lineEnd = info.contains("\r\n") ? "\r\n" : "\n";
-    QByteArray text = withoutProofs(info, lineEnd);
+    QByteArray text = withoutSignedEntries(info, lineEnd) + "#product=" + product + lineEnd;
+    if (expires)
+        text += "#expires=" + *expires + lineEnd;
     QList<QByteArray> digests;
     QList<qint64> sizes;
     for (qsizetype index = 0; index < entries.size(); ++index) {
@@ -225,17 +286,27 @@ void sign(const QByteArray& keyPath, const QByteArray& infoPath, const QList<QBy
         text += '#' + sizeKeyOf(entries.at(index).key) + '=' + QByteArray::number(sizes.last()) + lineEnd;
     }
     // The first occurrence of an entry counts, wherever it stands; one inside a line would hide an entry added here.
-    const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(text);
+    const InfoFileValues written(text);
+    if (written.value("product") != product)
+        throw Failure(readInsideALine(infoPath, "product"));
+    if (written.value("expires") != expires.value_or(QByteArray()))
+        throw Failure(readInsideALine(infoPath, "expires"));
+    const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(written);
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const QByteArray& key = entries.at(index).key;
         if (signedEntries.at(index).digest != digests.at(index))
-            throw Failure(infoPath + " holds \"#" + digestKeyOf(key) +
-                          "=\" inside a line, where the update check would read it");
+            throw Failure(readInsideALine(infoPath, digestKeyOf(key)));
         if (signedEntries.at(index).size != sizes.at(index))
-            throw Failure(infoPath + " holds \"#" + sizeKeyOf(key) +
-                          "=\" inside a line, where the update check would read it");
+            throw Failure(readInsideALine(infoPath, sizeKeyOf(key)));
     }
+    if (isExpiredInfoFile(written, QDate::currentDate()))
+        throw Failure("--expires " + *expires + " has passed: the update check would refuse the file");
+    if (const std::optional<QByteArray> fault = versionFault(written, infoPath))
+        throw Failure(*fault);
     text += "#sig=" + signatureOf(*key, text) + lineEnd;
+    if (text.size() > kInfoFileSizeLimit)
+        throw Failure("signed, " + infoPath + " would hold " + QByteArray::number(text.size()) +
+                      " bytes, more than the " + QByteArray::number(kInfoFileSizeLimit) + " the update check reads");
     replaceFile(infoPath, text);
 }
 
@@ -271,12 +342,24 @@ bool isSha256Hex(const QByteArray& text)
 QList<QByteArray> verificationFaults(const QByteArray& publicKey, const QByteArray& infoPath,
                                      const QList<QByteArray>& filePaths)
 {
-    const QByteArray info = readFile(infoPath);
+    const QByteArray text = readFile(infoPath);
+    const InfoFileValues info(text);
     QList<QByteArray> faults;
-    if (!readInfoFileSignature(info))
+    if (text.size() > kInfoFileSizeLimit)
+        faults.append(infoPath + " holds " + QByteArray::number(text.size()) + " bytes, more than the " +
+                      QByteArray::number(kInfoFileSizeLimit) + " the update check reads");
+    if (!readInfoFileSignature(text))
         faults.append("missing signature: the last line of " + infoPath + " is no \"#sig=\" line");
-    else if (!isSignedInfoFile(info, publicKey))
+    else if (!isSignedInfoFile(text, publicKey))
         faults.append("bad signature: " + infoPath + " was changed after signing or signed with another key");
+    if (info.value("product").isEmpty())
+        faults.append("missing product entry (\"#product=\" and the title the program is looked up by)");
+    if (isExpiredInfoFile(info, QDate::currentDate()))
+        faults.append(readInfoFileDate(info.value("expires"))
+                          ? "expired: the \"#expires=\" date " + info.value("expires") + " has passed"
+                          : "the \"#expires=\" entry " + info.value("expires") + " is no date (month/day/year)");
+    if (const std::optional<QByteArray> fault = versionFault(info, infoPath))
+        faults.append(*fault);
     const QList<InfoFileEntry> entries = downloadedEntries(info);
     if (!filePaths.isEmpty())
         requireOneFilePerEntry(infoPath, entries, filePaths);
@@ -311,16 +394,51 @@ int verify(const QByteArray& publicKeyArgument, const QByteArray& infoPath, cons
     return exitDone;
 }
 
+// Takes `sign`'s options, wherever they stand, out of `arguments`; nothing when one is unknown, repeated or has no
+// value.
+std::optional<SignOptions> takeSignOptions(QList<QByteArray>& arguments)
+{
+    SignOptions options;
+    QList<QByteArray> operands;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QByteArray& argument = arguments.at(index);
+        if (!argument.startsWith("--")) {
+            operands.append(argument);
+            continue;
+        }
+        if (index + 1 == arguments.size())
+            return std::nullopt;
+        const QByteArray& value = arguments.at(++index);
+        if (argument == "--product" && !options.product) {
+            options.product = value;
+        } else if (argument == "--expires" && !options.expires) {
+            options.expires = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    arguments = operands;
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const QList<QByteArray> arguments(argv + 1, argv + argc);
+    QList<QByteArray> arguments(argv + 1, argv + argc);
     const QByteArray command = arguments.value(0);
+    const std::optional<SignOptions> signOptions =
+        command == "sign" ? takeSignOptions(arguments) : std::optional<SignOptions>();
     const bool usable = (command == "keygen" && arguments.size() == 2) ||
-                        ((command == "sign" || command == "verify") && arguments.size() >= 3);
+                        (command == "sign" && signOptions && arguments.size() >= 3) ||
+                        (command == "verify" && arguments.size() >= 3);
     if (!usable) {
         std::fputs(Usage, stderr);
+        return exitUsage;
+    }
+    // A file signed for no product is one the update check refuses.
+    if (signOptions && !signOptions->product) {
+        writeError("sign needs --product TITLE, the title the program is looked up by, such as Corvella");
         return exitUsage;
     }
     const QList<QByteArray> filePaths = arguments.mid(3);
@@ -328,7 +446,7 @@ int main(int argc, char* argv[])
         if (command == "keygen")
             keygen(arguments.at(1));
         else if (command == "sign")
-            sign(arguments.at(1), arguments.at(2), filePaths);
+            sign(*signOptions, arguments.at(1), arguments.at(2), filePaths);
         else
             return verify(arguments.at(1), arguments.at(2), filePaths);
     } catch (const std::exception& error) {

@@ -89,9 +89,9 @@ bool isChunked(const QNetworkReply& reply)
     return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
 }
 
-QString tooLargeForMemory()
+QString tooLargeForMemory(qint64 limit)
 {
-    return QStringLiteral("The answer is larger than %1 bytes").arg(TauCustomHTTP::kMemoryBodyLimit);
+    return QStringLiteral("The answer is larger than %1 bytes").arg(limit);
 }
 
 } // namespace
@@ -232,8 +232,8 @@ void TauCustomHTTP::handleHeaders()
     if (const std::optional<QString> refusal = sizeRefusal(m_announcedSize))
         return endBroken(*refusal);
     if (m_activeFileName.isEmpty()) {
-        if (m_announcedSize > kMemoryBodyLimit)
-            return endBroken(tooLargeForMemory());
+        if (m_announcedSize > m_memoryBodyLimit)
+            return endBroken(tooLargeForMemory(m_memoryBodyLimit));
     } else if (const Result created = m_file.create(systemPath(m_activeFileName), m_hiddenOutputFile); !created) {
         return endBroken(fileRefusal("create", m_activeFileName, created.reason()));
     }
@@ -285,8 +285,8 @@ void TauCustomHTTP::readBody()
         if (const std::optional<QString> refusal = sizeRefusal(m_bytesRead + block.size()))
             return endBroken(*refusal);
         if (m_activeFileName.isEmpty()) {
-            if (m_body.size() + block.size() > kMemoryBodyLimit)
-                return endBroken(tooLargeForMemory());
+            if (m_body.size() + block.size() > m_memoryBodyLimit)
+                return endBroken(tooLargeForMemory(m_memoryBodyLimit));
             m_body += block;
         } else if (const Result written = m_file.write(block.constData(), std::size_t(block.size())); !written) {
             return endBroken(fileRefusal("write", m_activeFileName, written.reason()));

@@ -45,7 +45,8 @@ class TauCustomHTTP : public QObject
     Q_OBJECT
 
 public:
-    // A body kept in memory may not be longer; a longer one breaks the transfer.
+    // A body kept in memory may not be longer than the limit set for it, at first this; a longer one breaks the
+    // transfer.
     static constexpr qint64 kMemoryBodyLimit = 1024 * 1024;
 
     explicit TauCustomHTTP(QObject* parent = nullptr);
@@ -90,6 +91,8 @@ public:
     // A server that sends nothing for this long ends the transfer: as no answer before the headers, as broken after.
     std::chrono::milliseconds SilenceTimeout() const { return m_silenceTimeout; }
     void setSilenceTimeout(std::chrono::milliseconds timeout) { m_silenceTimeout = timeout; }
+
+    void setMemoryBodyLimit(qint64 bytes) { m_memoryBodyLimit = bytes; }
 
     // At most this many bytes of body for a transfer into a file; an answer that announces or sends more is broken.
     // 0: no limit.
@@ -175,6 +178,7 @@ private:
     TauHTTPProxy m_proxy;
     int m_bufferSize = 4096;
     std::chrono::milliseconds m_silenceTimeout = std::chrono::seconds(30);
+    qint64 m_memoryBodyLimit = kMemoryBodyLimit;
     qint64 m_maximumFileSize = 0;
     std::chrono::milliseconds m_bodyDeadline{0};
 

@@ -13,11 +13,16 @@ namespace corvella {
 
 namespace {
 
+// Decimal digits, at least one, and nothing else.
+bool isDecimalDigits(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A size in bytes: decimal digits only, without a leading zero unless it is 0, small enough for any file.
 std::optional<qint64> readSize(QByteArrayView text)
 {
-    if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == '0') ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() > 15 || (text.size() > 1 && text.front() == '0') || !isDecimalDigits(text))
         return std::nullopt;
     return text.toByteArray().toLongLong();
 }
@@ -54,54 +59,12 @@ QList<QByteArray> versionParts(const QByteArray& version)
     return parts;
 }
 
-// Month/day/year, or nothing when a "/" is missing, a part is no number or the date does not exist.
-std::optional<QDate> readDate(QByteArrayView text)
-{
-    const qsizetype first = text.indexOf('/');
-    const qsizetype second = first < 0 ? -1 : text.sliced(first + 1).indexOf('/');
-    if (second < 0)
-        return std::nullopt;
-    const std::optional<int> month = toInteger(text.first(first));
-    const std::optional<int> day = toInteger(text.sliced(first + 1, second));
-    const std::optional<int> year = toInteger(text.sliced(first + 1 + second + 1));
-    // Years outside 1..9999 are no calendar date an info file can mean.
-    if (!month || !day || !year || *year < 1 || *year > 9999 || !QDate::isValid(*year, *month, *day))
-        return std::nullopt;
-    return QDate(*year, *month, *day);
-}
-
 int sign(int value)
 {
     return (value > 0) - (value < 0);
 }
 
-// ReadInfoValue on a text already lower-cased once, for callers that look up many keys.
-// ASCII lower-casing keeps every byte in its place, so a position found in `lowered` holds for `info`.
-QByteArray readValue(const QByteArray& info, const QByteArray& lowered, const QByteArray& key, bool multiLine)
-{
-    const QByteArray pattern = '#' + key.toLower() + (multiLine ? "={" : "=");
-    const qsizetype found = lowered.indexOf(pattern);
-    if (found < 0)
-        return {};
-    const qsizetype start = found + pattern.size();
-    qsizetype end = start;
-    if (multiLine) {
-        end = info.indexOf('}', start);
-        if (end < 0)
-            end = info.size();
-    } else {
-        while (end < info.size() && uchar(info.at(end)) >= 32)
-            ++end;
-    }
-    return info.mid(start, end - start);
-}
-
 } // namespace
-
-QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool multiLine)
-{
-    return readValue(info, info.toLower(), key, multiLine);
-}
 
 QByteArray digestKeyOf(const QByteArray& key)
 {
@@ -113,29 +76,27 @@ QByteArray sizeKeyOf(const QByteArray& key)
     return "size_" + key;
 }
 
-QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info)
+QList<InfoFileEntry> formUpgradeFileEntries(const InfoFileValues& info)
 {
-    const QByteArray lowered = info.toLower();
     QList<InfoFileEntry> files;
     const auto add = [&](const QByteArray& key, const QByteArray& address) {
-        files.append({key, address, readValue(info, lowered, digestKeyOf(key), false).toLower(),
-                      readSize(readValue(info, lowered, sizeKeyOf(key), false))});
+        files.append({key, address, info.value(digestKeyOf(key)).toLower(), readSize(info.value(sizeKeyOf(key)))});
     };
     for (const char* key : {"url", "url0"}) {
-        const QByteArray value = readValue(info, lowered, key, false);
+        const QByteArray value = info.value(key);
         if (!value.isEmpty())
             add(key, value);
     }
     for (;;) {
         const QByteArray key = "url" + QByteArray::number(files.size() + 1);
-        const QByteArray value = readValue(info, lowered, key, false);
+        const QByteArray value = info.value(key);
         if (value.isEmpty())
             return files;
         add(key, value);
     }
 }
 
-QList<QByteArray> formUpgradeFiles(const QByteArray& info)
+QList<QByteArray> formUpgradeFiles(const InfoFileValues& info)
 {
     QList<QByteArray> files;
     for (const InfoFileEntry& entry : formUpgradeFileEntries(info))
@@ -167,9 +128,9 @@ bool isSignedInfoFile(const QByteArray& info, const QByteArray& publicKey)
     return bytes && isValidSignature(publicKey.toStdString(), signature->signedBytes.toStdString(), *bytes);
 }
 
-TacUpgradeMethod readUpgradeMethod(const QByteArray& info)
+TacUpgradeMethod readUpgradeMethod(const InfoFileValues& info)
 {
-    const QByteArray method = ReadInfoValue(info, "method");
+    const QByteArray method = info.value("method");
     if (method.startsWith('1'))
         return TacUpgradeMethod::umUseExternalSetup;
     if (method.startsWith('2'))
@@ -193,20 +154,46 @@ int CompareVersions(const QByteArray& announced, const QByteArray& installed)
     return 0;
 }
 
-QDate ParseVersionDate(const QByteArray& text)
+bool isNumericVersion(const QByteArray& version)
 {
-    return readDate(text).value_or(QDate::currentDate());
+    const QList<QByteArray> parts = version.split('.');
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const QByteArray& part) { return isDecimalDigits(part) && toInteger(part); });
 }
 
-bool IsNewerVersion(const QByteArray& info, TauAutoUpgraderVersionControl versionControl,
-                    const QByteArray& versionNumber, const QByteArray& versionDate)
+std::optional<QDate> readInfoFileDate(QByteArrayView text)
 {
-    if (versionControl == TauAutoUpgraderVersionControl::byNumber)
-        return CompareVersions(ReadInfoValue(info, "version"), versionNumber) > 0;
+    const qsizetype first = text.indexOf('/');
+    const qsizetype second = first < 0 ? -1 : text.sliced(first + 1).indexOf('/');
+    if (second < 0)
+        return std::nullopt;
+    const std::optional<int> month = toInteger(text.first(first));
+    const std::optional<int> day = toInteger(text.sliced(first + 1, second));
+    const std::optional<int> year = toInteger(text.sliced(first + 1 + second + 1));
+    // Years outside 1..9999 are no calendar date an info file can mean.
+    if (!month || !day || !year || *year < 1 || *year > 9999 || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    return QDate(*year, *month, *day);
+}
+
+QDate ParseVersionDate(const QByteArray& text)
+{
+    return readInfoFileDate(text).value_or(QDate::currentDate());
+}
+
+bool IsNewerVersion(const InfoFileValues& info, TauAutoUpgraderVersionControl versionControl,
+                    const QByteArray& versionNumber, const QByteArray& versionDate, AnnouncedVersions announced)
+{
+    if (versionControl == TauAutoUpgraderVersionControl::byNumber) {
+        const QByteArray version = info.value("version");
+        if (announced == AnnouncedVersions::numericOnly && !isNumericVersion(version))
+            return false;
+        return CompareVersions(version, versionNumber) > 0;
+    }
     // Read as today, a missing or unreadable announced date would be newer than any installed build on every check
     // and offer the same update again and again; so it announces nothing.
-    const std::optional<QDate> announced = readDate(ReadInfoValue(info, "date"));
-    return announced && ParseVersionDate(versionDate) < *announced;
+    const std::optional<QDate> announcedDate = readInfoFileDate(info.value("date"));
+    return announcedDate && ParseVersionDate(versionDate) < *announcedDate;
 }
 
 } // namespace corvella

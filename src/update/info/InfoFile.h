@@ -1,6 +1,9 @@
 #pragma once
 
+#include "update/info/InfoFileValues.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 
@@ -14,12 +17,11 @@ enum class TauAutoUpgraderVersionControl { byNumber, byDate };
 // How an update is installed, as the info file's "method" entry announces it.
 enum class TacUpgradeMethod { umSelfUpgrade = 0, umUseExternalSetup = 1, umRedirectToURL = 2 };
 
-// The value of the first "#key=" in `info` (keys without regard to case), empty when absent. A single-line value
-// ends before the first control character; the multi-line form reads "#key={" up to the first "}" or the end.
-QByteArray ReadInfoValue(const QByteArray& info, const QByteArray& key, bool multiLine = false);
+// The largest info file the program reads; a longer answer breaks the check.
+inline constexpr qint64 kInfoFileSizeLimit = 1024 * 1024;
 
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
-QList<QByteArray> formUpgradeFiles(const QByteArray& info);
+QList<QByteArray> formUpgradeFiles(const InfoFileValues& info);
 
 // One update file: the key that names it ("url", "url0", "url1", ...), its address, the SHA-256 its digest entry
 // ("sha256_" and the key) announces, in lower case (empty when there is none), and the size in bytes its size entry
@@ -32,7 +34,7 @@ struct InfoFileEntry
     std::optional<qint64> size;
 };
 // The files of formUpgradeFiles with their keys and digests.
-QList<InfoFileEntry> formUpgradeFileEntries(const QByteArray& info);
+QList<InfoFileEntry> formUpgradeFileEntries(const InfoFileValues& info);
 
 // The key of the digest entry of the file named by `key`: "sha256_" and the key.
 QByteArray digestKeyOf(const QByteArray& key);
@@ -52,15 +54,27 @@ std::optional<InfoFileSignature> readInfoFileSignature(const QByteArray& info);
 bool isSignedInfoFile(const QByteArray& info, const QByteArray& publicKey);
 
 // The "method" entry read by its first character; anything else, or none, is a self-upgrade.
-TacUpgradeMethod readUpgradeMethod(const QByteArray& info);
+TacUpgradeMethod readUpgradeMethod(const InfoFileValues& info);
 
 // Positive when `announced` is the later version, 0 when equal, negative otherwise.
 int CompareVersions(const QByteArray& announced, const QByteArray& installed);
 
+// Whether every part of the version, between its points, is a number of decimal digits that CompareVersions compares
+// as a number.
+bool isNumericVersion(const QByteArray& version);
+
+// A month/day/year text as a date, as an info file writes its dates; nothing when a "/" is missing, a part is no
+// number or the date does not exist.
+std::optional<QDate> readInfoFileDate(QByteArrayView text);
+
 // A month/day/year text as a date; today's date when it cannot be read.
 QDate ParseVersionDate(const QByteArray& text);
 
-bool IsNewerVersion(const QByteArray& info, TauAutoUpgraderVersionControl versionControl,
-                    const QByteArray& versionNumber, const QByteArray& versionDate);
+// Which announced versions may count as newer by number: any text, or only a numeric version. A signed update takes
+// only the latter: compared as whole texts, "1.99b" would come after 1.114 and put an older build back.
+enum class AnnouncedVersions { anyText, numericOnly };
+
+bool IsNewerVersion(const InfoFileValues& info, TauAutoUpgraderVersionControl versionControl,
+                    const QByteArray& versionNumber, const QByteArray& versionDate, AnnouncedVersions announced);
 
 } // namespace corvella
