@@ -31,6 +31,20 @@ void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel)
     form->setFixedSize(form->width(), bottomPanel->geometry().bottom() + 1);
 }
 
+void growToContents(QWidget* form, QWidget* box)
+{
+    const int lack = box->minimumSizeHint().height() - box->height();
+    if (lack <= 0)
+        return;
+    const int boxBottom = box->geometry().bottom();
+    for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->y() > boxBottom)
+            control->move(control->x(), control->y() + lack);
+    }
+    box->resize(box->width(), box->height() + lack);
+    form->resize(form->width(), form->height() + lack);
+}
+
 void fixAndCentre(QWidget* form)
 {
     form->setFixedSize(form->size());

@@ -15,6 +15,10 @@ void setFontPixels(QWidget* widget, int pixels);
 // with the panel, so that a long text pushes the buttons down instead of running under them.
 void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel);
 
+// The box at least as tall as its contents need, for the title and frame the style gives it and the form's font; the
+// form's controls below the box move down and the form's bottom with them.
+void growToContents(QWidget* form, QWidget* box);
+
 // Fixed at its present size and centred on its screen.
 void fixAndCentre(QWidget* form);
 

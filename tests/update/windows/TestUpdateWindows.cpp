@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +118,24 @@ struct QuestionSeen
     }
 };
 
+// A style whose boxes give their titles far more room than the usual styles do.
+class TallBoxTitles final : public QProxyStyle
+{
+public:
+    static constexpr int kExtra = 30;
+
+    TallBoxTitles() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxContents)
+            rect.setTop(rect.top() + kExtra);
+        return rect;
+    }
+};
+
 } // namespace
 
 class TestUpdateWindows : public QObject
@@ -136,6 +157,8 @@ private Q_SLOTS:
     void wizardTexts_data();
     void wizardTexts();
     void wizardShowsProgress();
+    void wizardTextsSitInsideTheirBoxes_data();
+    void wizardTextsSitInsideTheirBoxes();
     void wizardPictureAndStayOnTop_data();
     void wizardPictureAndStayOnTop();
     void closingWizardAsksToAbort_data();
@@ -393,6 +416,62 @@ void TestUpdateWindows::wizardShowsProgress()
     QTest::keyClick(address, Qt::Key_Backspace);
     QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(address->text(), "https://updates.example/corvella.bin");
+}
+
+void TestUpdateWindows::wizardTextsSitInsideTheirBoxes_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("language");
+    for (const QString style : {"Fusion", "Windows", "tall box titles"}) {
+        QTest::addRow("%s, English", qPrintable(style)) << style << int(wlEnglish);
+        QTest::addRow("%s, German", qPrintable(style)) << style << int(wlGerman);
+    }
+}
+
+// Each box's title and frame run around its texts, address and bar, never through them, whatever room the style
+// gives the boxes' titles and frames; a box the style leaves too little room grows, and what lies below it moves down.
+// The test runs once more on a screen scaled twice over.
+void TestUpdateWindows::wizardTextsSitInsideTheirBoxes()
+{
+    QFETCH(QString, style);
+    QFETCH(int, language);
+    const QString styleBefore = QApplication::style()->name();
+    if (style == QLatin1String("tall box titles"))
+        QApplication::setStyle(new TallBoxTitles);
+    else
+        QApplication::setStyle(style);
+    const auto restoreStyle = qScopeGuard([&styleBefore] { QApplication::setStyle(styleBefore); });
+    SetWizardLanguage(TauAutoUpgraderLanguage(language));
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    m_windows.SetWizardFile(QStringLiteral("https://updates.example/corvella.bin"),
+                            FmtLoadMsg(msgDownloadingOf, {1, 1}));
+    m_windows.SetWizardFileSize(FmtLoadMsg(msgFileSize, {1.5}));
+    m_windows.SetWizardProgress(40, 40, FmtLoadMsg(msgTransferRate, {3.0}), FmtLoadMsg(msgTimeLeft, {0, 0, 7}));
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+
+    for (const char* name : {"LCurrentFile", "LAllFiles"}) {
+        const auto* box = part<QGroupBox>(wizard, name);
+        const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!controls.isEmpty());
+        for (const QWidget* control : controls) {
+            const QString which = QLatin1String(name) + '/' + control->objectName();
+            const QRect area = control->geometry();
+            QVERIFY2(box->contentsRect().contains(area), qPrintable(which));
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(which));
+                QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(which));
+            }
+            for (const QWidget* other : controls)
+                QVERIFY2(other == control || !other->geometry().intersects(area),
+                         qPrintable(which + " covers " + other->objectName()));
+        }
+    }
+    const QList<const char*> column{"LCurrentFile", "LAllFiles", "Bevel1", "CancelBtn"};
+    for (qsizetype index = 1; index < column.size(); ++index)
+        QVERIFY2(geometryOf(wizard, column[index - 1]).bottom() < geometryOf(wizard, column[index]).top(),
+                 column[index]);
+    QVERIFY(wizard->rect().contains(geometryOf(wizard, "CancelBtn")));
 }
 
 void TestUpdateWindows::wizardPictureAndStayOnTop_data()
