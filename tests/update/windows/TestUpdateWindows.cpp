@@ -14,9 +14,13 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QtMath>
 
 #include <functional>
 
@@ -92,10 +96,15 @@ struct QuestionSeen
     // Caption, Yes and Later.
     QStringList frame;
     QString text;
-    Qt::TextFormat format = Qt::AutoText;
     QSize size;
-    QRect label, panel, yesButton, laterButton;
+    QRect message, panel, yesButton, laterButton;
+    // The height of the whole text, wrapped at the width it is shown in.
     int textHeight = 0;
+    bool scrolls = false;
+    // Each line fits the width the text is shown in, and scrolled to its end the text shows its last character.
+    bool everyLineFits = false;
+    bool endShown = false;
+    bool frameOnScreen = false;
     bool onTop = false;
     bool yesIsDefault = false;
 
@@ -105,14 +114,20 @@ struct QuestionSeen
             return;
         frame = QStringList{window->windowTitle(), part<QPushButton>(window, "YesBtn")->text(),
                             part<QPushButton>(window, "LaterBtn")->text()};
-        text = textOf(window, "Label1");
-        format = part<QLabel>(window, "Label1")->textFormat();
+        auto* shown = part<QTextEdit>(window, "Message");
+        text = shown->toPlainText();
         size = window->size();
-        label = geometryOf(window, "Label1");
+        message = shown->geometry();
         panel = geometryOf(window, "BottomPanel");
         yesButton = geometryOf(window, "YesBtn");
         laterButton = geometryOf(window, "LaterBtn");
-        textHeight = part(window, "Label1")->heightForWidth(label.width());
+        textHeight = qCeil(shown->document()->size().height());
+        scrolls = shown->verticalScrollBar()->maximum() > 0;
+        everyLineFits = shown->document()->idealWidth() <= shown->viewport()->width();
+        shown->moveCursor(QTextCursor::End);
+        shown->ensureCursorVisible();
+        endShown = shown->viewport()->rect().contains(shown->cursorRect());
+        frameOnScreen = window->screen()->availableGeometry().contains(window->frameGeometry());
         onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         yesIsDefault = part<QPushButton>(window, "YesBtn")->isDefault();
     }
@@ -150,6 +165,8 @@ private Q_SLOTS:
     void question_data();
     void question();
     void longMessageMakesQuestionTaller();
+    void questionFitsTheScreen_data();
+    void questionFitsTheScreen();
     void questionAnswer_data();
     void questionAnswer();
     void closeUpgradeWindowsFreesBothAndAsksNothing();
@@ -270,15 +287,15 @@ void TestUpdateWindows::question()
     QVERIFY(!m_windows.AskUpgrade(message));
 
     QTEST(seen.text, "text");
-    QCOMPARE(seen.format, Qt::PlainText);
     QTEST(seen.frame, "frame");
     QVERIFY(seen.onTop);
     QVERIFY(seen.yesIsDefault);
-    // The label as wide as the window leaves it and as tall as its wrapped text, the buttons' panel right below it
+    // The text as wide as the window leaves it and as tall as its wrapped lines, the buttons' panel right below it
     // and the window ending with the panel.
     QCOMPARE(seen.size.width(), 330);
-    QCOMPARE(seen.label, QRect(53, 5, 330 - 53 - 11, seen.textHeight));
-    QCOMPARE(seen.panel, QRect(0, seen.label.bottom() + 1, 330, 45));
+    QCOMPARE(seen.message, QRect(53, 5, 330 - 53 - 11, seen.textHeight));
+    QVERIFY(!seen.scrolls);
+    QCOMPARE(seen.panel, QRect(0, seen.message.bottom() + 1, 330, 45));
     QCOMPARE(seen.size.height(), seen.panel.bottom() + 1);
     QCOMPARE(seen.yesButton, QRect(86, 13, 75, 23));
     QCOMPARE(seen.laterButton, QRect(175, 13, 75, 23));
@@ -302,7 +319,39 @@ void TestUpdateWindows::longMessageMakesQuestionTaller()
     QCOMPARE(longOne.size.height() - shortOne.size.height(), longOne.textHeight - shortOne.textHeight);
     // The buttons move down with the panel, below the whole text.
     QCOMPARE(longOne.panel.bottom() + 1, longOne.size.height());
-    QVERIFY(longOne.yesButton.translated(longOne.panel.topLeft()).top() > longOne.label.bottom());
+    QVERIFY(longOne.yesButton.translated(longOne.panel.topLeft()).top() > longOne.message.bottom());
+}
+
+void TestUpdateWindows::questionFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("message");
+    QStringList lines;
+    for (int line = 1; line <= 5000; ++line)
+        lines.append(QStringLiteral("Line %1 of what is new.").arg(line));
+    QTest::newRow("5,000 lines") << lines.join(u'\n');
+    QTest::newRow("a line of 3,000 characters without a space") << QString(3000, u'x');
+    QTest::newRow("a line of 3,000 characters in words") << QStringLiteral("Faster splitting. ").repeated(167);
+}
+
+// However long the message, the window and its frame stay on the screen with the buttons below the text, and the
+// text scrolls and wraps so that every part of it can be read.
+void TestUpdateWindows::questionFitsTheScreen()
+{
+    QFETCH(QString, message);
+    QuestionSeen seen;
+    answerNextDialog([&seen](QWidget* window) {
+        seen = QuestionSeen(window);
+        act(window, "YesBtn");
+    });
+    QVERIFY(m_windows.AskUpgrade(message));
+
+    QVERIFY(seen.frameOnScreen);
+    QVERIFY(seen.text.contains(message));
+    QVERIFY(seen.scrolls);
+    QVERIFY(seen.everyLineFits);
+    QVERIFY(seen.endShown);
+    QCOMPARE(seen.panel, QRect(0, seen.message.bottom() + 1, 330, 45));
+    QCOMPARE(seen.size.height(), seen.panel.bottom() + 1);
 }
 
 void TestUpdateWindows::questionAnswer_data()
