@@ -1,7 +1,9 @@
 // The update check's three windows, driven as a user would: the upgrade question, the download wizard and the password
 // window. Modal windows are answered from code queued before they open; message boxes are scripted.
 #include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/LongWork.h"
 #include "support/AnswerNextDialog.h"
+#include "support/EventSpy.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
 #include "update/windows/UpdateWindows.h"
@@ -23,6 +25,7 @@
 #include <QtMath>
 
 #include <functional>
+#include <optional>
 
 using namespace corvella;
 using Button = platform::MessageBox::Button;
@@ -71,11 +74,11 @@ void act(QWidget* window, const QString& how)
         window->findChild<QPushButton*>(how)->click();
 }
 
-// A message box through which the engine frees the windows while the user is being asked.
-class FreeingMessageBox final : public platform::MessageBox
+// A message box that runs `meanwhile` while the user is being asked, and is answered Yes.
+class CallingMessageBox final : public platform::MessageBox
 {
 public:
-    explicit FreeingMessageBox(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile)) {}
+    explicit CallingMessageBox(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile)) {}
 
 protected:
     Button showBox(const QString&, Buttons, Button, Icon, const QString&) override
@@ -195,6 +198,9 @@ private Q_SLOTS:
 
     void messageBoxes();
     void browserThenShell();
+
+    void modalWindowsWaitForLongWork_data();
+    void modalWindowsWaitForLongWork();
 
 private:
     QWidget* showWizard(const TauAutoUpgraderWizard& settings = {});
@@ -700,7 +706,8 @@ void TestUpdateWindows::engineFreesWizardWhileAsking()
     QWidget* wizard = showWizard();
     QVERIFY(wizard);
     {
-        FreeingMessageBox box([this] { m_windows.CloseUpgradeWindows(); });
+        // The engine frees the windows while the user is being asked.
+        CallingMessageBox box([this] { m_windows.CloseUpgradeWindows(); });
         wizard->close();
         QCoreApplication::processEvents();
     }
@@ -849,6 +856,77 @@ void TestUpdateWindows::browserThenShell()
     QCOMPARE(opened.at(0).way, platform::UrlOpener::BrowserProgram);
     QCOMPARE(opened.at(1).way, platform::UrlOpener::Shell);
     QCOMPARE(opened.at(1).url, std::string("http://corvella.example/download"));
+}
+
+// ---- long work under way
+
+void TestUpdateWindows::modalWindowsWaitForLongWork_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("programEnds");
+    for (const QString window : {"upgrade question", "password window", "error", "information", "skip question"}) {
+        QTest::addRow("%s, work ends", qPrintable(window)) << window << false;
+        QTest::addRow("%s, program ends", qPrintable(window)) << window << true;
+    }
+}
+
+// Shown while long work runs, a modal window could not be answered, and it would keep the user from the work's
+// Cancel: each waits for the work to end, shows then and takes the user's answer. When the program is told to end
+// first, it never shows, and a question answers as cancelled. The windows are asked for from the program's own event
+// loop, as the engine asks for them.
+void TestUpdateWindows::modalWindowsWaitForLongWork()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, programEnds);
+    std::optional<platform::LongWork> work(std::in_place);
+    // Whether long work still ran, for each window shown.
+    QList<bool> shownDuringWork;
+    const EventSpy forms([&](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::Show ||
+            (watched->objectName() != kQuestionName && watched->objectName() != kPasswordName))
+            return;
+        shownDuringWork.append(work.has_value());
+        auto* form = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, form, [form] { act(form, form->objectName() == kQuestionName ? "YesBtn" : "OKBtn"); });
+    });
+    const CallingMessageBox boxes([&] { shownDuringWork.append(work.has_value()); });
+    // The answer of a question; nothing for a message.
+    const auto ask = [&]() -> std::optional<bool> {
+        if (window == "upgrade question")
+            return m_windows.AskUpgrade(QStringLiteral("Fixes."));
+        if (window == "password window")
+            return m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann")).has_value();
+        if (window == "skip question")
+            return m_windows.AskSkipFile(QStringLiteral("Skip it?"), QStringLiteral("Error #404"));
+        if (window == "error")
+            m_windows.ShowError(QStringLiteral("The disk is full."));
+        else
+            m_windows.ShowInformation(QStringLiteral("Run the setup."), QStringLiteral("Setup"));
+        return std::nullopt;
+    };
+
+    std::optional<bool> answer;
+    bool returned = false;
+    // Whatever of the script is left undone goes with the test.
+    const QObject script;
+    QTimer::singleShot(0, &script, [&] {
+        QTimer::singleShot(0, &script, [&] {
+            if (programEnds)
+                QCoreApplication::exit(0);
+            else
+                work.reset();
+        });
+        answer = ask();
+        returned = true;
+        if (!programEnds)
+            QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+
+    QVERIFY(returned);
+    QCOMPARE(shownDuringWork, programEnds ? QList<bool>() : QList<bool>{false});
+    if (answer)
+        QCOMPARE(*answer, !programEnds);
 }
 
 QTEST_MAIN(TestUpdateWindows)
