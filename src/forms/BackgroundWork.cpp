@@ -3,6 +3,7 @@
 #include "forms/InputBlocker.h"
 #include "forms/ProgressDialog.h"
 #include "forms/SharedProgress.h"
+#include "platform/desktop/LongWork.h"
 #include "splitter/SplitErrors.h"
 
 #include <QEventLoop>
@@ -25,6 +26,7 @@ WorkEnd runInBackground(QWidget* window, const QString& activity, const std::fun
             end = {WorkEnd::Outcome::Failed, std::current_exception()};
         }
     }));
+    platform::LongWork longWork;
     ProgressDialog dialog(window, activity, progress);
     auto blocker = std::make_unique<InputBlocker>(dialog.window());
 
@@ -32,10 +34,12 @@ WorkEnd runInBackground(QWidget* window, const QString& activity, const std::fun
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, [&] {
         ended = true;
-        // This loop may be waiting under another one, a question some other part of the program asked meanwhile:
-        // that question takes input from now on.
+        // This loop may be waiting under another one, a question some other part of the program asked meanwhile, or
+        // a question's wait for the end of the work: from now on that question shows, without the hourglass, and
+        // takes input.
         dialog.close();
         blocker.reset();
+        longWork.end();
         loop.quit();
     });
     worker->start();

@@ -30,7 +30,8 @@ struct WorkEnd
 
 // Runs `work` on a worker thread and returns once the worker has ended; what the work raises comes back in the
 // result, to be raised on the main thread. Meanwhile the main thread goes on handling events, the progress dialog
-// shows over `window` when the work lasts, and the application takes no input but the dialog's.
+// shows over `window` when the work lasts, and the application takes no input but the dialog's: it is long work
+// (platform::LongWork), under the hourglass until the worker ends.
 WorkEnd runInBackground(QWidget* window, const QString& activity, const std::function<void(ProgressSink&)>& work);
 
 } // namespace corvella

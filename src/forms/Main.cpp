@@ -8,7 +8,6 @@
 #include "links/MyLinks.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/Beep.h"
-#include "platform/desktop/BusyCursor.h"
 #include "platform/desktop/ExceptionHandling.h"
 #include "platform/desktop/FileDialog.h"
 #include "platform/desktop/MessageBox.h"
@@ -229,10 +228,7 @@ bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelled
                                const std::function<void(ProgressSink&)>& work, const std::function<void()>& handBack)
 {
     // The cursor and the dialog go before any message: nothing the user is told appears under the hourglass.
-    const WorkEnd end = [&] {
-        const platform::BusyCursor busy;
-        return runInBackground(this, activity, work);
-    }();
+    const WorkEnd end = runInBackground(this, activity, work);
     if (handBack)
         handBack();
     if (end.outcome == WorkEnd::Outcome::Failed)

@@ -3,10 +3,11 @@
 #include "forms/SourceListView.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/DirectoryEdit.h"
-#include "platform/system/FileKind.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
+#include "support/EndlessSource.h"
+#include "support/EventSpy.h"
 #include "support/FileContent.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
@@ -26,12 +27,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace corvella;
@@ -54,26 +53,6 @@ QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// Calls back for every event the application delivers, while it lives.
-class EventSpy : public QObject
-{
-public:
-    explicit EventSpy(std::function<void(QObject*, QEvent*)> seen) : m_seen(std::move(seen))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        m_seen(watched, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject*, QEvent*)> m_seen;
-};
 
 // Notes when the progress dialog appears and answers it right then as told.
 class ProgressDialogWatcher
@@ -116,72 +95,6 @@ private:
     QElapsedTimer m_clock;
     QList<qint64> m_appearances;
     EventSpy m_spy;
-};
-
-// A source that does not end: a pipe fed by a thread of its own, so that counting or splitting it lasts until it is
-// cancelled. Each reader that opens it gets a fresh stream of lines. The window, which turns pipes away, takes it for a
-// regular file while it lives.
-class EndlessSource
-{
-public:
-    static constexpr QByteArrayView kLine = "someone@example.com\n";
-
-    explicit EndlessSource(const QString& path) : m_path(QFile::encodeName(path))
-    {
-        if (::mkfifo(m_path.constData(), 0600) == 0)
-            m_writer = std::thread([this] { feed(); });
-    }
-
-    ~EndlessSource()
-    {
-        if (!m_writer.joinable())
-            return;
-        m_stop = true;
-        // A writer still waiting for a reader gets one that leaves at once.
-        while (!m_finished) {
-            const int reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
-            if (reader >= 0)
-                ::close(reader);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        m_writer.join();
-    }
-
-    bool isReady() const { return m_writer.joinable(); }
-
-private:
-    class PassedOffAsRegular final : public platform::FileKinds
-    {
-    public:
-        explicit PassedOffAsRegular(std::string path) : m_path(std::move(path)) {}
-        platform::FileKind kindOf(const std::string& path) const override
-        {
-            return path == m_path ? platform::FileKind::Regular : FileKinds::kindOf(path);
-        }
-
-    private:
-        std::string m_path;
-        Override m_override{*this};
-    };
-
-    void feed()
-    {
-        const QByteArray lines = kLine.toByteArray().repeated(1000);
-        while (!m_stop) {
-            const int writer = ::open(m_path.constData(), O_WRONLY);
-            // Paced, so that the work done before the cancel stays small.
-            while (!m_stop && ::write(writer, lines.constData(), lines.size()) > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            ::close(writer);
-        }
-        m_finished = true;
-    }
-
-    QByteArray m_path;
-    const PassedOffAsRegular m_passedOff{m_path.toStdString()};
-    std::atomic<bool> m_stop = false;
-    std::atomic<bool> m_finished = false;
-    std::thread m_writer;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 class QDialog;
 class QLabel;
+class QTextEdit;
 class QWidget;
 
 namespace corvella {
@@ -15,7 +16,17 @@ void setFontPixels(QWidget* widget, int pixels);
 // with the panel, so that a long text pushes the buttons down instead of running under them.
 void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel);
 
-// Fixed at its present size and centred on its screen.
+// The text as tall as its wrapped lines, but no taller than leaves the form, panel and frame included, room on the
+// available part of its screen: a longer text scrolls. The bottom panel and the client area as fitHeightToLabel puts
+// them.
+void fitHeightToText(QWidget* form, QTextEdit* text, QWidget* bottomPanel);
+
+// The box at least as tall as its contents need, for the title and frame the style gives it and the form's font; the
+// form's controls below the box move down and the form's bottom with them.
+void growToContents(QWidget* form, QWidget* box);
+
+// Fixed at its present size and centred, with its frame, on the available part of its screen; a form larger than
+// that keeps the top left corner of its frame on the screen.
 void fixAndCentre(QWidget* form);
 
 } // namespace corvella

@@ -1,6 +1,7 @@
 #include "update/windows/UpdateWindows.h"
 
 #include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/LongWork.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/UrlOpener.h"
 #include "protect/StringHelpers.h"
@@ -50,6 +51,8 @@ UpdateWindows::~UpdateWindows()
 
 bool UpdateWindows::AskUpgrade(const QString& message)
 {
+    if (!platform::LongWork::waitUntilNoneRuns())
+        return false;
     QString title = platform::applicationTitle();
     if (title.contains(kPlaceholderTitle))
         title = kGenericTitle.toString();
@@ -112,6 +115,8 @@ bool UpdateWindows::WaitForWizardClosed()
 
 std::optional<HttpCredentials> UpdateWindows::AskPassword(const QString& fileName, const QString& userName)
 {
+    if (!platform::LongWork::waitUntilNoneRuns())
+        return std::nullopt;
     if (!m_password)
         m_password = new TauAutoUpgraderPasswordForm;
     m_password->FormFill(fileName, userName);
@@ -127,17 +132,23 @@ std::optional<HttpCredentials> UpdateWindows::AskPassword(const QString& fileNam
 
 void UpdateWindows::ShowError(const QString& text)
 {
+    if (!platform::LongWork::waitUntilNoneRuns())
+        return;
     ShowAppMessage(text, true, LoadMsg(msgWizardCaption));
 }
 
 void UpdateWindows::ShowInformation(const QString& text, const QString& caption)
 {
+    if (!platform::LongWork::waitUntilNoneRuns())
+        return;
     ShowAppMessage(text, false, caption);
 }
 
 bool UpdateWindows::AskSkipFile(const QString& text, const QString& caption)
 {
     using platform::MessageBox;
+    if (!platform::LongWork::waitUntilNoneRuns())
+        return false;
     return MessageBox::instance().show(text, MessageBox::Yes | MessageBox::No, MessageBox::Yes, MessageBox::Warning,
                                        caption) == MessageBox::Yes;
 }

@@ -11,7 +11,9 @@ class TauAutoUpgraderUpgradeMessageForm;
 class TauAutoUpgraderWizardForm;
 
 // The program's own update windows. Each exists at most once for this object and is freed as soon as it closes, or
-// with the object.
+// with the object. A modal window or message first waits for long work under way to end (platform::LongWork): shown
+// meanwhile, it could not be answered. When the application is told to exit during that wait, it does not show and
+// answers as cancelled.
 class UpdateWindows final : public UpgradeWindows
 {
 public:

@@ -10,7 +10,7 @@
 namespace corvella {
 
 namespace {
-// Room the label leaves at the window's right edge.
+// Room the text leaves at the window's right edge.
 constexpr int kRightMargin = 11;
 } // namespace
 
@@ -19,6 +19,13 @@ TauAutoUpgraderUpgradeMessageForm::TauAutoUpgraderUpgradeMessageForm()
 {
     m_ui->setupUi(this);
     prepareUpdateForm(this);
+    // The text reads as the window's own, as a label would, starting where its area starts; unlike a label it
+    // scrolls when it is longer than the screen is tall, and breaks a line too long for its width even within a word.
+    QTextEdit* text = m_ui->Message;
+    QPalette textColours = text->palette();
+    textColours.setColor(QPalette::Base, textColours.color(QPalette::Window));
+    text->setPalette(textColours);
+    text->document()->setDocumentMargin(0);
     // The question comes unasked while the user works elsewhere; it must not end up behind the program's windows.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     connect(m_ui->YesBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -30,13 +37,13 @@ TauAutoUpgraderUpgradeMessageForm::~TauAutoUpgraderUpgradeMessageForm() = defaul
 void TauAutoUpgraderUpgradeMessageForm::FormFill(const QString& title, const QString& message)
 {
     const QString shownMessage = message.isEmpty() ? message : u'\n' + message + u'\n';
-    QLabel* label = m_ui->Label1;
-    label->resize(width() - label->x() - kRightMargin, label->height());
-    label->setText(platform::withLineBreaks(FmtLoadMsg(msgNewerVersion, {title, shownMessage})));
+    QTextEdit* text = m_ui->Message;
+    text->resize(width() - text->x() - kRightMargin, text->height());
+    text->setPlainText(platform::withLineBreaks(FmtLoadMsg(msgNewerVersion, {title, shownMessage})));
     platform::setWindowCaption(this, LoadMsg(msgWizardCaption));
     m_ui->YesBtn->setText(LoadMsg(msgYes));
     m_ui->LaterBtn->setText(LoadMsg(msgLater));
-    fitHeightToLabel(this, label, m_ui->BottomPanel);
+    fitHeightToText(this, text, m_ui->BottomPanel);
     fixAndCentre(this);
 }
 

@@ -19,8 +19,8 @@ public:
     TauAutoUpgraderUpgradeMessageForm();
     ~TauAutoUpgraderUpgradeMessageForm() override;
 
-    // Fills the texts in the selected language and sizes the window to them. `message` is the info file's, shown on
-    // lines of its own between the two sentences of the question.
+    // Fills the texts in the selected language and sizes the window to them, as far as its screen leaves room.
+    // `message` is the info file's, shown as plain text on lines of its own between the two sentences of the question.
     void FormFill(const QString& title, const QString& message);
 
 protected:

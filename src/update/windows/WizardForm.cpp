@@ -34,6 +34,8 @@ TauAutoUpgraderWizardForm::TauAutoUpgraderWizardForm() : m_ui(std::make_unique<U
     addressColours.setColor(QPalette::Text, addressColours.color(QPalette::Highlight));
     m_ui->FileURL->setPalette(addressColours);
 
+    growToContents(this, m_ui->LCurrentFile);
+    growToContents(this, m_ui->LAllFiles);
     fixAndCentre(this);
     connect(m_ui->FinishBtn, &QPushButton::clicked, this, &TauAutoUpgraderWizardForm::FinishBtnClick);
     connect(m_ui->CancelBtn, &QPushButton::clicked, this, &QWidget::close);

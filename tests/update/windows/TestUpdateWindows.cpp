@@ -1,7 +1,9 @@
 // The update check's three windows, driven as a user would: the upgrade question, the download wizard and the password
 // window. Modal windows are answered from code queued before they open; message boxes are scripted.
 #include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/LongWork.h"
 #include "support/AnswerNextDialog.h"
+#include "support/EventSpy.h"
 #include "support/RecordingServices.h"
 #include "support/ScriptedDialogs.h"
 #include "update/windows/UpdateWindows.h"
@@ -11,11 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QtMath>
 
 #include <functional>
+#include <optional>
 
 using namespace corvella;
 using Button = platform::MessageBox::Button;
@@ -64,11 +74,11 @@ void act(QWidget* window, const QString& how)
         window->findChild<QPushButton*>(how)->click();
 }
 
-// A message box through which the engine frees the windows while the user is being asked.
-class FreeingMessageBox final : public platform::MessageBox
+// A message box that runs `meanwhile` while the user is being asked, and is answered Yes.
+class CallingMessageBox final : public platform::MessageBox
 {
 public:
-    explicit FreeingMessageBox(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile)) {}
+    explicit CallingMessageBox(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile)) {}
 
 protected:
     Button showBox(const QString&, Buttons, Button, Icon, const QString&) override
@@ -89,10 +99,15 @@ struct QuestionSeen
     // Caption, Yes and Later.
     QStringList frame;
     QString text;
-    Qt::TextFormat format = Qt::AutoText;
     QSize size;
-    QRect label, panel, yesButton, laterButton;
+    QRect message, panel, yesButton, laterButton;
+    // The height of the whole text, wrapped at the width it is shown in.
     int textHeight = 0;
+    bool scrolls = false;
+    // Each line fits the width the text is shown in, and scrolled to its end the text shows its last character.
+    bool everyLineFits = false;
+    bool endShown = false;
+    bool frameOnScreen = false;
     bool onTop = false;
     bool yesIsDefault = false;
 
@@ -102,16 +117,40 @@ struct QuestionSeen
             return;
         frame = QStringList{window->windowTitle(), part<QPushButton>(window, "YesBtn")->text(),
                             part<QPushButton>(window, "LaterBtn")->text()};
-        text = textOf(window, "Label1");
-        format = part<QLabel>(window, "Label1")->textFormat();
+        auto* shown = part<QTextEdit>(window, "Message");
+        text = shown->toPlainText();
         size = window->size();
-        label = geometryOf(window, "Label1");
+        message = shown->geometry();
         panel = geometryOf(window, "BottomPanel");
         yesButton = geometryOf(window, "YesBtn");
         laterButton = geometryOf(window, "LaterBtn");
-        textHeight = part(window, "Label1")->heightForWidth(label.width());
+        textHeight = qCeil(shown->document()->size().height());
+        scrolls = shown->verticalScrollBar()->maximum() > 0;
+        everyLineFits = shown->document()->idealWidth() <= shown->viewport()->width();
+        shown->moveCursor(QTextCursor::End);
+        shown->ensureCursorVisible();
+        endShown = shown->viewport()->rect().contains(shown->cursorRect());
+        frameOnScreen = window->screen()->availableGeometry().contains(window->frameGeometry());
         onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         yesIsDefault = part<QPushButton>(window, "YesBtn")->isDefault();
+    }
+};
+
+// A style whose boxes give their titles far more room than the usual styles do.
+class TallBoxTitles final : public QProxyStyle
+{
+public:
+    static constexpr int kExtra = 30;
+
+    TallBoxTitles() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxContents)
+            rect.setTop(rect.top() + kExtra);
+        return rect;
     }
 };
 
@@ -129,6 +168,8 @@ private Q_SLOTS:
     void question_data();
     void question();
     void longMessageMakesQuestionTaller();
+    void questionFitsTheScreen_data();
+    void questionFitsTheScreen();
     void questionAnswer_data();
     void questionAnswer();
     void closeUpgradeWindowsFreesBothAndAsksNothing();
@@ -136,6 +177,8 @@ private Q_SLOTS:
     void wizardTexts_data();
     void wizardTexts();
     void wizardShowsProgress();
+    void wizardTextsSitInsideTheirBoxes_data();
+    void wizardTextsSitInsideTheirBoxes();
     void wizardPictureAndStayOnTop_data();
     void wizardPictureAndStayOnTop();
     void closingWizardAsksToAbort_data();
@@ -155,6 +198,9 @@ private Q_SLOTS:
 
     void messageBoxes();
     void browserThenShell();
+
+    void modalWindowsWaitForLongWork_data();
+    void modalWindowsWaitForLongWork();
 
 private:
     QWidget* showWizard(const TauAutoUpgraderWizard& settings = {});
@@ -247,15 +293,15 @@ void TestUpdateWindows::question()
     QVERIFY(!m_windows.AskUpgrade(message));
 
     QTEST(seen.text, "text");
-    QCOMPARE(seen.format, Qt::PlainText);
     QTEST(seen.frame, "frame");
     QVERIFY(seen.onTop);
     QVERIFY(seen.yesIsDefault);
-    // The label as wide as the window leaves it and as tall as its wrapped text, the buttons' panel right below it
+    // The text as wide as the window leaves it and as tall as its wrapped lines, the buttons' panel right below it
     // and the window ending with the panel.
     QCOMPARE(seen.size.width(), 330);
-    QCOMPARE(seen.label, QRect(53, 5, 330 - 53 - 11, seen.textHeight));
-    QCOMPARE(seen.panel, QRect(0, seen.label.bottom() + 1, 330, 45));
+    QCOMPARE(seen.message, QRect(53, 5, 330 - 53 - 11, seen.textHeight));
+    QVERIFY(!seen.scrolls);
+    QCOMPARE(seen.panel, QRect(0, seen.message.bottom() + 1, 330, 45));
     QCOMPARE(seen.size.height(), seen.panel.bottom() + 1);
     QCOMPARE(seen.yesButton, QRect(86, 13, 75, 23));
     QCOMPARE(seen.laterButton, QRect(175, 13, 75, 23));
@@ -279,7 +325,39 @@ void TestUpdateWindows::longMessageMakesQuestionTaller()
     QCOMPARE(longOne.size.height() - shortOne.size.height(), longOne.textHeight - shortOne.textHeight);
     // The buttons move down with the panel, below the whole text.
     QCOMPARE(longOne.panel.bottom() + 1, longOne.size.height());
-    QVERIFY(longOne.yesButton.translated(longOne.panel.topLeft()).top() > longOne.label.bottom());
+    QVERIFY(longOne.yesButton.translated(longOne.panel.topLeft()).top() > longOne.message.bottom());
+}
+
+void TestUpdateWindows::questionFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("message");
+    QStringList lines;
+    for (int line = 1; line <= 5000; ++line)
+        lines.append(QStringLiteral("Line %1 of what is new.").arg(line));
+    QTest::newRow("5,000 lines") << lines.join(u'\n');
+    QTest::newRow("a line of 3,000 characters without a space") << QString(3000, u'x');
+    QTest::newRow("a line of 3,000 characters in words") << QStringLiteral("Faster splitting. ").repeated(167);
+}
+
+// However long the message, the window and its frame stay on the screen with the buttons below the text, and the
+// text scrolls and wraps so that every part of it can be read.
+void TestUpdateWindows::questionFitsTheScreen()
+{
+    QFETCH(QString, message);
+    QuestionSeen seen;
+    answerNextDialog([&seen](QWidget* window) {
+        seen = QuestionSeen(window);
+        act(window, "YesBtn");
+    });
+    QVERIFY(m_windows.AskUpgrade(message));
+
+    QVERIFY(seen.frameOnScreen);
+    QVERIFY(seen.text.contains(message));
+    QVERIFY(seen.scrolls);
+    QVERIFY(seen.everyLineFits);
+    QVERIFY(seen.endShown);
+    QCOMPARE(seen.panel, QRect(0, seen.message.bottom() + 1, 330, 45));
+    QCOMPARE(seen.size.height(), seen.panel.bottom() + 1);
 }
 
 void TestUpdateWindows::questionAnswer_data()
@@ -393,6 +471,62 @@ void TestUpdateWindows::wizardShowsProgress()
     QTest::keyClick(address, Qt::Key_Backspace);
     QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(address->text(), "https://updates.example/corvella.bin");
+}
+
+void TestUpdateWindows::wizardTextsSitInsideTheirBoxes_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("language");
+    for (const QString style : {"Fusion", "Windows", "tall box titles"}) {
+        QTest::addRow("%s, English", qPrintable(style)) << style << int(wlEnglish);
+        QTest::addRow("%s, German", qPrintable(style)) << style << int(wlGerman);
+    }
+}
+
+// Each box's title and frame run around its texts, address and bar, never through them, whatever room the style
+// gives the boxes' titles and frames; a box the style leaves too little room grows, and what lies below it moves down.
+// The test runs once more on a screen scaled twice over.
+void TestUpdateWindows::wizardTextsSitInsideTheirBoxes()
+{
+    QFETCH(QString, style);
+    QFETCH(int, language);
+    const QString styleBefore = QApplication::style()->name();
+    if (style == QLatin1String("tall box titles"))
+        QApplication::setStyle(new TallBoxTitles);
+    else
+        QApplication::setStyle(style);
+    const auto restoreStyle = qScopeGuard([&styleBefore] { QApplication::setStyle(styleBefore); });
+    SetWizardLanguage(TauAutoUpgraderLanguage(language));
+    QWidget* wizard = showWizard();
+    QVERIFY(wizard);
+    m_windows.SetWizardFile(QStringLiteral("https://updates.example/corvella.bin"),
+                            FmtLoadMsg(msgDownloadingOf, {1, 1}));
+    m_windows.SetWizardFileSize(FmtLoadMsg(msgFileSize, {1.5}));
+    m_windows.SetWizardProgress(40, 40, FmtLoadMsg(msgTransferRate, {3.0}), FmtLoadMsg(msgTimeLeft, {0, 0, 7}));
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+
+    for (const char* name : {"LCurrentFile", "LAllFiles"}) {
+        const auto* box = part<QGroupBox>(wizard, name);
+        const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!controls.isEmpty());
+        for (const QWidget* control : controls) {
+            const QString which = QLatin1String(name) + '/' + control->objectName();
+            const QRect area = control->geometry();
+            QVERIFY2(box->contentsRect().contains(area), qPrintable(which));
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(which));
+                QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(which));
+            }
+            for (const QWidget* other : controls)
+                QVERIFY2(other == control || !other->geometry().intersects(area),
+                         qPrintable(which + " covers " + other->objectName()));
+        }
+    }
+    const QList<const char*> column{"LCurrentFile", "LAllFiles", "Bevel1", "CancelBtn"};
+    for (qsizetype index = 1; index < column.size(); ++index)
+        QVERIFY2(geometryOf(wizard, column[index - 1]).bottom() < geometryOf(wizard, column[index]).top(),
+                 column[index]);
+    QVERIFY(wizard->rect().contains(geometryOf(wizard, "CancelBtn")));
 }
 
 void TestUpdateWindows::wizardPictureAndStayOnTop_data()
@@ -572,7 +706,8 @@ void TestUpdateWindows::engineFreesWizardWhileAsking()
     QWidget* wizard = showWizard();
     QVERIFY(wizard);
     {
-        FreeingMessageBox box([this] { m_windows.CloseUpgradeWindows(); });
+        // The engine frees the windows while the user is being asked.
+        CallingMessageBox box([this] { m_windows.CloseUpgradeWindows(); });
         wizard->close();
         QCoreApplication::processEvents();
     }
@@ -721,6 +856,77 @@ void TestUpdateWindows::browserThenShell()
     QCOMPARE(opened.at(0).way, platform::UrlOpener::BrowserProgram);
     QCOMPARE(opened.at(1).way, platform::UrlOpener::Shell);
     QCOMPARE(opened.at(1).url, std::string("http://corvella.example/download"));
+}
+
+// ---- long work under way
+
+void TestUpdateWindows::modalWindowsWaitForLongWork_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("programEnds");
+    for (const QString window : {"upgrade question", "password window", "error", "information", "skip question"}) {
+        QTest::addRow("%s, work ends", qPrintable(window)) << window << false;
+        QTest::addRow("%s, program ends", qPrintable(window)) << window << true;
+    }
+}
+
+// Shown while long work runs, a modal window could not be answered, and it would keep the user from the work's
+// Cancel: each waits for the work to end, shows then and takes the user's answer. When the program is told to end
+// first, it never shows, and a question answers as cancelled. The windows are asked for from the program's own event
+// loop, as the engine asks for them.
+void TestUpdateWindows::modalWindowsWaitForLongWork()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, programEnds);
+    std::optional<platform::LongWork> work(std::in_place);
+    // Whether long work still ran, for each window shown.
+    QList<bool> shownDuringWork;
+    const EventSpy forms([&](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::Show ||
+            (watched->objectName() != kQuestionName && watched->objectName() != kPasswordName))
+            return;
+        shownDuringWork.append(work.has_value());
+        auto* form = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, form, [form] { act(form, form->objectName() == kQuestionName ? "YesBtn" : "OKBtn"); });
+    });
+    const CallingMessageBox boxes([&] { shownDuringWork.append(work.has_value()); });
+    // The answer of a question; nothing for a message.
+    const auto ask = [&]() -> std::optional<bool> {
+        if (window == "upgrade question")
+            return m_windows.AskUpgrade(QStringLiteral("Fixes."));
+        if (window == "password window")
+            return m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann")).has_value();
+        if (window == "skip question")
+            return m_windows.AskSkipFile(QStringLiteral("Skip it?"), QStringLiteral("Error #404"));
+        if (window == "error")
+            m_windows.ShowError(QStringLiteral("The disk is full."));
+        else
+            m_windows.ShowInformation(QStringLiteral("Run the setup."), QStringLiteral("Setup"));
+        return std::nullopt;
+    };
+
+    std::optional<bool> answer;
+    bool returned = false;
+    // Whatever of the script is left undone goes with the test.
+    const QObject script;
+    QTimer::singleShot(0, &script, [&] {
+        QTimer::singleShot(0, &script, [&] {
+            if (programEnds)
+                QCoreApplication::exit(0);
+            else
+                work.reset();
+        });
+        answer = ask();
+        returned = true;
+        if (!programEnds)
+            QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+
+    QVERIFY(returned);
+    QCOMPARE(shownDuringWork, programEnds ? QList<bool>() : QList<bool>{false});
+    if (answer)
+        QCOMPARE(*answer, !programEnds);
 }
 
 QTEST_MAIN(TestUpdateWindows)
