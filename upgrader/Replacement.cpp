@@ -162,7 +162,8 @@ std::optional<PreparedFile> prepare(int folder, const std::string& path, const M
     return PreparedFile{entry, replacesExisting, mode, opened.st_dev, opened.st_ino};
 }
 
-// Writes the journal under a passing name first, so that a journal is either whole or not there.
+// Writes the journal under a passing name first, so that a journal is either whole or not there, and gives it its name
+// only where no other replacement's journal has it.
 bool writeJournal(const std::string& journalPath, const Journal& journal, Failure& failure)
 {
     failure.file = journalPath;
@@ -179,9 +180,11 @@ bool writeJournal(const std::string& journalPath, const Journal& journal, Failur
         written = file.number >= 0 && ::write(file.number, text->data(), text->size()) == ssize_t(text->size()) &&
                   ::fsync(file.number) == 0;
     }
-    if (!written || ::rename(passing.c_str(), journalPath.c_str()) != 0) {
-        failure.reason = systemText(errno);
-        ::unlink(passing.c_str());
+    const bool named = written && ::link(passing.c_str(), journalPath.c_str()) == 0;
+    const int error = errno;
+    ::unlink(passing.c_str());
+    if (!named) {
+        failure.reason = error == EEXIST ? "another update is being put in place" : systemText(error);
         return false;
     }
     return true;

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void aFolderInTheWayStopsTheWholeUpdate();
     void endsAReplacementCutShort_data();
     void endsAReplacementCutShort();
+    void leavesAReplacementUnderWayAlone();
     void neverStartsTheTargetThroughAShell();
     void doesNotWaitForTheRestartedProgram();
     void runsTheSetup_data();
@@ -539,6 +540,27 @@ void TestUpgrader::endsAReplacementCutShort()
 }
 
 // The new version is a script without a "#!" line: the system will not run it, and a shell must not either.
+// Two copies of the program may each have had an update downloaded: while one upgrader puts its files in place, the
+// other changes nothing of the folder and leaves the first one's journal as it is.
+void TestUpgrader::leavesAReplacementUnderWayAlone()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}));
+    const QString journalPath = m_root->filePath("runtime/corvella-upgrader.journal");
+    const QByteArray journal = QByteArray::fromStdString(
+        *corvella::upgrader::journalText({corvella::platform::currentProcess(), m_app.toStdString(), {}}));
+    QVERIFY(writeContent(journalPath, journal));
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, "corvella-upgrader: cannot install " + QFile::encodeName(journalPath) +
+                          ": another update is being put in place\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(listing(m_app), QStringList{"corvella 755"});
+    QCOMPARE(contentOf(journalPath), journal);
+    QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
+}
+
 void TestUpgrader::neverStartsTheTargetThroughAShell()
 {
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
