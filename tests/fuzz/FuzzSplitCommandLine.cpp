@@ -1,5 +1,6 @@
 // corvella-split's command line: any arguments give a command line or a usage error with its reason, and a command
-// line to split names an existing argument as its destination and its files, standard input at most once.
+// line to split names its files among the arguments, at least one, standard input at most once. An empty
+// destination is left to the destination check, as one that does not exist.
 #include "Arguments.h"
 #include "FuzzCheck.h"
 #include "cli/CommandLine.h"
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!problem.empty());
         return 0;
     }
+    // Help reads no file.
+    if (line->mode == CommandLine::Mode::Help)
+        return 0;
     const auto given = [&](const std::string& text) {
         return std::find(arguments.begin(), arguments.end(), text) != arguments.end();
     };
@@ -25,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(given(file));
     FUZZ_CHECK(std::count(line->files.begin(), line->files.end(), kStandardInput) <= 1);
     if (line->mode == CommandLine::Mode::Split)
-        FUZZ_CHECK(!line->files.empty() && !line->destination.empty());
+        FUZZ_CHECK(!line->files.empty());
     if (line->mode == CommandLine::Mode::CountLines)
         FUZZ_CHECK(!line->files.empty());
     return 0;
