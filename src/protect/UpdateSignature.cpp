@@ -12,9 +12,32 @@
 
 namespace corvella {
 
+namespace {
+
+// The order L of the Ed25519 base point, 2^252 + 27742317777372353535851937790883648493, little-endian.
+constexpr unsigned char kGroupOrder[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
+                                           0xa2, 0xde, 0xf9, 0xde, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10};
+
+// Whether the signature's second half S, a little-endian number, is below L. RFC 8032 (5.1.7) rejects any other S:
+// S + L verifies as S does, so without this one file would have two signatures.
+bool isReducedScalar(std::string_view s)
+{
+    for (std::size_t i = 32; i-- > 0;) {
+        const auto byte = static_cast<unsigned char>(s[i]);
+        if (byte != kGroupOrder[i])
+            return byte < kGroupOrder[i];
+    }
+    return false;
+}
+
+} // namespace
+
 bool isValidSignature(std::string_view publicKey, std::string_view message, std::string_view signature)
 {
     if (publicKey.size() != kUpdatePublicKeySize || signature.size() != kUpdateSignatureSize)
+        return false;
+    if (!isReducedScalar(signature.substr(32)))
         return false;
     try {
         const Botan::Ed25519_PublicKey key(

@@ -321,6 +321,9 @@ void TestInfoFile::signedInfoFileRefusal_data()
                               << corvella << std::optional(InfoFileRefusal::noSignature);
     QTest::newRow("signed with another key") << UpdateSigner().signedInfo(entries + "#product=corvella\r\n") << corvella
                                              << std::optional(InfoFileRefusal::badSignature);
+    QTest::newRow("second signature: S + L")
+        << UpdateSigner::withOrderAddedToSignatureLine(m_signer.signedInfo(entries + "#product=corvella\r\n"))
+        << corvella << std::optional(InfoFileRefusal::badSignature);
     QTest::newRow("no product") << m_signer.signedInfo(entries) << corvella
                                 << std::optional(InfoFileRefusal::noProduct);
     QTest::newRow("empty product") << m_signer.signedInfo(entries + "#product=\r\n") << corvella
