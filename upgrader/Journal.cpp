@@ -33,7 +33,8 @@ std::optional<Journal> parseJournal(std::string_view text)
     if (!upgrader)
         return std::nullopt;
     Journal journal{*upgrader, std::string((*lines)[2].substr(kFolderKey.size())), {}};
-    if (journal.folder.empty())
+    // A folder the writer would refuse is no folder of a journal.
+    if (journal.folder.empty() || journal.folder.find('\r') != std::string::npos)
         return std::nullopt;
     for (std::size_t at = 3; at < lines->size(); ++at) {
         std::string_view line = (*lines)[at];

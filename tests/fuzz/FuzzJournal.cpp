@@ -15,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     for (const JournalEntry& entry : journal->files)
         FUZZ_CHECK(isManifestName(entry.file.name));
-    // A folder holding a CR is read, though never written: only a damaged journal names one.
     const std::optional<std::string> written = journalText(*journal);
-    FUZZ_CHECK(written || journal->folder.find('\r') != std::string::npos);
-    if (written)
-        FUZZ_CHECK(parseJournal(*written) == journal);
+    FUZZ_CHECK(written && parseJournal(*written) == journal);
     return 0;
 }

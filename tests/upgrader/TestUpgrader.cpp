@@ -661,6 +661,7 @@ void TestUpgrader::contractTextsReadBack()
     const Journal journal{{1, 2}, "/my apps", {{file, true}, {{"new.txt", 3, std::string(64, 'c')}, false}}};
     QCOMPARE(parseJournal(*journalText(journal)), journal);
     QVERIFY(!journalText({{1, 2}, "/a\nb", {}}));
+    QVERIFY(!parseJournal("corvella update journal 1\nupgrader 1 2\nfolder /a\rb\n"));
 
     const std::string digest(64, 'a');
     for (const std::string& text : {std::string("corvella update manifest 1\nprogram 1 2\n"),
