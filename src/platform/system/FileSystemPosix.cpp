@@ -13,8 +13,6 @@
 
 namespace corvella::platform {
 
-const char kPathSeparator = '/';
-
 namespace {
 
 bool isUserInGroup(gid_t group)
@@ -98,21 +96,6 @@ std::optional<std::string> readRegularFile(const std::string& path)
     if (!file.is_open() || file.bad())
         throw std::runtime_error("Cannot read " + path);
     return content;
-}
-
-std::string fileNamePart(const std::string& path)
-{
-    return path.substr(path.find_last_of(kPathSeparator) + 1);
-}
-
-std::string directoryPart(const std::string& path)
-{
-    const auto slash = path.find_last_of(kPathSeparator);
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return std::string(1, kPathSeparator);
-    return path.substr(0, slash);
 }
 
 } // namespace corvella::platform

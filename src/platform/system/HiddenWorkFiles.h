@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvella::platform {
@@ -12,6 +13,8 @@ std::string hiddenWorkFileName(std::uint64_t process, std::uint64_t seed, std::u
 // A name of that form this process has not given before. It is short whatever the final name: a final name near the
 // file system's limit must still work.
 std::string nextHiddenWorkFileName();
+// The process named in a hidden work file's name; nothing when the name is not exactly one of that form.
+std::optional<std::uint64_t> hiddenWorkFileProcess(const std::string& name);
 
 // Removes from `folder` the hidden work files whose process no longer runs (it was killed, or the power failed):
 // nobody will finish or remove them. Files of running processes and every other file stay; a folder that cannot be
