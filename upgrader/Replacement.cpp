@@ -1,6 +1,6 @@
 #include "upgrader/Replacement.h"
 
-#include "protect/UpdateSignature.h"
+#include "digest/Sha256.h"
 #include "upgrader/Journal.h"
 #include "upgrader/Report.h"
 

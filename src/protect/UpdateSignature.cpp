@@ -2,12 +2,8 @@
 
 #include <botan/base64.h>
 #include <botan/ed25519.h>
-#include <botan/hash.h>
-#include <botan/hex.h>
 #include <botan/pubkey.h>
 
-#include <fstream>
-#include <memory>
 #include <vector>
 
 namespace corvella {
@@ -79,35 +75,6 @@ std::optional<std::string> decodeUpdatePublicKey(std::string_view base64)
     if (!key || key->size() != kUpdatePublicKeySize)
         return std::nullopt;
     return key;
-}
-
-Sha256Stream::Sha256Stream() : m_hash(Botan::HashFunction::create_or_throw("SHA-256")) {}
-Sha256Stream::~Sha256Stream() = default;
-Sha256Stream::Sha256Stream(Sha256Stream&&) noexcept = default;
-Sha256Stream& Sha256Stream::operator=(Sha256Stream&&) noexcept = default;
-
-void Sha256Stream::add(std::string_view bytes)
-{
-    m_hash->update(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
-std::string Sha256Stream::finishHex()
-{
-    return Botan::hex_encode(m_hash->final(), false);
-}
-
-std::optional<std::string> sha256HexOfFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    Sha256Stream hash;
-    std::vector<char> block(64 * 1024);
-    while (file.read(block.data(), std::streamsize(block.size())) || file.gcount() > 0)
-        hash.add(std::string_view(block.data(), std::size_t(file.gcount())));
-    if (file.bad())
-        return std::nullopt;
-    return hash.finishHex();
 }
 
 } // namespace corvella

@@ -1,6 +1,7 @@
 #include "update/AutoUpgrader.h"
 
 #include "config/BuildConfig.h"
+#include "digest/Sha256.h"
 #include "env/Folders.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/ApplicationTitle.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "digest/Sha256.h"
 #include "platform/network/HttpTransfer.h"
 #include "platform/system/ProcessIdentity.h"
-#include "protect/UpdateSignature.h"
 #include "update/UpgradeWindows.h"
 #include "update/info/InfoFile.h"
 #include "upgrader/UpgradeContract.h"

@@ -3,6 +3,7 @@
 // piece is the digest of the whole.
 #include "FuzzCheck.h"
 #include "SigningKey.h"
+#include "digest/Sha256.h"
 #include "protect/UpdateSignature.h"
 
 #include <botan/hash.h>

@@ -2,6 +2,7 @@
 // corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
 // corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
+#include "digest/Sha256.h"
 #include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
 #include "update/info/SignedInfoFile.h"
