@@ -1,38 +1,41 @@
 #include "upgrader/Manifest.h"
 
+#include "platform/system/FileSystem.h"
+#include "platform/system/FolderFiles.h"
+#include "platform/system/ProgramFile.h"
 #include "upgrader/Report.h"
-
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 namespace corvella::upgrader {
 
+namespace {
+
+// Far beyond the manifest of any update, which names a few files.
+constexpr std::size_t kLongestManifest = 16 * 1024 * 1024;
+
+} // namespace
+
 std::string ownFolder()
 {
-    char self[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    return folderOf(length > 0 ? std::string(self, std::size_t(length)) : std::string());
+    return platform::directoryPart(platform::programFilePath());
 }
 
 std::optional<Manifest> takeManifest(const std::string& path, Failure& failure)
 {
     failure.file = path;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        failure.reason = std::strerror(errno);
+    const std::string name = platform::fileNamePart(path);
+    const std::optional<platform::FolderFiles> folder =
+        platform::FolderFiles::open(platform::directoryPart(path), failure.reason);
+    const std::optional<platform::FolderFile> file =
+        folder ? folder->openForReading(name, failure.reason) : std::nullopt;
+    const std::optional<std::string> text =
+        file ? platform::readFromStart(*file, kLongestManifest, failure.reason) : std::nullopt;
+    if (!text) {
         report("cannot read the update's manifest " + path + ": " + failure.reason);
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    file.close();
-    if (::unlink(path.c_str()) != 0)
-        report(withSystemError("cannot remove the update's manifest " + path, errno));
-    std::optional<Manifest> manifest = parseManifest(text, failure.reason);
+    if (const platform::Result removed = folder->remove(name); !removed)
+        report("cannot remove the update's manifest " + path + ": " + removed.reason());
+    std::optional<Manifest> manifest = parseManifest(*text, failure.reason);
     if (!manifest)
         report(path + ": " + failure.reason);
     return manifest;
@@ -40,14 +43,13 @@ std::optional<Manifest> takeManifest(const std::string& path, Failure& failure)
 
 void leaveOutcome(const std::string& path, const Outcome& outcome)
 {
-    const std::string text = outcomeText(outcome);
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool written = file >= 0 && ::write(file, text.data(), text.size()) == ssize_t(text.size());
-    const int error = errno;
-    if (file >= 0)
-        ::close(file);
+    std::string reason;
+    const std::optional<platform::FolderFiles> folder =
+        platform::FolderFiles::open(platform::directoryPart(path), reason);
+    const platform::Result written = folder ? folder->writeFile(platform::fileNamePart(path), outcomeText(outcome))
+                                            : platform::Result::failure(reason);
     if (!written)
-        report(withSystemError("cannot leave the outcome in " + path, error));
+        report("cannot leave the outcome in " + path + ": " + written.reason());
 }
 
 } // namespace corvella::upgrader

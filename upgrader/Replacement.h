@@ -12,10 +12,6 @@ namespace corvella::upgrader {
 // Whether a file name (not a path) is NAME.uTMP with a NAME.
 bool isWaitingName(std::string_view name);
 
-// The folder part of a path ("." when there is none) and the name after the last '/'.
-std::string folderOf(const std::string& path);
-std::string fileNameOf(const std::string& path);
-
 // Why an update did not go in: the file that could not be put in place, and the reason.
 struct Failure
 {

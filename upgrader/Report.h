@@ -8,7 +8,4 @@ namespace corvella::upgrader {
 // lands in the log of whatever started the upgrade.
 void report(const std::string& message);
 
-// `what`, a colon and the system's text for `error` (an errno value).
-std::string withSystemError(const std::string& what, int error);
-
 } // namespace corvella::upgrader

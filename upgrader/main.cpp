@@ -1,6 +1,9 @@
+#include "platform/system/FileSystem.h"
+#include "platform/system/FolderFiles.h"
 #include "platform/system/ProcessIdentity.h"
+#include "platform/system/ProgramArguments.h"
+#include "platform/system/StartedProgram.h"
 #include "upgrader/CommandLine.h"
-#include "upgrader/Launch.h"
 #include "upgrader/Manifest.h"
 #include "upgrader/Replacement.h"
 #include "upgrader/Report.h"
@@ -8,13 +11,9 @@
 #include "upgrader/WaitLimit.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace corvella;
@@ -22,29 +21,26 @@ using namespace corvella::upgrader;
 
 namespace {
 
-// It was downloaded for the owner's eyes only; the owner must now be able to run it.
-bool makeOwnerExecutable(const std::string& path, std::string& problem)
-{
-    struct stat info;
-    if (::fstatat(AT_FDCWD, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        ::fchmodat(AT_FDCWD, path.c_str(), (info.st_mode & 07777) | S_IXUSR, AT_SYMLINK_NOFOLLOW) != 0) {
-        problem = withSystemError("it cannot be made executable", errno);
-        return false;
-    }
-    return true;
-}
-
 // The setup runs under its final name (the target without .uTMP) and only when the update put it there: whatever else
 // has that name is not the setup. Once in place it is deleted whether or not it could be run.
 bool runSetup(const std::string& setup, const std::vector<std::string>& arguments, std::string& problem)
 {
-    bool ran = makeOwnerExecutable(setup, problem);
+    const std::string name = platform::fileNamePart(setup);
+    const std::optional<platform::FolderFiles> folder =
+        platform::FolderFiles::open(platform::directoryPart(setup), problem);
+    if (!folder)
+        return false;
+    // It was downloaded for the owner's eyes only; the owner must now be able to run it.
+    const platform::Result runnable = folder->makeRunnableByOwner(name);
+    bool ran = bool(runnable);
     if (ran) {
-        const auto process = startProgram(setup, arguments, problem);
-        ran = process && waitForProgram(*process, problem);
+        std::optional<platform::StartedProgram> program = platform::StartedProgram::start(setup, arguments, problem);
+        ran = program && program->waitForSuccess(problem);
+    } else {
+        problem = "it cannot be made executable: " + runnable.reason();
     }
-    if (::unlink(setup.c_str()) != 0 && ran) {
-        problem = withSystemError("it cannot be deleted", errno);
+    if (const platform::Result deleted = folder->remove(name); !deleted && ran) {
+        problem = "it cannot be deleted: " + deleted.reason();
         ran = false;
     }
     return ran;
@@ -54,11 +50,12 @@ bool runSetup(const std::string& setup, const std::vector<std::string>& argument
 // otherwise. Nothing when the target is a waiting file that is none of the update's.
 std::optional<std::string> setupOf(const std::string& target, const std::vector<ManifestEntry>& files)
 {
-    if (!isWaitingName(fileNameOf(target)))
+    if (!isWaitingName(platform::fileNamePart(target)))
         return target;
     const std::string setup = target.substr(0, target.size() - kWaitingSuffix.size());
-    const bool ofTheUpdate = std::any_of(
-        files.begin(), files.end(), [&setup](const ManifestEntry& file) { return file.name == fileNameOf(setup); });
+    const bool ofTheUpdate = std::any_of(files.begin(), files.end(), [&setup](const ManifestEntry& file) {
+        return file.name == platform::fileNamePart(setup);
+    });
     return ofTheUpdate ? std::optional(setup) : std::nullopt;
 }
 
@@ -67,7 +64,7 @@ std::optional<std::string> setupOf(const std::string& target, const std::vector<
 int main(int argc, char** argv)
 {
     std::string problem;
-    const auto request = parseUpgraderArguments({argv + 1, argv + argc}, problem);
+    const auto request = parseUpgraderArguments(platform::programArguments(argc, argv), problem);
     if (!request) {
         report(problem);
         std::fprintf(stderr, "\n%s", kUsage);
@@ -83,14 +80,15 @@ int main(int argc, char** argv)
 
     // A replacement that an earlier run could not end is ended first: the folder never keeps two versions mixed.
     const std::string ownPlace = ownFolder();
-    const std::string journalPath = ownPlace + '/' + std::string(kJournalName);
-    const std::string outcomePath = ownPlace + '/' + std::string(kOutcomeName);
+    const std::string journalPath = ownPlace + platform::kPathSeparator + std::string(kJournalName);
+    const std::string outcomePath = ownPlace + platform::kPathSeparator + std::string(kOutcomeName);
     const Recovery recovery = recoverReplacement(journalPath);
 
     const bool selfUpgrade = request->method == Request::Method::SelfUpgrade;
-    const std::string folder = folderOf(request->target);
+    const std::string folder = platform::directoryPart(request->target);
     Failure failure;
-    const std::optional<Manifest> manifest = takeManifest(ownPlace + '/' + std::string(kManifestName), failure);
+    const std::optional<Manifest> manifest =
+        takeManifest(ownPlace + platform::kPathSeparator + std::string(kManifestName), failure);
     Outcome outcome;
     if (!manifest) {
         // Without the manifest nothing shows which files are the update's, nor which process to wait for. A run that
@@ -107,8 +105,8 @@ int main(int argc, char** argv)
         leaveOutcome(outcomePath,
                      {Outcome::Kind::ProgramStillRunning, {}, {}, std::uint64_t((limit->count() + 999) / 1000)});
         return 3;
-    } else if (const std::optional<Failure> failed =
-                   installFiles(folder, manifest->files, selfUpgrade ? fileNameOf(request->target) : "", journalPath)) {
+    } else if (const std::optional<Failure> failed = installFiles(
+                   folder, manifest->files, selfUpgrade ? platform::fileNamePart(request->target) : "", journalPath)) {
         outcome = {Outcome::Kind::FileNotInstalled, failed->file, failed->reason};
     }
 
@@ -125,7 +123,7 @@ int main(int argc, char** argv)
     leaveOutcome(outcomePath, outcome);
     // The program is started again whatever became of the update: the old version is better than none. It finds the
     // outcome at its start.
-    if (selfUpgrade && !startProgram(request->target, arguments, problem)) {
+    if (selfUpgrade && !platform::StartedProgram::start(request->target, arguments, problem)) {
         report("cannot start " + request->target + ": " + problem);
         return 1;
     }

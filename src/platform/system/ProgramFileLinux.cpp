@@ -1,7 +1,5 @@
 #include "platform/system/ProgramFile.h"
 
-#include "platform/system/FileSystem.h"
-
 #include <unistd.h>
 
 namespace corvella::platform {
@@ -20,17 +18,6 @@ std::string ProgramFile::path() const
         }
         path.resize(path.size() * 2);
     }
-}
-
-std::string programFilePath()
-{
-    return ProgramFile::instance().path();
-}
-
-std::string programFolder()
-{
-    const std::string path = programFilePath();
-    return path.substr(0, path.find_last_of(kPathSeparator) + 1);
 }
 
 } // namespace corvella::platform

@@ -1,4 +1,4 @@
-#include "upgrader/Launch.h"
+#include "platform/system/StartedProgram.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,10 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace corvella::upgrader {
+namespace corvella::platform {
 
-std::optional<pid_t> startProgram(const std::string& path, const std::vector<std::string>& arguments,
-                                  std::string& problem)
+struct StartedProgram::Handle
+{
+    pid_t process;
+};
+
+std::optional<StartedProgram> StartedProgram::start(const std::string& path, const std::vector<std::string>& arguments,
+                                                    std::string& problem)
 {
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
@@ -22,13 +27,18 @@ std::optional<pid_t> startProgram(const std::string& path, const std::vector<std
         problem = std::strerror(error);
         return std::nullopt;
     }
-    return process;
+    return StartedProgram(std::make_unique<Handle>(Handle{process}));
 }
 
-bool waitForProgram(pid_t process, std::string& problem)
+StartedProgram::StartedProgram(std::unique_ptr<Handle> handle) : m_handle(std::move(handle)) {}
+StartedProgram::~StartedProgram() = default;
+StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
+StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
+
+bool StartedProgram::waitForSuccess(std::string& problem)
 {
     int status;
-    while (::waitpid(process, &status, 0) < 0) {
+    while (::waitpid(m_handle->process, &status, 0) < 0) {
         if (errno != EINTR) {
             problem = std::string("cannot be waited for: ") + std::strerror(errno);
             return false;
@@ -41,4 +51,4 @@ bool waitForProgram(pid_t process, std::string& problem)
     return false;
 }
 
-} // namespace corvella::upgrader
+} // namespace corvella::platform
