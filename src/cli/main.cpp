@@ -3,6 +3,7 @@
 #include "platform/system/Errors.h"
 #include "platform/system/InterruptSignals.h"
 #include "platform/system/Process.h"
+#include "platform/system/ProgramArguments.h"
 #include "platform/system/SourceFile.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
@@ -66,8 +67,9 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
 int main(int argc, char** argv)
 {
     platform::reportFileSizeLimitAsWriteError();
+    platform::prepareTerminals();
     std::string problem;
-    const auto line = cli::parseCommandLine({argv + 1, argv + argc}, problem);
+    const auto line = cli::parseCommandLine(platform::programArguments(argc, argv), problem);
     if (!line) {
         std::fprintf(stderr, "corvella-split: %s\n\n%s", problem.c_str(), cli::kUsage);
         return 2;
