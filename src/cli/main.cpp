@@ -44,7 +44,8 @@ void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::Termi
             terminal->wipe();
         std::printf("%" PRId64 "\t%s\n", count, file.c_str());
     }
-    if (std::fflush(stdout) != 0)
+    // Some C libraries note a failed write only in the stream's error flag, not in what fflush returns.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw WriteError();
 }
 
