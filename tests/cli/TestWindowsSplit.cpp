@@ -48,8 +48,9 @@ private:
 
 void TestWindowsSplit::writesTheSameLists()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("CORVELLA_TEST_SEED") ? qEnvironmentVariableIntValue("CORVELLA_TEST_SEED")
-                                                                          : QRandomGenerator::global()->generate();
+    const quint32 seed = qEnvironmentVariableIsSet("CORVELLA_TEST_SEED")
+                             ? qEnvironmentVariableIntValue("CORVELLA_TEST_SEED")
+                             : QRandomGenerator::global()->generate();
     qInfo("seed %u (CORVELLA_TEST_SEED repeats it)", seed);
     QRandomGenerator random(seed);
     QTemporaryDir folder;
@@ -66,7 +67,8 @@ void TestWindowsSplit::writesTheSameLists()
         const QStringList arguments = QStringList{"-n", count} + sources;
         QVERIFY(QDir(folder.path()).mkdir("linux") && QDir(folder.path()).mkdir("windows"));
         const ProcessRun linux = runProcess(CORVELLA_SPLIT, QStringList{"-d", "linux"} + arguments, {}, folder.path());
-        const ProcessRun windows = runProcess(m_windowsProgram, QStringList{"-d", "windows"} + arguments, {}, folder.path());
+        const ProcessRun windows =
+            runProcess(m_windowsProgram, QStringList{"-d", "windows"} + arguments, {}, folder.path());
         QCOMPARE(windows.err, linux.err);
         QCOMPARE(windows.exitCode, linux.exitCode);
         QCOMPARE(windows.exitCode, 0);
@@ -79,9 +81,11 @@ void TestWindowsSplit::writesTheSameLists()
             bytes += expected.size();
         }
         lists += names.size();
-        QVERIFY(QDir(folder.filePath("linux")).removeRecursively() && QDir(folder.filePath("windows")).removeRecursively());
+        QVERIFY(QDir(folder.filePath("linux")).removeRecursively() &&
+                QDir(folder.filePath("windows")).removeRecursively());
     }
-    const ProcessRun linuxCounts = runProcess(CORVELLA_SPLIT, QStringList{"--count-lines"} + sources, {}, folder.path());
+    const ProcessRun linuxCounts =
+        runProcess(CORVELLA_SPLIT, QStringList{"--count-lines"} + sources, {}, folder.path());
     const ProcessRun windowsCounts =
         runProcess(m_windowsProgram, QStringList{"--count-lines"} + sources, {}, folder.path());
     QCOMPARE(QByteArray(windowsCounts.out).replace("\r\n", "\n"), linuxCounts.out);
@@ -97,7 +101,8 @@ void TestWindowsSplit::takesNamesOutsideTheCodePage()
     QVERIFY(writeContent(source, "a@example.org\nb@example.org\nc@example.org\n"));
     QVERIFY(QDir().mkpath(destination));
 
-    const ProcessRun split = runProcess(m_windowsProgram, {"-d", destination, "-p", "Привет-日本-😀-", "-n", "2", source});
+    const ProcessRun split =
+        runProcess(m_windowsProgram, {"-d", destination, "-p", "Привет-日本-😀-", "-n", "2", source});
     QCOMPARE(split.err, QByteArray());
     QCOMPARE(split.exitCode, 0);
     QCOMPARE(namesIn(destination), QStringList({"Привет-日本-😀-0000001.txt", "Привет-日本-😀-0000002.txt"}));

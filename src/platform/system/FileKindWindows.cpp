@@ -12,7 +12,7 @@ FileKind FileKinds::kindOf(const std::string& path) const
 {
     if (path == kStandardInputPath)
         return ::GetFileType(::GetStdHandle(STD_INPUT_HANDLE)) == FILE_TYPE_DISK ? FileKind::Regular
-                                                                                   : FileKind::Special;
+                                                                                 : FileKind::Special;
     const DWORD attributes = ::GetFileAttributesW(wideText(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return FileKind::Unknown;

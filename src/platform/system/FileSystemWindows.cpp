@@ -19,8 +19,9 @@ DWORD attributesOf(const std::string& path)
 
 WindowsHandle openToLookAt(const std::string& path)
 {
-    return WindowsHandle(::CreateFileW(wideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return WindowsHandle(::CreateFileW(wideText(path).c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 FileIdentity identityFrom(const BY_HANDLE_FILE_INFORMATION& information)

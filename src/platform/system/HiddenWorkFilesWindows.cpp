@@ -17,8 +17,7 @@ bool hasEnded(std::uint64_t process)
 {
     if (process > std::numeric_limits<DWORD>::max())
         return false;
-    const WindowsHandle handle(
-        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process)));
+    const WindowsHandle handle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process)));
     if (!handle.isValid())
         return ::GetLastError() == ERROR_INVALID_PARAMETER;
     DWORD exitCode;

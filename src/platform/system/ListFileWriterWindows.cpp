@@ -34,9 +34,7 @@ bool giveAttributes(HANDLE file, DWORD replaced)
 
 } // namespace
 
-ListFolder::ListFolder(const std::string& path) : m_path(path)
-{
-}
+ListFolder::ListFolder(const std::string& path) : m_path(path) {}
 
 ListFolder::~ListFolder() = default;
 
@@ -63,8 +61,8 @@ void ListFileWriter::create()
 {
     for (int attempt = 0; attempt < 100 && m_file == INVALID_HANDLE_VALUE; ++attempt) {
         m_hiddenName = nextHiddenWorkFileName();
-        m_file = ::CreateFileW(widePath(m_folder, m_hiddenName).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                               CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        m_file = ::CreateFileW(widePath(m_folder, m_hiddenName).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (m_file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
             break;
     }

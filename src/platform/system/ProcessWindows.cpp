@@ -16,9 +16,7 @@ HANDLE handleOf(std::FILE* stream)
 } // namespace
 
 // Windows has no file-size limit that ends a process.
-void reportFileSizeLimitAsWriteError()
-{
-}
+void reportFileSizeLimitAsWriteError() {}
 
 bool isTerminal(std::FILE* stream)
 {

@@ -24,10 +24,7 @@ public:
     HANDLE get() const { return m_handle; }
     bool isValid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
     // Closes now; false when closing fails, which for a written file can mean its last bytes are lost.
-    bool close()
-    {
-        return !isValid() || ::CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE));
-    }
+    bool close() { return !isValid() || ::CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)); }
 
 private:
     HANDLE m_handle;
