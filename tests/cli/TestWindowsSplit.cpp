@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 // Sources that meet every line rule: each of the line ends, empty lines, a lone CR, the end-of-file byte 26, bytes of
@@ -41,6 +43,8 @@ class TestWindowsSplit : public QObject
 private Q_SLOTS:
     void writesTheSameLists();
     void takesNamesOutsideTheCodePage();
+    void knowsASourceByAnyName_data();
+    void knowsASourceByAnyName();
 
 private:
     const QString m_windowsProgram = qEnvironmentVariable("CORVELLA_SPLIT_WINDOWS");
@@ -110,6 +114,33 @@ void TestWindowsSplit::takesNamesOutsideTheCodePage()
 
     const ProcessRun count = runProcess(m_windowsProgram, {"--count-lines", source});
     QCOMPARE(count.out, (QString("3\t") + source + "\r\n").toUtf8());
+}
+
+// The list file a split would write is the source itself under another name. Wine shows a Unix hard link as a
+// Windows one and a symbolic link as a reparse point, as a junction is.
+void TestWindowsSplit::knowsASourceByAnyName_data()
+{
+    QTest::addColumn<bool>("hardLink");
+    QTest::newRow("hard link") << true;
+    QTest::newRow("symbolic link") << false;
+}
+
+void TestWindowsSplit::knowsASourceByAnyName()
+{
+    QFETCH(bool, hardLink);
+    QTemporaryDir folder;
+    const QString list = folder.filePath("out/email1-0000001.txt");
+    const QByteArray addresses("a@example.org\nb@example.org\n");
+    QVERIFY(writeContent(list, addresses));
+    const QString other = folder.filePath("other name.txt");
+    QVERIFY(hardLink ? ::link(QFile::encodeName(list), QFile::encodeName(other)) == 0 : QFile::link(list, other));
+
+    const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "other name.txt"}, {}, folder.path());
+    QCOMPARE(split.exitCode, 1);
+    QVERIFY2(
+        split.err.startsWith("The list file out\\email1-0000001.txt would replace the source file other name.txt."),
+        split.err.constData());
+    QCOMPARE(contentOf(list), addresses);
 }
 
 QTEST_GUILESS_MAIN(TestWindowsSplit)
