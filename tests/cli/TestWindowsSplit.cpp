@@ -45,6 +45,7 @@ private Q_SLOTS:
     void takesNamesOutsideTheCodePage();
     void knowsASourceByAnyName_data();
     void knowsASourceByAnyName();
+    void refusesToReplaceAReadOnlyList();
 
 private:
     const QString m_windowsProgram = qEnvironmentVariable("CORVELLA_SPLIT_WINDOWS");
@@ -141,6 +142,22 @@ void TestWindowsSplit::knowsASourceByAnyName()
         split.err.startsWith("The list file out\\email1-0000001.txt would replace the source file other name.txt."),
         split.err.constData());
     QCOMPARE(contentOf(list), addresses);
+}
+
+// Wine shows a file without write permission as one with the read-only attribute.
+void TestWindowsSplit::refusesToReplaceAReadOnlyList()
+{
+    QTemporaryDir folder;
+    const QString list = folder.filePath("out/email1-0000001.txt");
+    QVERIFY(writeContent(list, "kept\r\n"));
+    QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner));
+    QVERIFY(writeContent(folder.filePath("source.txt"), "a@example.org\n"));
+
+    const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "source.txt"}, {}, folder.path());
+    QCOMPARE(split.exitCode, 1);
+    QCOMPARE(split.err, QByteArray("Cannot create file out\\email1-0000001.txt\r\n"));
+    QCOMPARE(contentOf(list), QByteArray("kept\r\n"));
+    QCOMPARE(namesIn(folder.filePath("out")), QStringList{"email1-0000001.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestWindowsSplit)
