@@ -3,6 +3,7 @@
 #include "platform/system/Errors.h"
 #include "platform/system/InterruptSignals.h"
 #include "platform/system/Process.h"
+#include "platform/system/ProgramArguments.h"
 #include "platform/system/SourceFile.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
@@ -43,7 +44,8 @@ void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::Termi
             terminal->wipe();
         std::printf("%" PRId64 "\t%s\n", count, file.c_str());
     }
-    if (std::fflush(stdout) != 0)
+    // Some C libraries note a failed write only in the stream's error flag, not in what fflush returns.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw WriteError();
 }
 
@@ -66,8 +68,9 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
 int main(int argc, char** argv)
 {
     platform::reportFileSizeLimitAsWriteError();
+    platform::prepareTerminals();
     std::string problem;
-    const auto line = cli::parseCommandLine({argv + 1, argv + argc}, problem);
+    const auto line = cli::parseCommandLine(platform::programArguments(argc, argv), problem);
     if (!line) {
         std::fprintf(stderr, "corvella-split: %s\n\n%s", problem.c_str(), cli::kUsage);
         return 2;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,10 +15,48 @@
 
 namespace {
 
+// The same table tests the Windows program, run under Wine by a script whose path this variable gives.
+constexpr char kWindowsProgramVariable[] = "CORVELLA_SPLIT_WINDOWS";
+
+bool testsWindowsProgram()
+{
+    return qEnvironmentVariableIsSet(kWindowsProgramVariable);
+}
+
+QString splitProgram()
+{
+    return testsWindowsProgram() ? qEnvironmentVariable(kWindowsProgramVariable) : QString(CORVELLA_SPLIT);
+}
+
+// Windows programs end the lines they print with CR LF.
+QByteArray withLinuxLineEnds(QByteArray text)
+{
+    return testsWindowsProgram() ? text.replace("\r\n", "\n") : text;
+}
+
 ProcessRun runSplit(const QStringList& arguments, const QString& folder)
 {
-    return runProcess(CORVELLA_SPLIT, arguments, {}, folder);
+    const ProcessRun run = runProcess(splitProgram(), arguments, {}, folder);
+    return {run.exitCode, withLinuxLineEnds(run.out), withLinuxLineEnds(run.err)};
 }
+
+// A Windows process that runs until its input is closed, and its process id.
+struct WaitingWindowsProcess
+{
+    WaitingWindowsProcess()
+    {
+        process.start(qEnvironmentVariable("CORVELLA_WAITING_PROCESS"), {});
+        if (process.waitForStarted() && process.waitForReadyRead(60000))
+            id = process.readLine().trimmed();
+    }
+    ~WaitingWindowsProcess()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished(60000);
+    }
+    QProcess process;
+    QString id;
+};
 
 void writeLines(const QString& path, int lines, int width)
 {
@@ -170,9 +209,11 @@ void TestCorvellaSplit::usage()
 // files and the long ones of c.txt do not: the write fails, and no list file is left half-written, under any name.
 void TestCorvellaSplit::writeFailureLeavesNoPartialList()
 {
+    if (testsWindowsProgram())
+        QSKIP("Windows has no file-size limit that makes a write fail");
     writeLines(m_folder->filePath("c.txt"), 300, 400);
     const ProcessRun run = runProcess(
-        "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(CORVELLA_SPLIT)}, {},
+        "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(splitProgram())}, {},
         m_folder->path());
     QCOMPARE(run.err, QByteArray("Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
@@ -185,9 +226,9 @@ void TestCorvellaSplit::writeFailureLeavesNoPartialList()
 void TestCorvellaSplit::countsThatCannotBeWrittenFail()
 {
     const ProcessRun run =
-        runProcess("/bin/sh", {"-c", QString("exec '%1' --count-lines b.txt >/dev/full").arg(CORVELLA_SPLIT)}, {},
+        runProcess("/bin/sh", {"-c", QString("exec '%1' --count-lines b.txt >/dev/full").arg(splitProgram())}, {},
                    m_folder->path());
-    QCOMPARE(run.err, QByteArray("Stream write error\n"));
+    QCOMPARE(withLinuxLineEnds(run.err), QByteArray("Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
 }
 
@@ -213,13 +254,15 @@ void TestCorvellaSplit::signalCancels()
     QFETCH(int, signal);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, message);
+    if (testsWindowsProgram())
+        QSKIP("Under Wine a program without a console gets no console control events");
     const QString pipe = m_folder->filePath("pipe");
     const QString out = m_folder->filePath("out");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     QProcess split;
     split.setWorkingDirectory(m_folder->path());
-    split.start(CORVELLA_SPLIT, arguments);
+    split.start(splitProgram(), arguments);
     QVERIFY(split.waitForStarted());
     // Opening without blocking fails until the reader has opened its end.
     int writer = -1;
@@ -242,7 +285,8 @@ void TestCorvellaSplit::signalCancels()
 }
 
 // Hidden files of our own pattern are removed only when their process has ended. "%1" stands for a process that has
-// ended, "%2" for the test's own.
+// ended, "%2" for one that runs: the test's own, or for the Windows program a Windows process. Windows gives a freed
+// process id to the next process at once, so an id no system reaches stands for the ended one there.
 void TestCorvellaSplit::removesAbandonedHiddenFiles_data()
 {
     QTest::addColumn<QString>("name");
@@ -259,13 +303,20 @@ void TestCorvellaSplit::removesAbandonedHiddenFiles()
 {
     QFETCH(QString, name);
     QFETCH(bool, removed);
-    QProcess ended;
-    ended.start("/bin/true");
-    QVERIFY(ended.waitForStarted());
-    const qint64 endedProcess = ended.processId();
-    QVERIFY(ended.waitForFinished());
-    name.replace("%1", QString::number(endedProcess))
-        .replace("%2", QString::number(QCoreApplication::applicationPid()));
+    QString endedProcess = "4294967292";
+    QString runningProcess = QString::number(QCoreApplication::applicationPid());
+    std::optional<WaitingWindowsProcess> windowsProcess;
+    if (testsWindowsProgram()) {
+        runningProcess = windowsProcess.emplace().id;
+        QVERIFY(!runningProcess.isEmpty());
+    } else {
+        QProcess ended;
+        ended.start("/bin/true");
+        QVERIFY(ended.waitForStarted());
+        endedProcess = QString::number(ended.processId());
+        QVERIFY(ended.waitForFinished());
+    }
+    name.replace("%1", endedProcess).replace("%2", runningProcess);
     QFile stale(m_folder->filePath("out/" + name));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.close();
@@ -289,8 +340,11 @@ void TestCorvellaSplit::readsPipes_data()
                        "email1-0000005.txt"};
     QTest::newRow("count standard input") << QString(R"(printf 'a\nb\nc' | "$0" --count-lines b.txt -)")
                                           << QByteArray("5\tb.txt\n3\t-\n") << QStringList{};
-    QTest::newRow("count a named pipe") << QString(R"(mkfifo p && { printf 'a\nb\nc\n' >p & } && "$0" --count-lines p)")
-                                        << QByteArray("3\tp\n") << QStringList{};
+    // A Linux FIFO is no Windows pipe; Wine reads it as an empty file.
+    if (!testsWindowsProgram())
+        QTest::newRow("count a named pipe")
+            << QString(R"(mkfifo p && { printf 'a\nb\nc\n' >p & } && "$0" --count-lines p)") << QByteArray("3\tp\n")
+            << QStringList{};
 }
 
 void TestCorvellaSplit::readsPipes()
@@ -298,10 +352,10 @@ void TestCorvellaSplit::readsPipes()
     QFETCH(QString, command);
     QFETCH(QByteArray, output);
     QFETCH(QStringList, lists);
-    const ProcessRun run = runProcess("/bin/sh", {"-c", command, CORVELLA_SPLIT}, {}, m_folder->path());
+    const ProcessRun run = runProcess("/bin/sh", {"-c", command, splitProgram()}, {}, m_folder->path());
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, output);
+    QCOMPARE(withLinuxLineEnds(run.out), output);
     QCOMPARE(namesIn(m_folder->filePath("out")), lists);
     if (!lists.isEmpty()) {
         QFile fromInput(m_folder->filePath("out/email1-0000003.txt"));

@@ -48,10 +48,7 @@ std::optional<FolderEntry> entryOf(HANDLE file, std::string& reason)
                                                                                           : FolderEntry::Kind::other;
     // Who may put files into a folder is its access list's to say, and the owner of a file tells little (an
     // administrator's files belong to the Administrators group): every file counts as this user's.
-    return FolderEntry{kind,
-                       {info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow},
-                       (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                       true,
+    return FolderEntry{kind, identityFrom(info), (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow, true,
                        0};
 }
 
@@ -103,7 +100,7 @@ std::optional<FolderFiles> FolderFiles::open(const std::string& path, std::strin
         Handle{wide, WindowsHandle(::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))});
     BY_HANDLE_FILE_INFORMATION info;
-    if (!handle->folder.isOpen() || !::GetFileInformationByHandle(handle->folder.get(), &info)) {
+    if (!handle->folder.isValid() || !::GetFileInformationByHandle(handle->folder.get(), &info)) {
         reason = lastErrorText();
         return std::nullopt;
     }
@@ -122,7 +119,7 @@ FolderFiles& FolderFiles::operator=(FolderFiles&&) noexcept = default;
 std::optional<FolderEntry> FolderFiles::entry(const std::string& name, std::string& reason) const
 {
     const WindowsHandle file(openItself(m_handle->pathOf(name), FILE_READ_ATTRIBUTES, OPEN_EXISTING, 0));
-    if (!file.isOpen()) {
+    if (!file.isValid()) {
         const DWORD error = ::GetLastError();
         reason = isMissing(error) ? std::string() : systemErrorText(error);
         return std::nullopt;
@@ -134,7 +131,7 @@ std::optional<FolderFile> FolderFiles::openForReading(const std::string& name, s
 {
     auto handle = std::make_unique<FolderFile::Handle>(
         FolderFile::Handle{WindowsHandle(openItself(m_handle->pathOf(name), GENERIC_READ, OPEN_EXISTING, 0))});
-    if (!handle->file.isOpen()) {
+    if (!handle->file.isValid()) {
         reason = lastErrorText();
         return std::nullopt;
     }
@@ -151,7 +148,7 @@ Result FolderFiles::writeFile(const std::string& name, std::string_view bytes) c
         return Result::failure(lastErrorText());
     const WindowsHandle file(openItself(path, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL));
     DWORD written = 0;
-    return lastErrorUnless(file.isOpen() &&
+    return lastErrorUnless(file.isValid() &&
                            ::WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
                            written == bytes.size() && ::FlushFileBuffers(file.get()));
 }

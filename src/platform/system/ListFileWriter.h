@@ -21,7 +21,12 @@ public:
 
 private:
     friend class ListFileWriter;
+#ifdef _WIN32
+    // Windows names files by their whole path; the folder is opened with each of them.
+    std::string m_path;
+#else
     int m_descriptor;
+#endif
 };
 
 // Writes one list file so that its final name never shows a half-written file: the bytes go to a fresh hidden
@@ -58,11 +63,16 @@ private:
     void create();
     void drop() noexcept;
 
-    const int m_folder;
     std::string m_finalPath;
     std::string m_name;
     std::string m_hiddenName;
+#ifdef _WIN32
+    const std::string& m_folder;
+    void* m_file;
+#else
+    const int m_folder;
     int m_descriptor = -1;
+#endif
 };
 
 } // namespace corvella::platform

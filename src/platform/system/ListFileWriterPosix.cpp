@@ -50,7 +50,7 @@ ListFolder::~ListFolder()
 }
 
 ListFileWriter::ListFileWriter(const ListFolder& folder, std::string finalPath)
-    : m_folder(folder.m_descriptor), m_finalPath(std::move(finalPath)), m_name(fileNamePart(m_finalPath))
+    : m_finalPath(std::move(finalPath)), m_name(fileNamePart(m_finalPath)), m_folder(folder.m_descriptor)
 {
 }
 

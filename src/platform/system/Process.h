@@ -10,4 +10,8 @@ void reportFileSizeLimitAsWriteError();
 
 bool isTerminal(std::FILE* stream);
 
+// The program writes UTF-8, and redraws its progress line with terminal control sequences. A Windows console is told
+// to take both; elsewhere terminals already do.
+void prepareTerminals();
+
 } // namespace corvella::platform

@@ -22,8 +22,8 @@ std::uint64_t creationTimeOf(HANDLE process)
 WindowsHandle handleOf(const ProcessIdentity& process)
 {
     WindowsHandle handle(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process.id)));
-    if (handle.isOpen() && creationTimeOf(handle.get()) != process.start)
-        return WindowsHandle(nullptr);
+    if (handle.isValid() && creationTimeOf(handle.get()) != process.start)
+        return WindowsHandle();
     return handle;
 }
 
@@ -37,21 +37,21 @@ ProcessIdentity currentProcess()
 ProcessIdentity processWithId(std::uint64_t id)
 {
     const WindowsHandle handle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(id)));
-    return {id, handle.isOpen() ? creationTimeOf(handle.get()) : 0};
+    return {id, handle.isValid() ? creationTimeOf(handle.get()) : 0};
 }
 
 bool isRunning(const ProcessIdentity& process)
 {
     // A process that has ended stays open while anyone holds a handle of it; it is signalled then.
     const WindowsHandle handle = handleOf(process);
-    return handle.isOpen() && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
+    return handle.isValid() && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
 }
 
 bool waitForEnd(const ProcessIdentity& process, std::chrono::milliseconds limit)
 {
     const WindowsHandle handle = handleOf(process);
     // The limit is at most a day, far below INFINITE.
-    return !handle.isOpen() ||
+    return !handle.isValid() ||
            ::WaitForSingleObject(handle.get(), DWORD(std::max<std::chrono::milliseconds::rep>(limit.count(), 0))) !=
                WAIT_TIMEOUT;
 }

@@ -15,4 +15,8 @@ bool isTerminal(std::FILE* stream)
     return ::isatty(::fileno(stream)) == 1;
 }
 
+void prepareTerminals()
+{
+}
+
 } // namespace corvella::platform

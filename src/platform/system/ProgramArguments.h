@@ -5,8 +5,9 @@
 
 namespace corvella::platform {
 
-// The program's arguments after its name, in UTF-8. On Windows they are taken from the wide command line, since
-// `argv` there holds them in the ANSI code page, which may not have every character of a path.
+// The program's arguments after its own name, in UTF-8. On Windows `argv` is in the ANSI code page, where a name
+// outside it (Cyrillic on a Western system, Chinese, emoji) is already lost, so they are taken from the wide command
+// line instead; elsewhere they are `argv` as the system gave them.
 std::vector<std::string> programArguments(int argc, char** argv);
 
 } // namespace corvella::platform

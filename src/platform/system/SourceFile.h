@@ -30,7 +30,11 @@ public:
     FileIdentity identity() const;
 
 private:
+#ifdef _WIN32
+    void* m_handle;
+#else
     int m_descriptor;
+#endif
 };
 
 } // namespace corvella::platform

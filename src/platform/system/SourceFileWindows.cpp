@@ -1,0 +1,74 @@
+#include "platform/system/SourceFile.h"
+
+#include "platform/system/InOutErrorWindows.h"
+#include "platform/system/InterruptSignals.h"
+#include "platform/system/WindowsHandle.h"
+#include "platform/system/WindowsText.h"
+
+#include <limits>
+
+namespace corvella::platform {
+
+// No file can have this name: Windows refuses '<' and '>' in names.
+const char kStandardInputPath[] = "<standard input>";
+
+namespace {
+
+HANDLE duplicateOfStandardInput()
+{
+    HANDLE copy = INVALID_HANDLE_VALUE;
+    if (!::DuplicateHandle(::GetCurrentProcess(), ::GetStdHandle(STD_INPUT_HANDLE), ::GetCurrentProcess(), &copy, 0,
+                           FALSE, DUPLICATE_SAME_ACCESS))
+        throw inOutErrorFromCode(::GetLastError());
+    return copy;
+}
+
+} // namespace
+
+SourceFile::SourceFile(const std::string& path)
+{
+    if (interruptRequested())
+        throw Interrupted();
+    if (path == kStandardInputPath) {
+        m_handle = duplicateOfStandardInput();
+        return;
+    }
+    m_handle = ::CreateFileW(wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (m_handle == INVALID_HANDLE_VALUE)
+        throw inOutErrorFromCode(::GetLastError());
+}
+
+SourceFile::~SourceFile()
+{
+    ::CloseHandle(m_handle);
+}
+
+// A pipe whose writer has closed it ends with ERROR_BROKEN_PIPE. Ctrl+C cancels a read that waits for a pipe or the
+// console (InterruptSignalsWindows.cpp), which then fails or returns nothing; either way the note decides.
+std::size_t SourceFile::read(char* buffer, std::size_t capacity)
+{
+    if (interruptRequested())
+        throw Interrupted();
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(capacity, std::numeric_limits<DWORD>::max()));
+    DWORD got = 0;
+    const bool read = ::ReadFile(m_handle, buffer, wanted, &got, nullptr);
+    const DWORD error = read ? ERROR_SUCCESS : ::GetLastError();
+    if (interruptRequested() && got == 0)
+        throw Interrupted();
+    if (!read && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
+        throw inOutErrorFromCode(error);
+    return got;
+}
+
+FileIdentity SourceFile::identity() const
+{
+    BY_HANDLE_FILE_INFORMATION information;
+    if (::GetFileInformationByHandle(m_handle, &information))
+        return identityFrom(information);
+    // A pipe or the console is no file a list could replace. Volume serial numbers have 32 bits, so no file has this
+    // identity.
+    return {std::numeric_limits<std::uint64_t>::max(), reinterpret_cast<std::uintptr_t>(m_handle)};
+}
+
+} // namespace corvella::platform
