@@ -1,5 +1,6 @@
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
+#include "upgrader/Journal.h"
 #include "upgrader/UpgradeContract.h"
 
 #include <QCryptographicHash>
@@ -8,13 +9,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 using corvella::platform::ProcessIdentity;
+using corvella::upgrader::Manifest;
 using corvella::upgrader::Outcome;
+Q_DECLARE_METATYPE(Outcome)
 
 namespace {
+
+// Windows gives process ids in steps of four from the bottom: none has this one.
+const ProcessIdentity kEndedProcess{0xfffffffc, 0};
 
 // The first start of Wine in a new prefix takes seconds, and a loaded machine makes any start slow.
 constexpr int kWineWait = 120000;
@@ -55,6 +63,8 @@ private Q_SLOTS:
     void givesUpWhenTheProgramKeepsRunning();
     void runsTheSetup_data();
     void runsTheSetup();
+    void endsAReplacementCutShort_data();
+    void endsAReplacementCutShort();
 
 private:
     QString app(const QString& name) const { return QDir(m_app).filePath(name); }
@@ -228,8 +238,7 @@ void TestUpgraderWindows::runsTheSetup()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QVERIFY(writeContent(app("setup.exe.uTMP"), m_standIn));
-    // Windows gives process ids in steps of four from the bottom: none has this one.
-    QVERIFY(writeManifest({"setup.exe"}, ProcessIdentity{0xfffffffc, 0}));
+    QVERIFY(writeManifest({"setup.exe"}, kEndedProcess));
 
     QProcess upgrader;
     startUnderWine(upgrader, {m_root->filePath(QStringLiteral("runtime/corvella-upgrader.exe")),
@@ -239,6 +248,65 @@ void TestUpgraderWindows::runsTheSetup()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(marker(), markerOf("setup.exe", m_standIn, arguments));
     QCOMPARE(appFiles(), QStringList{});
+}
+
+void TestUpgraderWindows::endsAReplacementCutShort_data()
+{
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<bool>("newVersion");
+    QTest::addColumn<Outcome>("expectedOutcome");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("after its first rename") << 1 << false << Outcome{Outcome::Kind::Undone, {}, {}, 0} << 1;
+    QTest::newRow("after its last rename, before its backups went") << 3 << true << Outcome{} << 0;
+}
+
+// An upgrader killed half-way left its journal, which names the folder as Windows does, the backups (second names of
+// the files it replaces) and some files in place. The next run ends that replacement first, all of the update or none:
+// putting a backup back renames it onto another name of the same file where the file was not yet replaced.
+void TestUpgraderWindows::endsAReplacementCutShort()
+{
+    QFETCH(int, renamed);
+    QFETCH(bool, newVersion);
+    QFETCH(Outcome, expectedOutcome);
+    QFETCH(int, exitCode);
+    const QByteArray newProgram = m_standIn + "new version";
+    QVERIFY(writeContent(app("corvella.exe"), m_standIn));
+    QVERIFY(writeContent(app("corvella.exe.uTMP"), newProgram));
+    QVERIFY(writeContent(app("data.bin"), "old data"));
+    QVERIFY(writeContent(app("data.bin.uTMP"), "new data"));
+    QVERIFY(writeContent(app("added.txt.uTMP"), "added"));
+    QVERIFY(writeManifest({"added.txt", "data.bin", "corvella.exe"}, kEndedProcess));
+    std::string problem;
+    const auto manifest =
+        corvella::upgrader::parseManifest(contentOf(m_manifest).toStdString(), problem).value_or(Manifest{});
+    QVERIFY(QFile::remove(m_manifest));
+    using corvella::upgrader::JournalEntry;
+    const corvella::upgrader::Journal journal{kEndedProcess,
+                                              windowsPath(m_app).toStdString(),
+                                              {JournalEntry{manifest.files.at(0), false},
+                                               JournalEntry{manifest.files.at(1), true},
+                                               JournalEntry{manifest.files.at(2), true}}};
+    QVERIFY(writeContent(m_root->filePath(QStringLiteral("runtime/corvella-upgrader.journal")),
+                         QByteArray::fromStdString(*corvella::upgrader::journalText(journal))));
+    for (const char* name : {"data.bin", "corvella.exe"})
+        QCOMPARE(::link(QFile::encodeName(app(name)).constData(), QFile::encodeName(app(name) + ".uBAK").constData()),
+                 0);
+    for (int index = 0; index < renamed; ++index) {
+        const QString name = QString::fromStdString(manifest.files.at(std::size_t(index)).name);
+        QCOMPARE(::rename(QFile::encodeName(app(name) + ".uTMP").constData(), QFile::encodeName(app(name)).constData()),
+                 0);
+    }
+
+    QProcess upgrader;
+    startUnderWine(upgrader, {m_root->filePath(QStringLiteral("runtime/corvella-upgrader.exe")),
+                              windowsPath(app("corvella.exe")), QStringLiteral("+0")});
+    QCOMPARE(finish(upgrader).exitCode, exitCode);
+    QCOMPARE(appFiles(), newVersion ? QStringList({"added.txt", "corvella.exe", "data.bin"})
+                                    : QStringList({"corvella.exe", "data.bin"}));
+    QCOMPARE(contentOf(app("data.bin")), QByteArray(newVersion ? "new data" : "old data"));
+    QVERIFY(!QFile::exists(m_root->filePath(QStringLiteral("runtime/corvella-upgrader.journal"))));
+    QCOMPARE(outcome(), expectedOutcome);
+    QTRY_COMPARE_WITH_TIMEOUT(marker(), markerOf("corvella.exe", newVersion ? newProgram : m_standIn, {}), kWineWait);
 }
 
 QTEST_GUILESS_MAIN(TestUpgraderWindows)

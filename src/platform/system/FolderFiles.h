@@ -67,8 +67,8 @@ public:
     // not block). Nothing, with the reason, when it cannot be opened.
     std::optional<FolderFile> openForReading(const std::string& name, std::string& reason) const;
 
-    // Writes `bytes` as the file `name` for this user alone, in place of a file of that name, never through a link,
-    // and only returns once they are on the disk.
+    // Writes `bytes` as the file `name` for this user alone (on Windows: with the folder's access rights), in place of
+    // a file of that name, never through a link, and only returns once they are on the disk.
     Result writeFile(const std::string& name, std::string_view bytes) const;
 
     // Gives the file `existing` the second name `added`. `nameTaken` tells whether it failed because `added` is
