@@ -76,7 +76,8 @@ bool writesIn(qint64 process, const QString& folder)
 {
     const QString descriptors = QString("/proc/%1/fd").arg(process);
     const QString inFolder = QDir(folder).canonicalPath() + '/';
-    for (const QString& descriptor : QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+    for (const QString& descriptor :
+         QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         if (QFile::symLinkTarget(descriptors + '/' + descriptor).startsWith(inFolder))
             return true;
     return false;
