@@ -1,5 +1,6 @@
 #include "splitter/ListWriterThread.h"
 
+#include "platform/system/Processors.h"
 #include "splitter/ListFileName.h"
 
 namespace corvella {
@@ -14,7 +15,8 @@ ListWriterThread::ListWriterThread(const std::string& destination, const std::st
         buffer.pieces.reserve(kMostPieces + 1);
     }
     m_free = {&m_buffers[1], &m_buffers[2]};
-    m_thread = std::thread([this] { run(); });
+    if (platform::Processors::instance().freeForWork() >= 2)
+        m_thread = std::thread([this] { run(); });
 }
 
 ListWriterThread::~ListWriterThread()
@@ -34,6 +36,12 @@ void ListWriterThread::handOver(std::int32_t listNumber)
     Buffer& full = *m_filling;
     if (full.size > (full.pieces.empty() ? 0 : full.pieces.back().end))
         full.pieces.push_back({listNumber, full.size, false});
+    if (!m_thread.joinable()) {
+        writeHere(full);
+        if (m_error)
+            std::rethrow_exception(m_error);
+        return;
+    }
     std::unique_lock lock(m_mutex);
     if (!m_error) {
         m_full.push_back(&full);
@@ -56,8 +64,13 @@ void ListWriterThread::finish()
 // Idempotent; what the buffer being filled holds past its last ended list is never written.
 void ListWriterThread::stop() noexcept
 {
-    if (!m_thread.joinable())
+    if (!m_thread.joinable()) {
+        if (!m_stopped)
+            writeHere(*m_filling);
+        m_stopped = true;
+        m_list.reset();
         return;
+    }
     {
         const std::lock_guard lock(m_mutex);
         if (!m_error)
@@ -95,6 +108,21 @@ void ListWriterThread::run()
         m_changed.notify_all();
     }
     m_list.reset();
+}
+
+// Without a thread of its own the writer writes each buffer as it is handed over, and fills it again; after an error
+// it writes nothing more.
+void ListWriterThread::writeHere(Buffer& buffer) noexcept
+{
+    if (m_error)
+        return;
+    try {
+        write(buffer);
+    } catch (...) {
+        m_error = std::current_exception();
+    }
+    buffer.size = 0;
+    buffer.pieces.clear();
 }
 
 void ListWriterThread::write(const Buffer& buffer)

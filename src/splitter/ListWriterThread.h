@@ -19,7 +19,9 @@ namespace corvella {
 
 // Writes the list files of one source on a thread of its own, so that the kernel's copy of one buffer into the list
 // files overlaps with filling the next; on two cores the split then takes about the longer of the two, not their
-// sum. A few fixed buffers go back and forth, so memory stays the same whatever the count or the line length.
+// sum. A few fixed buffers go back and forth, so memory stays the same whatever the count or the line length. When
+// fewer than two processors are free for the work (platform::Processors), a second thread would only wait for the
+// caller's core: the buffers are then written on the caller's thread as they are handed over.
 class ListWriterThread
 {
 public:
@@ -69,6 +71,7 @@ public:
 private:
     void run();
     void write(const Buffer& buffer);
+    void writeHere(Buffer& buffer) noexcept;
     void stop() noexcept;
 
     const std::string& m_destination;
@@ -83,6 +86,8 @@ private:
     std::deque<Buffer*> m_full;
     std::vector<Buffer*> m_free;
     bool m_finishing = false;
+    // Written on the caller's thread: whether the last buffer has been.
+    bool m_stopped = false;
     std::exception_ptr m_error;
     // The list being written, touched by the thread alone.
     std::optional<platform::ListFileWriter> m_list;

@@ -71,9 +71,16 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-bool holdsHiddenFile(const QString& folder)
+// Whether the process has a file open in the folder: a list file it writes, hidden or still without a name.
+bool writesIn(qint64 process, const QString& folder)
 {
-    return !QDir(folder).entryList({".corvella-*"}, QDir::Files | QDir::Hidden).isEmpty();
+    const QString descriptors = QString("/proc/%1/fd").arg(process);
+    const QString inFolder = QDir(folder).canonicalPath() + '/';
+    for (const QString& descriptor :
+         QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (QFile::symLinkTarget(descriptors + '/' + descriptor).startsWith(inFolder))
+            return true;
+    return false;
 }
 
 // Writes all of `data` to a pipe, waiting for its reader to take it.
@@ -268,10 +275,10 @@ void TestCorvellaSplit::signalCancels()
     int writer = -1;
     QTRY_VERIFY((writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0);
     QCOMPARE(::fcntl(writer, F_SETFL, 0), 0);
-    // One list, then a line long enough that the next list is being written to its hidden file.
+    // One list, then a line long enough that the next list is being written.
     const bool fed = writeAll(writer, "a\nb\n" + QByteArray(3 * 1024 * 1024, 'x'));
     if (!arguments.contains("--count-lines"))
-        QTRY_VERIFY(holdsHiddenFile(out));
+        QTRY_VERIFY(writesIn(split.processId(), out));
     QCOMPARE(::kill(static_cast<pid_t>(split.processId()), signal), 0);
     const bool finished = split.waitForFinished(60000);
     ::close(writer);

@@ -1,5 +1,6 @@
 // Counting and splitting read files by the same line rules; every case is checked through both, and at block
 // sizes that put block boundaries between a CR and its LF, before a byte 26, and inside the 64-byte scan steps.
+#include "splitter/ByteScan.h"
 #include "splitter/CountLines.h"
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace corvella;
 
@@ -44,6 +47,7 @@ class TestSourceLines : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void countsEveryByte();
     void linesOfFile_data();
     void linesOfFile();
     void progress_data();
@@ -82,6 +86,21 @@ void TestSourceLines::linesOfFile_data()
     QTest::newRow("duplicates and blanks stay") << QByteArray(" x \nx\nx\n") << QByteArrayList{" x ", "x", "x"};
     const QByteArray longLineRead = QByteArray(150, 'x') + QByteArray(70, 'y');
     QTest::newRow("long line across steps") << longLine + "\n" + longLine << QByteArrayList{longLineRead, longLineRead};
+}
+
+// The vector count takes 16 or 32 bytes a step and sums its lanes every 255 steps: sizes and starts around both,
+// with line feeds in every lane and byte 138, which a signed compare would take for another.
+void TestSourceLines::countsEveryByte()
+{
+    QByteArray bytes(20000, 'a');
+    for (qsizetype at = 0; at < bytes.size(); ++at)
+        bytes[at] = at % 3 == 0 ? '\n' : at % 7 == 0 ? char(138) : 'a';
+    for (const std::size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 4080, 4097, 8160, 8161, 8192, 16321, 19990})
+        for (const std::size_t start : {0, 1, 5}) {
+            const char* data = bytes.constData() + start;
+            QCOMPARE(bytescan::count(data, size, '\n'), std::size_t(std::count(data, data + size, '\n')));
+            QCOMPARE(bytescan::count(data, size, char(138)), std::size_t(std::count(data, data + size, char(138))));
+        }
 }
 
 void TestSourceLines::linesOfFile()

@@ -1,3 +1,4 @@
+#include "platform/system/Processors.h"
 #include "splitter/ListFileName.h"
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
@@ -528,5 +529,32 @@ void TestSplit::stopsAtTheLastListNumber()
     QCOMPARE(namesIn(m_destination), QStringList{"L2147483647.txt"});
 }
 
-QTEST_GUILESS_MAIN(TestSplit)
+namespace {
+
+class FreeProcessors final : public platform::Processors
+{
+public:
+    explicit FreeProcessors(unsigned count) : m_count(count) {}
+    unsigned freeForWork() const override { return m_count; }
+
+private:
+    const unsigned m_count;
+};
+
+} // namespace
+
+// Every case runs twice: with the list files written on a thread of their own, and on the splitting thread, as on a
+// busy or one-core machine.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    TestSplit test;
+    int failures = 0;
+    for (const unsigned free : {2U, 1U}) {
+        FreeProcessors processors(free);
+        const platform::Processors::Override freeProcessors(processors);
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    return failures;
+}
 #include "TestSplit.moc"

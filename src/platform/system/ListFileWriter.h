@@ -29,14 +29,15 @@ private:
 #endif
 };
 
-// Writes one list file so that its final name never shows a half-written file: the bytes go to a fresh hidden
-// file beside the final name, which takes the final name only in commit(). An uncommitted writer removes its
-// hidden file when destroyed (error, cancel). A killed process may leave a hidden ".corvella-*" file behind,
-// never a partial list file; removeAbandonedWorkFiles() (HiddenWorkFiles.h) clears those away.
+// Writes one list file so that its final name never shows a half-written file: the bytes go to a fresh file beside
+// the final name, without a name where the file system allows it and hidden otherwise, which takes the final name
+// only in commit(). An uncommitted writer removes its file when destroyed (error, cancel). A killed process may leave
+// a hidden ".corvella-*" file behind, never a partial list file; removeAbandonedWorkFiles() (HiddenWorkFiles.h)
+// clears those away.
 class ListFileWriter
 {
 public:
-    // Creates nothing yet; the first write() or commit() creates the hidden file. `finalPath` names a file in
+    // Creates nothing yet; the first write() or commit() creates the file. `finalPath` names a file in
     // `folder`, which must outlive the writer.
     ListFileWriter(const ListFolder& folder, std::string finalPath);
     ~ListFileWriter();
@@ -70,6 +71,9 @@ private:
     const std::string& m_folder;
     void* m_file;
 #else
+    void createHidden();
+    bool nameUnnamedHidden();
+
     const int m_folder;
     int m_descriptor = -1;
 #endif

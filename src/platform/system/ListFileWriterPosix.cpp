@@ -6,6 +6,7 @@
 #include "platform/system/HiddenWorkFiles.h"
 #include "platform/system/WriteAllPosix.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,29 @@ bool keepAccessOf(const struct stat& replaced, int descriptor)
     return ::fchmod(descriptor, mode) == 0;
 }
 
+// Linking a file made without a name needs either the privilege to link by descriptor or /proc.
+bool canNameUnnamedFiles()
+{
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+// Gives the file made without a name the name `name` in the folder; fails with EEXIST when that name is taken. Linking
+// by descriptor needs a privilege most users lack (ENOENT without it); once refused, the link goes through /proc.
+bool linkUnnamed(int descriptor, int folder, const std::string& name)
+{
+    static std::atomic<bool> byDescriptorRefused{false};
+    if (!byDescriptorRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(descriptor, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT)
+            return false;
+        byDescriptorRefused.store(true, std::memory_order_relaxed);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 } // namespace
 
 ListFolder::ListFolder(const std::string& path) : m_descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
@@ -64,10 +88,25 @@ void ListFileWriter::drop() noexcept
     if (m_descriptor < 0)
         return;
     ::close(std::exchange(m_descriptor, -1));
-    ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
+    if (!m_hiddenName.empty())
+        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
 }
 
+// A list file is made without a name where the file system can (O_TMPFILE): a new list then takes its final name in
+// one step, a link, where a named hidden file needs two, its creation and a rename; and a killed process leaves
+// nothing behind. Elsewhere, and to replace a list, it has a hidden name.
 void ListFileWriter::create()
+{
+    m_hiddenName.clear();
+    if (canNameUnnamedFiles()) {
+        m_descriptor = ::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_descriptor >= 0)
+            return;
+    }
+    createHidden();
+}
+
+void ListFileWriter::createHidden()
 {
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
         m_hiddenName = nextHiddenWorkFileName();
@@ -77,6 +116,21 @@ void ListFileWriter::create()
     }
     if (m_descriptor < 0)
         throw CreateFileError(m_finalPath);
+}
+
+// A list that takes the place of another goes the way of a hidden name and a rename.
+bool ListFileWriter::nameUnnamedHidden()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = nextHiddenWorkFileName();
+        if (linkUnnamed(m_descriptor, m_folder, name)) {
+            m_hiddenName = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 void ListFileWriter::write(const char* data, std::size_t size)
@@ -91,6 +145,19 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
 {
     if (m_descriptor < 0)
         create();
+    if (m_hiddenName.empty()) {
+        if (linkUnnamed(m_descriptor, m_folder, m_name)) {
+            if (::close(std::exchange(m_descriptor, -1)) != 0) {
+                ::unlinkat(m_folder, m_name.c_str(), 0);
+                throw WriteError();
+            }
+            return;
+        }
+        if (errno != EEXIST || !nameUnnamedHidden()) {
+            drop();
+            throw CreateFileError(m_finalPath);
+        }
+    }
     // One look at the final name serves both checks, made just before the rename.
     struct stat replaced;
     if (::fstatat(m_folder, m_name.c_str(), &replaced, 0) == 0) {
