@@ -10,7 +10,7 @@ namespace {
 
 // The threads running or ready to run on the whole machine now, this one among them: the fourth field of
 // /proc/loadavg ("running/existing"). 0 when it cannot be read.
-unsigned runnableThreads()
+unsigned runnableThreadsNow()
 {
     std::FILE* file = std::fopen("/proc/loadavg", "re");
     if (!file)
@@ -20,6 +20,18 @@ unsigned runnableThreads()
         runnable = 0;
     std::fclose(file);
     return runnable;
+}
+
+// A thread that only passes through the run queue (the shell that started this program, a kernel worker) is no work
+// that keeps a core busy; it is gone a moment later. The fewest seen in a few looks, with a yield between, count.
+unsigned runnableThreads()
+{
+    unsigned fewest = runnableThreadsNow();
+    for (int look = 0; look < 2; ++look) {
+        ::sched_yield();
+        fewest = std::min(fewest, runnableThreadsNow());
+    }
+    return fewest;
 }
 
 } // namespace
