@@ -16,9 +16,11 @@ const char* const kUsage = "Usage: corvella-split --dest DIR [--prefix TEXT] [--
                            "  -p, --prefix TEXT    start of every list file name (default \"email1-\")\n"
                            "  -n, --count TEXT     lines per list file (default \"10000\"); also $hex, 0xhex\n"
                            "      --count-lines    print each FILE's line count, a tab and its path\n"
-                           "      --help           show this help\n"
+                           "  -h, --help           show this help\n"
+                           "      --version        show the program's version\n"
                            "\n"
                            "SIGINT (Ctrl-C), SIGTERM and SIGHUP cancel the work; list files finished so far stay.\n"
+                           "A FILE that is a folder is refused.\n"
                            "\n"
                            "Exit status: 0 success, 1 an error (its message on standard error), 2 a usage error,\n"
                            "128 + the signal's number when a signal cancelled the work (130 for Ctrl-C).\n";
@@ -57,8 +59,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             optionsEnded = true;
             continue;
         }
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             line.mode = CommandLine::Mode::Help;
+            return line;
+        }
+        if (argument == "--version") {
+            line.mode = CommandLine::Mode::Version;
             return line;
         }
         if (argument == "--count-lines") {

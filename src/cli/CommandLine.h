@@ -8,7 +8,7 @@ namespace corvella::cli {
 
 struct CommandLine
 {
-    enum class Mode { Split, CountLines, Help };
+    enum class Mode { Split, CountLines, Help, Version };
     Mode mode = Mode::Split;
     std::string destination;
     std::string prefix = "email1-";

@@ -1,12 +1,14 @@
 #include "cli/CommandLine.h"
 #include "cli/TerminalProgress.h"
 #include "platform/system/Errors.h"
+#include "platform/system/FileSystem.h"
 #include "platform/system/InterruptSignals.h"
 #include "platform/system/Process.h"
 #include "platform/system/ProgramArguments.h"
 #include "platform/system/SourceFile.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
+#include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
 
 #include <cinttypes>
@@ -24,6 +26,26 @@ namespace {
 std::string sourcePath(const std::string& file)
 {
     return file == cli::kStandardInput ? platform::kStandardInputPath : file;
+}
+
+// How a message names the file it concerns.
+std::string shownFile(const std::string& path)
+{
+    return path == platform::kStandardInputPath ? "standard input" : path;
+}
+
+// Every message names the program, and the file it concerns when that is not in its text already.
+void tell(const std::string& file, const char* message)
+{
+    std::fprintf(stderr, "corvella-split: %s%s%s\n", file.c_str(), file.empty() ? "" : ": ", message);
+}
+
+// A folder holds no lines; pipes and devices are read as they come.
+void refuseFolders(const std::vector<std::string>& files)
+{
+    for (const std::string& file : files)
+        if (file != cli::kStandardInput && platform::isExistingDirectory(file))
+            throw notARegularFile(file);
 }
 
 std::vector<std::string> sourcePaths(const std::vector<std::string>& files)
@@ -46,17 +68,18 @@ void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::Termi
     }
     // Some C libraries note a failed write only in the stream's error flag, not in what fflush returns.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw WriteError();
+        throw WriteError("standard output");
 }
 
 int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgress* terminal)
 {
+    refuseFolders(line.files);
     if (line.mode == cli::CommandLine::Mode::CountLines) {
         countLines(line, progress, terminal);
         return 0;
     }
     if (!isAvailableDestination(line.destination)) {
-        std::fprintf(stderr, "%s\n", kUnavailableDestinationMessage);
+        tell(line.destination, kUnavailableDestinationMessage);
         return 1;
     }
     splitLists({line.destination, line.prefix, line.countText, sourcePaths(line.files)}, progress);
@@ -72,11 +95,16 @@ int main(int argc, char** argv)
     std::string problem;
     const auto line = cli::parseCommandLine(platform::programArguments(argc, argv), problem);
     if (!line) {
-        std::fprintf(stderr, "corvella-split: %s\n\n%s", problem.c_str(), cli::kUsage);
+        tell({}, problem.c_str());
+        std::fputs("Try 'corvella-split --help'.\n", stderr);
         return 2;
     }
     if (line->mode == cli::CommandLine::Mode::Help) {
         std::fputs(cli::kUsage, stdout);
+        return 0;
+    }
+    if (line->mode == cli::CommandLine::Mode::Version) {
+        std::puts("corvella-split " CORVELLA_VERSION);
         return 0;
     }
     platform::noteInterruptSignals();
@@ -97,7 +125,11 @@ int main(int argc, char** argv)
                        stderr);
             return platform::interruptExitStatus();
         }
-        std::fprintf(stderr, "%s\n", error.what());
+        const auto* operation = dynamic_cast<const OperationError*>(&error);
+        // A count of 0 fails where the split divides by it; the message names the count.
+        const bool countZero = dynamic_cast<const DivByZeroError*>(&error) != nullptr;
+        tell(countZero ? "--count " + line->countText : operation ? shownFile(operation->file()) : std::string(),
+             error.what());
         return 1;
     }
 }

@@ -50,7 +50,7 @@ std::vector<std::string> splitterPaths(const QList<QByteArray>& paths)
 void refuseSpecialFile(const std::string& path)
 {
     if (platform::FileKinds::instance().kindOf(path) == platform::FileKind::Special)
-        throw SplitRefusedError(path + " is not a regular file.");
+        throw notARegularFile(path);
 }
 
 // Refusals are told in the plain box: the application's exception handling would offer to report them as faults.

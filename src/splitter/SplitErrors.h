@@ -30,6 +30,12 @@ public:
     explicit SplitRefusedError(const std::string& message) : OperationError("ESplitRefused", message) {}
 };
 
+// A source that is no file of lines: a folder, or where the caller cannot wait for one, a pipe or device.
+inline SplitRefusedError notARegularFile(const std::string& path)
+{
+    return SplitRefusedError(path + " is not a regular file.");
+}
+
 // The user cancelled a long operation; not an error to report.
 class OperationCancelled : public std::exception
 {

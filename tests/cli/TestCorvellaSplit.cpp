@@ -163,20 +163,29 @@ void TestCorvellaSplit::countsLines()
     QCOMPARE(run.out, QByteArray("10001\ta.txt\n5\t./b.txt\n10001\ta.txt\n"));
 }
 
+// Every message names the program, and what it concerns.
 void TestCorvellaSplit::errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
     const QByteArray chooseDestination("Please choose a available destination directory!\n");
-    QTest::newRow("no such destination") << QStringList{"-d", "nowhere", "a.txt"} << chooseDestination;
-    QTest::newRow("empty destination") << QStringList{"--dest=", "a.txt"} << chooseDestination;
-    QTest::newRow("destination is a file") << QStringList{"-d", "b.txt", "a.txt"} << chooseDestination;
+    QTest::newRow("no such destination") << QStringList{"-d", "nowhere", "a.txt"}
+                                         << "corvella-split: nowhere: " + chooseDestination;
+    QTest::newRow("empty destination") << QStringList{"--dest=", "a.txt"} << "corvella-split: " + chooseDestination;
+    QTest::newRow("destination is a file") << QStringList{"-d", "b.txt", "a.txt"}
+                                           << "corvella-split: b.txt: " + chooseDestination;
     QTest::newRow("bad count") << QStringList{"-d", "out", "-n", "10 ", "a.txt"}
-                               << QByteArray("'10 ' is not a valid integer value\n");
+                               << QByteArray("corvella-split: '10 ' is not a valid integer value\n");
+    QTest::newRow("count of 0") << QStringList{"-d", "out", "-n", "0", "a.txt"}
+                                << QByteArray("corvella-split: --count 0: Division by zero\n");
     QTest::newRow("missing source") << QStringList{"-d", "out", "b.txt", "missing.txt"}
-                                    << QByteArray("File not found\n");
+                                    << QByteArray("corvella-split: missing.txt: File not found\n");
     QTest::newRow("count of a missing file")
-        << QStringList{"--count-lines", "missing.txt"} << QByteArray("File not found\n");
+        << QStringList{"--count-lines", "missing.txt"} << QByteArray("corvella-split: missing.txt: File not found\n");
+    QTest::newRow("folder as source") << QStringList{"-d", "out", "b.txt", "out"}
+                                      << QByteArray("corvella-split: out is not a regular file.\n");
+    QTest::newRow("count of a folder") << QStringList{"--count-lines", "out"}
+                                       << QByteArray("corvella-split: out is not a regular file.\n");
 }
 
 void TestCorvellaSplit::errors()
@@ -184,31 +193,48 @@ void TestCorvellaSplit::errors()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
     const ProcessRun run = runSplit(arguments, m_folder->path());
-    QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, message);
+    QCOMPARE(run.exitCode, 1);
 }
 
+// A usage error is told in one line and a hint, help and version go to standard output.
 void TestCorvellaSplit::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("help") << QStringList{"--help"} << 0;
-    QTest::newRow("nothing") << QStringList{} << 2;
-    QTest::newRow("no destination") << QStringList{"a.txt"} << 2;
-    QTest::newRow("no file") << QStringList{"-d", "out"} << 2;
-    QTest::newRow("unknown option") << QStringList{"-d", "out", "--lines", "5", "a.txt"} << 2;
-    QTest::newRow("value missing") << QStringList{"a.txt", "-d"} << 2;
-    QTest::newRow("count-lines with split options") << QStringList{"--count-lines", "-n", "5", "a.txt"} << 2;
-    QTest::newRow("standard input twice") << QStringList{"-d", "out", "-", "b.txt", "-"} << 2;
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray help("Usage: corvella-split --dest DIR");
+    const QByteArray hint("\nTry 'corvella-split --help'.\n");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << help;
+    QTest::newRow("short help") << QStringList{"-d", "out", "-h", "a.txt"} << 0 << help;
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("corvella-split " CORVELLA_VERSION "\n");
+    QTest::newRow("nothing") << QStringList{} << 2 << "corvella-split: --dest is missing" + hint;
+    QTest::newRow("no destination") << QStringList{"a.txt"} << 2 << "corvella-split: --dest is missing" + hint;
+    QTest::newRow("no file") << QStringList{"-d", "out"} << 2 << "corvella-split: no FILE given" + hint;
+    QTest::newRow("unknown option") << QStringList{"-d", "out", "--lines", "5", "a.txt"} << 2
+                                    << "corvella-split: unknown option --lines" + hint;
+    QTest::newRow("value missing") << QStringList{"a.txt", "-d"} << 2
+                                   << "corvella-split: option -d needs a value" + hint;
+    QTest::newRow("count-lines with split options") << QStringList{"--count-lines", "-n", "5", "a.txt"} << 2
+                                                    << "corvella-split: --count-lines takes no other options" + hint;
+    QTest::newRow("standard input twice") << QStringList{"-d", "out", "-", "b.txt", "-"} << 2
+                                          << "corvella-split: standard input (-) given more than once" + hint;
 }
 
 void TestCorvellaSplit::usage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
     const ProcessRun run = runSplit(arguments, m_folder->path());
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY((exitCode == 0 ? run.out : run.err).contains("Usage: corvella-split --dest DIR"));
+    if (exitCode == 0) {
+        QVERIFY2(run.out.startsWith(output), run.out.constData());
+        QCOMPARE(run.err, QByteArray());
+    } else {
+        QCOMPARE(run.err, output);
+        QCOMPARE(run.out, QByteArray());
+    }
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{});
 }
 
@@ -222,7 +248,7 @@ void TestCorvellaSplit::writeFailureLeavesNoPartialList()
     const ProcessRun run = runProcess(
         "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(splitProgram())}, {},
         m_folder->path());
-    QCOMPARE(run.err, QByteArray("Stream write error\n"));
+    QCOMPARE(run.err, QByteArray("corvella-split: out/email1-0000002.txt: Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{"email1-0000001.txt"});
     QFile list(m_folder->filePath("out/email1-0000001.txt"));
@@ -235,7 +261,7 @@ void TestCorvellaSplit::countsThatCannotBeWrittenFail()
     const ProcessRun run =
         runProcess("/bin/sh", {"-c", QString("exec '%1' --count-lines b.txt >/dev/full").arg(splitProgram())}, {},
                    m_folder->path());
-    QCOMPARE(withLinuxLineEnds(run.err), QByteArray("Stream write error\n"));
+    QCOMPARE(withLinuxLineEnds(run.err), QByteArray("corvella-split: standard output: Stream write error\n"));
     QCOMPARE(run.exitCode, 1);
 }
 

@@ -139,7 +139,7 @@ void TestWindowsSplit::knowsASourceByAnyName()
     const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "other name.txt"}, {}, folder.path());
     QCOMPARE(split.exitCode, 1);
     QVERIFY2(
-        split.err.startsWith("The list file out\\email1-0000001.txt would replace the source file other name.txt."),
+        split.err.startsWith("corvella-split: The list file out\\email1-0000001.txt would replace the source file other name.txt."),
         split.err.constData());
     QCOMPARE(contentOf(list), addresses);
 }
@@ -155,7 +155,7 @@ void TestWindowsSplit::refusesToReplaceAReadOnlyList()
 
     const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "source.txt"}, {}, folder.path());
     QCOMPARE(split.exitCode, 1);
-    QCOMPARE(split.err, QByteArray("Cannot create file out\\email1-0000001.txt\r\n"));
+    QCOMPARE(split.err, QByteArray("corvella-split: Cannot create file out\\email1-0000001.txt\r\n"));
     QCOMPARE(contentOf(list), QByteArray("kept\r\n"));
     QCOMPARE(namesIn(folder.filePath("out")), QStringList{"email1-0000001.txt"});
 }

@@ -32,17 +32,21 @@ private:
 class OperationError : public std::runtime_error
 {
 public:
-    OperationError(const char* className, const std::string& message)
-        : std::runtime_error(message), m_className(className)
+    OperationError(const char* className, const std::string& message, const std::string& file = {})
+        : std::runtime_error(message), m_className(className), m_file(file)
     {
     }
     const char* className() const noexcept { return m_className; }
+    // The file the error concerns, as the caller named it; empty when it concerns none. The message need not name it.
+    const char* file() const noexcept { return m_file.what(); }
     // Where the error was made. By the time it is reported the operation that failed has returned, and often it ran
     // on another thread.
     const CallStack& raisedAt() const noexcept { return m_raisedAt; }
 
 private:
     const char* m_className;
+    // Held by a runtime_error for its string, which copies without failing.
+    std::runtime_error m_file;
     CallStack m_raisedAt = CallStack::here();
 };
 
@@ -52,7 +56,10 @@ static_assert(std::is_nothrow_copy_constructible_v<OperationError>, "exceptions 
 class InOutError : public OperationError
 {
 public:
-    explicit InOutError(const std::string& message) : OperationError("EInOutError", message) {}
+    explicit InOutError(const std::string& message, const std::string& file = {})
+        : OperationError("EInOutError", message, file)
+    {
+    }
 };
 
 class CreateFileError : public OperationError
@@ -67,7 +74,7 @@ public:
 class WriteError : public OperationError
 {
 public:
-    WriteError() : OperationError("EWriteError", "Stream write error") {}
+    explicit WriteError(const std::string& file = {}) : OperationError("EWriteError", "Stream write error", file) {}
 };
 
 } // namespace corvella

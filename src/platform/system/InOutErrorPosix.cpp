@@ -11,20 +11,20 @@ InOutError inOutErrorFromErrno(int error, const std::string& path)
     // The platform's texts for its error numbers 2 to 5; other errors are told by their number.
     switch (error) {
     case ENOENT:
-        return InOutError(isExistingDirectory(directoryPart(path)) ? "File not found" : "Invalid filename");
+        return InOutError(isExistingDirectory(directoryPart(path)) ? "File not found" : "Invalid filename", path);
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return InOutError("Invalid filename");
+        return InOutError("Invalid filename", path);
     case EMFILE:
     case ENFILE:
-        return InOutError("Too many open files");
+        return InOutError("Too many open files", path);
     case EACCES:
     case EPERM:
     case EISDIR:
-        return InOutError("File access denied");
+        return InOutError("File access denied", path);
     default:
-        return InOutError("I/O error " + std::to_string(error));
+        return InOutError("I/O error " + std::to_string(error), path);
     }
 }
 

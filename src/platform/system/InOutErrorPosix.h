@@ -6,7 +6,7 @@
 
 namespace corvella::platform {
 
-// The input/output error for an errno met while opening or reading `path`.
+// The input/output error for an errno met while opening or reading `path`, which it concerns.
 InOutError inOutErrorFromErrno(int error, const std::string& path);
 
 } // namespace corvella::platform

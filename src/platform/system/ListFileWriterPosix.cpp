@@ -138,7 +138,7 @@ void ListFileWriter::write(const char* data, std::size_t size)
     if (m_descriptor < 0)
         create();
     if (!writeAll(m_descriptor, data, size))
-        throw WriteError();
+        throw WriteError(m_finalPath);
 }
 
 void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
@@ -149,7 +149,7 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
         if (linkUnnamed(m_descriptor, m_folder, m_name)) {
             if (::close(std::exchange(m_descriptor, -1)) != 0) {
                 ::unlinkat(m_folder, m_name.c_str(), 0);
-                throw WriteError();
+                throw WriteError(m_finalPath);
             }
             return;
         }
@@ -177,7 +177,7 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
     const int descriptor = std::exchange(m_descriptor, -1);
     if (::close(descriptor) != 0) {
         ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
-        throw WriteError();
+        throw WriteError(m_finalPath);
     }
     if (::renameat(m_folder, m_hiddenName.c_str(), m_folder, m_name.c_str()) != 0) {
         ::unlinkat(m_folder, m_hiddenName.c_str(), 0);

@@ -78,7 +78,7 @@ void ListFileWriter::write(const char* data, std::size_t size)
         const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
         DWORD written = 0;
         if (!::WriteFile(m_file, data, wanted, &written, nullptr) || written == 0)
-            throw WriteError();
+            throw WriteError(m_finalPath);
         data += written;
         size -= written;
     }
@@ -111,7 +111,7 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
     }
     if (!::CloseHandle(std::exchange(m_file, INVALID_HANDLE_VALUE))) {
         ::DeleteFileW(hidden.c_str());
-        throw WriteError();
+        throw WriteError(m_finalPath);
     }
     bool placed = replacing ? ::ReplaceFileW(final.c_str(), hidden.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                              nullptr, nullptr)

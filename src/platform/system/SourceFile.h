@@ -30,6 +30,7 @@ public:
     FileIdentity identity() const;
 
 private:
+    std::string m_path;
 #ifdef _WIN32
     void* m_handle;
 #else

@@ -16,7 +16,7 @@ const char kStandardInputPath[] = "/dev/stdin";
 // Opening a pipe waits for its writer and reading it waits for data; an interrupt signal ends either wait with EINTR.
 // The note is looked at before every attempt as well: a signal that came while the process was busy elsewhere would
 // otherwise leave it waiting.
-SourceFile::SourceFile(const std::string& path)
+SourceFile::SourceFile(const std::string& path) : m_path(path)
 {
     do {
         if (interruptRequested())
@@ -42,7 +42,7 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            throw inOutErrorFromErrno(errno, {});
+            throw inOutErrorFromErrno(errno, m_path);
     }
 }
 
@@ -50,7 +50,7 @@ FileIdentity SourceFile::identity() const
 {
     struct stat info;
     if (::fstat(m_descriptor, &info) != 0)
-        throw inOutErrorFromErrno(errno, {});
+        throw inOutErrorFromErrno(errno, m_path);
     return identityFrom(info);
 }
 

@@ -14,29 +14,29 @@ const char kStandardInputPath[] = "<standard input>";
 
 namespace {
 
-HANDLE duplicateOfStandardInput()
+HANDLE duplicateOfStandardInput(const std::string& path)
 {
     HANDLE copy = INVALID_HANDLE_VALUE;
     if (!::DuplicateHandle(::GetCurrentProcess(), ::GetStdHandle(STD_INPUT_HANDLE), ::GetCurrentProcess(), &copy, 0,
                            FALSE, DUPLICATE_SAME_ACCESS))
-        throw inOutErrorFromCode(::GetLastError());
+        throw inOutErrorFromCode(::GetLastError(), path);
     return copy;
 }
 
 } // namespace
 
-SourceFile::SourceFile(const std::string& path)
+SourceFile::SourceFile(const std::string& path) : m_path(path)
 {
     if (interruptRequested())
         throw Interrupted();
     if (path == kStandardInputPath) {
-        m_handle = duplicateOfStandardInput();
+        m_handle = duplicateOfStandardInput(path);
         return;
     }
     m_handle = ::CreateFileW(wideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (m_handle == INVALID_HANDLE_VALUE)
-        throw inOutErrorFromCode(::GetLastError());
+        throw inOutErrorFromCode(::GetLastError(), path);
 }
 
 SourceFile::~SourceFile()
@@ -57,7 +57,7 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
     if (interruptRequested() && got == 0)
         throw Interrupted();
     if (!read && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
-        throw inOutErrorFromCode(error);
+        throw inOutErrorFromCode(error, m_path);
     return got;
 }
 
