@@ -128,7 +128,9 @@ int main(int argc, char** argv)
         const auto* operation = dynamic_cast<const OperationError*>(&error);
         // A count of 0 fails where the split divides by it; the message names the count.
         const bool countZero = dynamic_cast<const DivByZeroError*>(&error) != nullptr;
-        tell(countZero ? "--count " + line->countText : operation ? shownFile(operation->file()) : std::string(),
+        tell(countZero   ? "--count " + line->countText
+             : operation ? shownFile(operation->file())
+                         : std::string(),
              error.what());
         return 1;
     }

@@ -172,8 +172,8 @@ void TestCorvellaSplit::errors_data()
     QTest::newRow("no such destination") << QStringList{"-d", "nowhere", "a.txt"}
                                          << "corvella-split: nowhere: " + chooseDestination;
     QTest::newRow("empty destination") << QStringList{"--dest=", "a.txt"} << "corvella-split: " + chooseDestination;
-    QTest::newRow("destination is a file") << QStringList{"-d", "b.txt", "a.txt"}
-                                           << "corvella-split: b.txt: " + chooseDestination;
+    QTest::newRow("destination is a file")
+        << QStringList{"-d", "b.txt", "a.txt"} << "corvella-split: b.txt: " + chooseDestination;
     QTest::newRow("bad count") << QStringList{"-d", "out", "-n", "10 ", "a.txt"}
                                << QByteArray("corvella-split: '10 ' is not a valid integer value\n");
     QTest::newRow("count of 0") << QStringList{"-d", "out", "-n", "0", "a.txt"}

@@ -138,9 +138,9 @@ void TestWindowsSplit::knowsASourceByAnyName()
 
     const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "other name.txt"}, {}, folder.path());
     QCOMPARE(split.exitCode, 1);
-    QVERIFY2(
-        split.err.startsWith("corvella-split: The list file out\\email1-0000001.txt would replace the source file other name.txt."),
-        split.err.constData());
+    QVERIFY2(split.err.startsWith(
+                 "corvella-split: The list file out\\email1-0000001.txt would replace the source file other name.txt."),
+             split.err.constData());
     QCOMPARE(contentOf(list), addresses);
 }
 

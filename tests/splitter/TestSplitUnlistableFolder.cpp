@@ -73,8 +73,9 @@ void TestSplitUnlistableFolder::sourceInTheFolderIsNotReplaced()
         program, arguments + QStringList{"-d", "wx", "-n", "10", "a.txt", "wx/email1-0000001.txt"}, {}, folder.path());
     // Listed again for the checks and for the clean-up.
     QCOMPARE(::chmod(QFile::encodeName(destination), 0755), 0);
-    QCOMPARE(run.err, "corvella-split: The list file wx/email1-0000001.txt would replace the source file wx/email1-0000001.txt. "
-                      "Choose another destination directory or prefix.\n");
+    QCOMPARE(run.err,
+             "corvella-split: The list file wx/email1-0000001.txt would replace the source file wx/email1-0000001.txt. "
+             "Choose another destination directory or prefix.\n");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QDir(destination).entryList(QDir::Files | QDir::Hidden), QStringList{"email1-0000001.txt"});
     QFile list(listSource);
