@@ -53,14 +53,23 @@ void refuseSpecialFile(const std::string& path)
         throw notARegularFile(path);
 }
 
-// Refusals are told in the plain box: the application's exception handling would offer to report them as faults.
-// Any other error goes on to it.
-void raiseUnlessRefusal(std::exception_ptr error)
+// Refusals and mistakes in what the user typed (a count that is no number or 0, a source that is not there) are told
+// in the plain box: the application's exception handling would offer to report them as faults. Any other error goes
+// on to it.
+void raiseUnlessUserMistake(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const SplitRefusedError& refusal) {
         platform::MessageBox::instance().show(QFile::decodeName(refusal.what()));
+    } catch (const ConvertError& notANumber) {
+        platform::MessageBox::instance().show(QString::fromUtf8(notANumber.what()));
+    } catch (const DivByZeroError& countZero) {
+        platform::MessageBox::instance().show(QString::fromUtf8(countZero.what()));
+    } catch (const InOutError& error) {
+        if (!error.isMissingFile())
+            throw;
+        platform::MessageBox::instance().show(QString::fromUtf8(error.what()) + '\n' + QFile::decodeName(error.file()));
     }
 }
 
@@ -232,7 +241,7 @@ bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelled
     if (handBack)
         handBack();
     if (end.outcome == WorkEnd::Outcome::Failed)
-        raiseUnlessRefusal(end.error);
+        raiseUnlessUserMistake(end.error);
     // Work abandoned because the application exits is not worth a word.
     if (end.outcome == WorkEnd::Outcome::Cancelled)
         platform::MessageBox::instance().show(cancelledMessage);

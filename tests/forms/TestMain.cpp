@@ -354,8 +354,9 @@ void TestMain::addStopsAtAFileThatCannotBeRead()
     platform::setApplicationTitle(QStringLiteral("Brand title"));
     add({first, typed, existing});
     QCOMPARE(rows(), (QList<QStringList>{{first, "4"}, {typed, ""}, {existing, ""}}));
+    // A mistyped path is no fault of the program: the plain box names the file and offers no report.
     QCOMPARE(m_messages.takeShown(),
-             (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found", MessageBox::Critical}}));
+             (QList<ScriptedMessageBox::Shown>{{"Brand title", "File not found\n" + typed, MessageBox::NoIcon}}));
     QVERIFY(m_window->isVisible());
 }
 
@@ -420,6 +421,9 @@ void TestMain::splitRefused_data()
     QTest::newRow("count not an integer") << "."
                                           << "abc"
                                           << "'abc' is not a valid integer value" << false;
+    QTest::newRow("count 0") << "."
+                             << "0"
+                             << "Division by zero" << false;
 }
 
 void TestMain::splitRefused()
@@ -437,7 +441,11 @@ void TestMain::splitRefused()
     countEdit->setFocus();
 
     click(QStringLiteral("SplitNormal"));
-    QCOMPARE(m_messages.takeTexts(), QStringList{message});
+    // None of these is a fault of the program: the plain box tells it and offers no report.
+    const QList<ScriptedMessageBox::Shown> told = m_messages.takeShown();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].text, message);
+    QCOMPARE(told[0].icon, MessageBox::NoIcon);
     QCOMPARE(m_beep.takeCount(), 0);
     QCOMPARE(filesIn(m_folder->path()), QStringList{"source.txt"});
     QWidget* destinationEdit = find(QStringLiteral("DestDirectory"))->focusProxy();

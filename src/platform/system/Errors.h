@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace corvella {
@@ -56,9 +57,17 @@ static_assert(std::is_nothrow_copy_constructible_v<OperationError>, "exceptions 
 class InOutError : public OperationError
 {
 public:
+    static constexpr char kFileNotFound[] = "File not found";
+    static constexpr char kInvalidFilename[] = "Invalid filename";
+
     explicit InOutError(const std::string& message, const std::string& file = {})
         : OperationError("EInOutError", message, file)
     {
+    }
+    // Whether there is no file at the path: the path is mistyped or the file gone, no fault of the program.
+    bool isMissingFile() const noexcept
+    {
+        return what() == std::string_view(kFileNotFound) || what() == std::string_view(kInvalidFilename);
     }
 };
 

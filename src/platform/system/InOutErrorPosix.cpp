@@ -11,11 +11,12 @@ InOutError inOutErrorFromErrno(int error, const std::string& path)
     // The platform's texts for its error numbers 2 to 5; other errors are told by their number.
     switch (error) {
     case ENOENT:
-        return InOutError(isExistingDirectory(directoryPart(path)) ? "File not found" : "Invalid filename", path);
+        return InOutError(
+            isExistingDirectory(directoryPart(path)) ? InOutError::kFileNotFound : InOutError::kInvalidFilename, path);
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return InOutError("Invalid filename", path);
+        return InOutError(InOutError::kInvalidFilename, path);
     case EMFILE:
     case ENFILE:
         return InOutError("Too many open files", path);
