@@ -37,12 +37,15 @@ void acceptAsCopy(QDropEvent* event)
 SourceListView::SourceListView(QWidget* parent) : QTreeWidget(parent)
 {
     setAcceptDrops(true);
+    // A long path is cut in the middle, so that the file's own name stays in sight; the whole path is the tooltip.
+    setTextElideMode(Qt::ElideMiddle);
     // A new caption names another file, whose count is not known yet. A caption that still reads as the path keeps
     // the path's bytes, which it may show only in part.
     connect(this, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* row, int column) {
         if (column != FileNameColumn || row->text(FileNameColumn) == QFile::decodeName(fileOf(row)))
             return;
         row->setData(FileNameColumn, PathRole, QFile::encodeName(row->text(FileNameColumn)));
+        row->setToolTip(FileNameColumn, row->text(FileNameColumn));
         row->setText(EmailsColumn, {});
     });
 }
@@ -53,6 +56,7 @@ void SourceListView::appendFiles(const QList<QByteArray>& paths)
     for (const QByteArray& path : paths) {
         auto* row = new QTreeWidgetItem(QStringList{QFile::decodeName(path)});
         row->setData(FileNameColumn, PathRole, path);
+        row->setToolTip(FileNameColumn, row->text(FileNameColumn));
         row->setFlags(row->flags() | Qt::ItemIsEditable);
         rows.append(row);
     }

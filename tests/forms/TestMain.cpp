@@ -342,6 +342,11 @@ void TestMain::addCountsEachRowOnce()
     add({});
     QCOMPARE(rows(), (QList<QStringList>{{first, "3"}, {third, "4"}, {first, "3"}}));
     QCOMPARE(m_messages.takeTexts(), QStringList());
+    // The row shows a long path cut in the middle; its tooltip is the whole path, the edited one too.
+    QStringList toolTips;
+    for (int index = 0; index < sourceList()->topLevelItemCount(); ++index)
+        toolTips << sourceList()->topLevelItem(index)->toolTip(SourceListView::FileNameColumn);
+    QCOMPARE(toolTips, (QStringList{first, third, first}));
 }
 
 // Rows counted before the error keep their counts.
