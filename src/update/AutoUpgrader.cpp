@@ -15,6 +15,7 @@
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "protect/UpdateSignature.h"
+#include "update/QtTexts.h"
 #include "update/UpdateMessages.h"
 #include "update/UpgradeOutcome.h"
 #include "update/info/SignedInfoFile.h"
@@ -92,6 +93,8 @@ QString FileNameFromURL(const QString& url)
 
 TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObject(owner), m_windows(windows)
 {
+    // Until a language is chosen the texts follow the system's; Qt's own do the same.
+    ShowQtTextsInUpdateLanguage();
     m_transfer.setHiddenOutputFile(true);
     m_transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
     connectTransfer();
@@ -185,6 +188,7 @@ void TauAutoUpgrader::setWizard(const TauAutoUpgraderWizard& wizard)
 {
     m_wizard = wizard;
     SetWizardLanguage(wizard.Language);
+    ShowQtTextsInUpdateLanguage();
 }
 
 void TauAutoUpgrader::UpdateTimer()

@@ -156,6 +156,31 @@ int MessageBase()
     return base != kNoBase ? base : MessageBaseOf(LanguageForLocale(QLocale::system()));
 }
 
+TauAutoUpgraderLanguage SelectedLanguage()
+{
+    return static_cast<TauAutoUpgraderLanguage>((MessageBase() - MessageBaseOf(wlEnglish)) / 50 + wlEnglish);
+}
+
+QLocale LocaleOf(TauAutoUpgraderLanguage language)
+{
+    switch (language) {
+    case wlPortuguese:
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case wlPortugueseBrazilian:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    case wlChineseSimplified:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case wlChineseTraditional:
+        return QLocale(QLocale::Chinese, QLocale::Taiwan);
+    default:
+        for (const LanguageRow& row : kLanguages) {
+            if (row.language == language)
+                return QLocale(row.qtLanguage);
+        }
+        return QLocale(QLocale::English);
+    }
+}
+
 QString LoadMsg(int index)
 {
     // As a string resource, the message is found by its identifier alone.

@@ -106,6 +106,11 @@ TauAutoUpgraderLanguage LanguageForLocale(const QLocale& locale);
 void SetWizardLanguage(TauAutoUpgraderLanguage language);
 // The identifier of message 0 of the selected language.
 int MessageBase();
+// The selected language (never wlAuto).
+TauAutoUpgraderLanguage SelectedLanguage();
+// The locale that names a language of the texts in other translations (Qt's): its language and, for Portuguese and
+// Chinese, the region whose writing the texts follow.
+QLocale LocaleOf(TauAutoUpgraderLanguage language);
 
 // The message of that index in the selected language; empty for an index the table does not hold.
 QString LoadMsg(int index);

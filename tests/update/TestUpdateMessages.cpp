@@ -1,3 +1,4 @@
+#include "update/QtTexts.h"
 #include "update/UpdateMessages.h"
 
 #include <QHash>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void languageForLocale_data();
     void languageForLocale();
     void lastLanguageSetWins();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
     void formatMessage_data();
     void formatMessage();
     void estimatedTimeLeft();
@@ -89,6 +92,30 @@ void TestUpdateMessages::lastLanguageSetWins()
     QCOMPARE(MessageBase(), 41500);
     QCOMPARE(LoadMsg(21), "Fel");
     QCOMPARE(LoadMsg(kMessageCount), QString());
+}
+
+// A standard button's text, as Qt's message boxes and wizards show it. Qt's translations lack European Portuguese:
+// its buttons stay in Qt's English rather than take Brazilian ones.
+void TestUpdateMessages::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::newRow("German") << int(wlGerman) << "&Ja";
+    QTest::newRow("Brazilian Portuguese") << int(wlPortugueseBrazilian) << "&Sim";
+    QTest::newRow("Simplified Chinese") << int(wlChineseSimplified) << "是(&Y)";
+    QTest::newRow("English after German") << int(wlEnglish) << "&Yes";
+    QTest::newRow("European Portuguese") << int(wlPortuguese) << "&Yes";
+}
+
+void TestUpdateMessages::qtTextsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, yes);
+    SetWizardLanguage(wlGerman);
+    ShowQtTextsInUpdateLanguage();
+    SetWizardLanguage(static_cast<TauAutoUpgraderLanguage>(language));
+    ShowQtTextsInUpdateLanguage();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
 }
 
 void TestUpdateMessages::formatMessage_data()
