@@ -89,7 +89,8 @@ int WindowsLanguageId(const QLocale& locale)
     if (language == QLocale::Portuguese)
         return languageId(kLangPortuguese,
                           locale.territory() == QLocale::Brazil ? kSubLangPortugueseBrazilian : kSubLangPortuguese);
-    if (language == QLocale::Chinese)
+    // Cantonese is written in Chinese characters, and Windows knows it as a Chinese of its region.
+    if (language == QLocale::Chinese || language == QLocale::Cantonese)
         return languageId(kLangChinese, chineseSubLanguage(locale));
     for (const LanguageRow& row : kLanguages) {
         if (row.qtLanguage == language)

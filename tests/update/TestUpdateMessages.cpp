@@ -71,6 +71,10 @@ void TestUpdateMessages::languageForLocale_data()
     QTest::newRow("zh_TW") << "zh_TW" << 42000;
     QTest::newRow("zh_HK") << "zh_HK" << 42000;
     QTest::newRow("zh_MO") << "zh_MO" << 42000;
+    // Cantonese is written in Chinese characters: traditional ones in Hong Kong and Macao, simplified in China.
+    QTest::newRow("yue_HK") << "yue_HK" << 42000;
+    QTest::newRow("yue_MO") << "yue_MO" << 42000;
+    QTest::newRow("yue_CN") << "yue_CN" << 42050;
     QTest::newRow("ca_ES") << "ca_ES" << 41850;
     QTest::newRow("eu_ES") << "eu_ES" << 41900;
     QTest::newRow("ms_MY") << "ms_MY" << 42150;
