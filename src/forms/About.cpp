@@ -23,6 +23,26 @@ static void initAboutResources()
 
 namespace corvella {
 
+namespace {
+
+// Text drawn on the banner takes the colour that reads on the banner, black on a light one and white on a dark one,
+// whatever the theme gives the rest of the window.
+QColor textColourOn(const QPixmap& banner)
+{
+    const QColor average =
+        banner.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    return average.lightnessF() > 0.5 ? Qt::black : Qt::white;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette coloured = label->palette();
+    coloured.setColor(QPalette::WindowText, colour);
+    label->setPalette(coloured);
+}
+
+} // namespace
+
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmAbout>())
 {
     initAboutResources();
@@ -37,6 +57,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<U
     setPixelSize(this, 12);
     setPixelSize(m_ui->lblApplication, 16);
     setPixelSize(m_ui->Label4, 13);
+    const QColor onBanner = textColourOn(m_ui->Image1->pixmap());
+    setTextColour(m_ui->lblApplication, onBanner);
+    setTextColour(m_ui->lblVersion, onBanner);
+    // The homepage line is a link, in the theme's colour for links.
+    setTextColour(m_ui->Label1, palette().color(QPalette::Link));
 
     FormCreate();
     for (QLabel* label : findChildren<QLabel*>()) {

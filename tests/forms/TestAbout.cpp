@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace corvella;
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void texts_data();
     void texts();
     void windowAsDrawn();
+    void readsInAnyTheme_data();
+    void readsInAnyTheme();
     void escapeCloses_data();
     void escapeCloses();
     void newWindowForEachUse();
@@ -135,6 +139,43 @@ void TestAbout::windowAsDrawn()
     QCOMPARE(banner.size(), QSize(400, 80));
     // The slogan breaks once, after "cost-effective ".
     QCOMPARE(textOf(&about, "Label4"), "We provide you with a professional and cost-effective \nbulk email solution!");
+}
+
+void TestAbout::readsInAnyTheme_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("link");
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black) << QColor(0, 0, 255);
+    QTest::newRow("dark") << QColor(53, 53, 53) << QColor(Qt::white) << QColor(42, 130, 218);
+}
+
+// The title and build are drawn on the light banner: they must stand out from it, not from the theme's window colour.
+// The homepage line takes the theme's link colour.
+void TestAbout::readsInAnyTheme()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(QColor, link);
+    const QPalette before = QApplication::palette();
+    QPalette theme = before;
+    theme.setColor(QPalette::Window, window);
+    theme.setColor(QPalette::WindowText, text);
+    theme.setColor(QPalette::Link, link);
+    QApplication::setPalette(theme);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+
+    TfrmAbout about;
+    const QColor banner = about.findChild<QLabel*>("Image1")
+                              ->pixmap()
+                              .toImage()
+                              .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .pixelColor(0, 0);
+    for (const char* onBanner : {"lblApplication", "lblVersion"}) {
+        const QColor drawn = about.findChild<QLabel*>(onBanner)->palette().color(QPalette::WindowText);
+        QVERIFY2(std::abs(drawn.lightnessF() - banner.lightnessF()) > 0.5, onBanner);
+    }
+    QCOMPARE(about.findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText), link);
 }
 
 void TestAbout::escapeCloses_data()
