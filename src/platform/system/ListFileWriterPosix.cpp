@@ -38,7 +38,8 @@ bool keepAccessOf(const struct stat& replaced, int descriptor)
     return ::fchmod(descriptor, mode) == 0;
 }
 
-// Linking a file made without a name needs either the privilege to link by descriptor or /proc.
+// A file made without a name is named by descriptor, which takes a privilege, or through /proc: only where /proc is
+// can every process count on naming it.
 bool canNameUnnamedFiles()
 {
     static const bool can = ::access("/proc/self/fd", X_OK) == 0;
