@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!problem.empty());
         return 0;
     }
-    // Help reads no file.
-    if (line->mode == CommandLine::Mode::Help)
+    // Help and the version read no file.
+    if (line->mode == CommandLine::Mode::Help || line->mode == CommandLine::Mode::Version)
         return 0;
     const auto given = [&](const std::string& text) {
         return std::find(arguments.begin(), arguments.end(), text) != arguments.end();
