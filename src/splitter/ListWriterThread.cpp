@@ -3,6 +3,8 @@
 #include "platform/system/Processors.h"
 #include "splitter/ListFileName.h"
 
+#include <span>
+
 namespace corvella {
 
 ListWriterThread::ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
@@ -10,12 +12,14 @@ ListWriterThread::ListWriterThread(const std::string& destination, const std::st
     : m_destination(destination), m_prefix(prefix), m_kept(kept), m_folder(listFolderPath(destination, prefix)),
       m_filling(&m_buffers[0])
 {
-    for (Buffer& buffer : m_buffers) {
+    // Written on the caller's thread, the one buffer is filled again once written: the others are never used.
+    const bool ownThread = platform::Processors::instance().freeForWork() >= 2;
+    for (Buffer& buffer : ownThread ? std::span(m_buffers) : std::span(m_buffers).first(1)) {
         buffer.bytes.resize(kCapacity + slack);
         buffer.pieces.reserve(kMostPieces + 1);
     }
     m_free = {&m_buffers[1], &m_buffers[2]};
-    if (platform::Processors::instance().freeForWork() >= 2)
+    if (ownThread)
         m_thread = std::thread([this] { run(); });
 }
 

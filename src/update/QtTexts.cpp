@@ -12,9 +12,12 @@ namespace corvella {
 void ShowQtTextsInUpdateLanguage()
 {
     static QPointer<QTranslator> installed;
+    // The engine's start and its wizard's language both ask; a language already shown is not loaded again.
+    static TauAutoUpgraderLanguage shown = wlAuto;
     QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
+    if (!application || (installed && shown == SelectedLanguage()))
         return;
+    shown = SelectedLanguage();
     delete installed;
     auto* translator = new QTranslator(application);
     if (translator->load(LocaleOf(SelectedLanguage()), QStringLiteral("qtbase"), QStringLiteral("_"),
