@@ -6,12 +6,11 @@
 #include "links/MyLinks.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ExceptionHandling.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "workers/HomepageLink.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QStyle>
 
 #include <string>
 
@@ -69,7 +68,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<U
             label->adjustSize();
     }
     setFixedSize(size());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    platform::centreOnScreen(this);
 
     // Key preview: a control that has a use for Esc must not keep it from the window.
     installEventFilter(this);

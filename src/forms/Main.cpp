@@ -12,6 +12,7 @@
 #include "platform/desktop/FileDialog.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowCaption.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "platform/system/Errors.h"
 #include "platform/system/FileKind.h"
 #include "platform/system/QtPath.h"
@@ -24,9 +25,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
-#include <QLayout>
-#include <QScreen>
-#include <QStyle>
 
 #include <exception>
 #include <string>
@@ -108,9 +106,7 @@ TfrmMain::TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading, QWidget* par
     m_ui->ListSource->setColumnWidth(SourceListView::FileNameColumn, 350);
     m_ui->ListSource->setColumnWidth(SourceListView::EmailsColumn, 87);
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    platform::fitOnScreen(this);
 
     platform::connectGuarded(m_ui->btnAdd, &QPushButton::clicked, this, &TfrmMain::btnAddClick);
     platform::connectGuarded(m_ui->btnRemove, &QPushButton::clicked, this, &TfrmMain::btnRemoveClick);

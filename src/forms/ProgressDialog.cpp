@@ -2,6 +2,7 @@
 
 #include "forms/SharedProgress.h"
 #include "platform/desktop/ApplicationTitle.h"
+#include "platform/desktop/WindowCaption.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -31,6 +32,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& activity, SharedP
 {
     m_dialog->setObjectName(QStringLiteral("dlgProgress"));
     m_dialog->setWindowTitle(platform::applicationTitle());
+    m_dialog->setMinimumWidth(platform::captionWidth(m_dialog.get()));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);

@@ -3,6 +3,8 @@
 #include "forms/SourceListView.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/DirectoryEdit.h"
+#include "platform/desktop/WindowCaption.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
@@ -22,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,11 +74,14 @@ public:
     }
 
     QList<qint64> appearances() const { return m_appearances; }
+    // Whether each appearance was wide enough for the caption to show whole.
+    QList<bool> captionsWhole() const { return m_captionsWhole; }
 
 private:
     void appeared(QWidget* dialog, Answer answer)
     {
         m_appearances.append(m_clock.elapsed());
+        m_captionsWhole.append(dialog->width() >= platform::captionWidth(dialog));
         switch (answer) {
         case NoAnswer:
             break;
@@ -94,6 +100,7 @@ private:
 
     QElapsedTimer m_clock;
     QList<qint64> m_appearances;
+    QList<bool> m_captionsWhole;
     EventSpy m_spy;
 };
 
@@ -109,6 +116,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void startingState();
+    void windowFitsTheScreen();
     void layout_data();
     void layout();
     void labelsShowTheirTextWithoutCoveringControls();
@@ -205,6 +213,31 @@ void TestMain::click(const QString& button)
     QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
 }
 
+// On a screen too small for it (tests/forms/CMakeLists.txt runs this at twice the scale as well) the window keeps its
+// frame on the screen and its controls at their size, scrolling inside it so that each can be reached.
+void TestMain::windowFitsTheScreen()
+{
+    const QRect available = m_window->screen()->availableGeometry();
+    const QMargins frame = platform::frameRoom(m_window.get());
+    QVERIFY(available.contains(m_window->geometry().marginsAdded(frame)));
+    QWidget* controls = find(QStringLiteral("centralWidget"));
+    QCOMPARE(controls->size(), QSize(472, 465));
+    const QSize whole = controls->size() + QSize(0, m_window->menuBar()->height());
+    const QSize room = available.marginsRemoved(frame).size();
+    const bool screenTooSmall = whole.width() > room.width() || whole.height() > room.height();
+    auto* scroller = find<QScrollArea>(QStringLiteral("contentScroller"));
+    QCOMPARE(scroller != nullptr, screenTooSmall);
+    if (!scroller)
+        return;
+    QCOMPARE(scroller->widget(), controls);
+    for (const QString& name : {QStringLiteral("btnAdd"), QStringLiteral("SplitNormal")}) {
+        QWidget* control = find(name);
+        scroller->ensureWidgetVisible(control);
+        const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(scroller->viewport()->rect().contains(shown), qPrintable(name));
+    }
+}
+
 void TestMain::startingState()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
@@ -226,7 +259,9 @@ void TestMain::startingState()
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
-    QCOMPARE(m_window->geometry().center(), m_window->screen()->availableGeometry().center());
+    // Centred with room for its frame.
+    QCOMPARE(m_window->geometry().marginsAdded(platform::frameRoom(m_window.get())).center(),
+             m_window->screen()->availableGeometry().center());
     QCOMPARE(m_window->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(m_window->font().pixelSize(), 12);
 
@@ -529,6 +564,8 @@ void TestMain::cancelKeepsOnlyCompleteLists_data()
 void TestMain::cancelKeepsOnlyCompleteLists()
 {
     QFETCH(int, answer);
+    // The progress dialog's caption is the program's title, longer than a narrow dialog shows.
+    platform::setApplicationTitle(QStringLiteral("Corvella Mailing List Splitter"));
     const EndlessSource source(m_folder->filePath(QStringLiteral("endless.txt")));
     QVERIFY(source.isReady());
     const QString destination = m_folder->filePath(QStringLiteral("lists"));
@@ -549,6 +586,7 @@ void TestMain::cancelKeepsOnlyCompleteLists()
     QCOMPARE(watcher.appearances().size(), 2);
     for (const qint64 shownAfter : watcher.appearances())
         QVERIFY2(shownAfter >= 500, qPrintable(QString::number(shownAfter)));
+    QCOMPARE(watcher.captionsWhole(), (QList<bool>{true, true}));
     const QStringList lists = filesIn(destination);
     QVERIFY(!lists.isEmpty());
     const QByteArray complete = EndlessSource::kLine.toByteArray().replace("\n", "\r\n").repeated(kCount);

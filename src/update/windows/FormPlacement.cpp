@@ -1,9 +1,11 @@
 #include "update/windows/FormPlacement.h"
 
+#include "platform/desktop/WindowCaption.h"
+#include "platform/desktop/WindowPlacement.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QtMath>
 
@@ -14,16 +16,6 @@ namespace corvella {
 namespace {
 
 constexpr int kFontPixels = 12;
-constexpr int kLeastTitleBar = 24;
-
-// The window system tells the size of a form's frame only once the form has shown, and desktops draw title bars
-// taller than the styles' own: a form is placed with generous room for its frame, a title bar twice the style's and
-// half of that at the other edges.
-QMargins frameRoom(const QWidget* form)
-{
-    const int titleBar = std::max(kLeastTitleBar, form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form));
-    return {titleBar / 2, 2 * titleBar, titleBar / 2, titleBar / 2};
-}
 
 void endWithPanelBelow(QWidget* form, const QWidget* above, QWidget* bottomPanel)
 {
@@ -46,6 +38,17 @@ void setFontPixels(QWidget* widget, int pixels)
     widget->setFont(sized);
 }
 
+void widenForCaption(QWidget* form, QWidget* bottomPanel)
+{
+    const int lack = platform::captionWidth(form) - form->width();
+    if (lack <= 0)
+        return;
+    form->resize(form->width() + lack, form->height());
+    bottomPanel->resize(form->width(), bottomPanel->height());
+    for (QWidget* button : bottomPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        button->move(button->x() + lack / 2, button->y());
+}
+
 void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel)
 {
     label->resize(label->width(), label->heightForWidth(label->width()));
@@ -58,7 +61,7 @@ void fitHeightToText(QWidget* form, QTextEdit* text, QWidget* bottomPanel)
     QTextDocument* document = text->document();
     document->setTextWidth(text->width() - 2 * frame);
     const int needed = qCeil(document->size().height()) + 2 * frame;
-    const QMargins around = frameRoom(form);
+    const QMargins around = platform::frameRoom(form);
     const int room = form->screen()->availableGeometry().height() - around.top() - around.bottom() - text->y() -
                      bottomPanel->height();
     text->resize(text->width(), std::max(std::min(needed, room), text->fontMetrics().lineSpacing() + 2 * frame));
@@ -82,11 +85,7 @@ void growToContents(QWidget* form, QWidget* box)
 void fixAndCentre(QWidget* form)
 {
     form->setFixedSize(form->size());
-    const QMargins around = frameRoom(form);
-    const QRect available = form->screen()->availableGeometry();
-    QRect framed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size().grownBy(around), available);
-    framed.moveTopLeft({std::max(framed.left(), available.left()), std::max(framed.top(), available.top())});
-    form->setGeometry(framed.marginsRemoved(around));
+    platform::centreOnScreen(form);
 }
 
 } // namespace corvella

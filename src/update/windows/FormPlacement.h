@@ -12,6 +12,9 @@ namespace corvella {
 void prepareUpdateForm(QDialog* form);
 void setFontPixels(QWidget* widget, int pixels);
 
+// The form at least as wide as its caption needs, the bottom panel as wide as the form and its buttons still centred.
+void widenForCaption(QWidget* form, QWidget* bottomPanel);
+
 // The label as tall as its wrapped text needs, the bottom panel right below it and the form's client area ending
 // with the panel, so that a long text pushes the buttons down instead of running under them.
 void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel);

@@ -22,6 +22,7 @@ TauAutoUpgraderPasswordForm::~TauAutoUpgraderPasswordForm() = default;
 void TauAutoUpgraderPasswordForm::FormFill(const QString& fileName, const QString& userName)
 {
     platform::setWindowCaption(this, LoadMsg(msgEnterPassword));
+    widenForCaption(this, m_ui->BottomPanel);
     m_ui->Label1->setText(platform::withLineBreaks(FmtLoadMsg(msgPasswordProtected, {fileName})));
     m_ui->UsernameLab->setText(LoadMsg(msgUserName));
     m_ui->PasswordLab->setText(LoadMsg(msgPassword));

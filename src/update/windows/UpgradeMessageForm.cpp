@@ -37,10 +37,11 @@ TauAutoUpgraderUpgradeMessageForm::~TauAutoUpgraderUpgradeMessageForm() = defaul
 void TauAutoUpgraderUpgradeMessageForm::FormFill(const QString& title, const QString& message)
 {
     const QString shownMessage = message.isEmpty() ? message : u'\n' + message + u'\n';
+    platform::setWindowCaption(this, LoadMsg(msgWizardCaption));
+    widenForCaption(this, m_ui->BottomPanel);
     QTextEdit* text = m_ui->Message;
     text->resize(width() - text->x() - kRightMargin, text->height());
     text->setPlainText(platform::withLineBreaks(FmtLoadMsg(msgNewerVersion, {title, shownMessage})));
-    platform::setWindowCaption(this, LoadMsg(msgWizardCaption));
     m_ui->YesBtn->setText(LoadMsg(msgYes));
     m_ui->LaterBtn->setText(LoadMsg(msgLater));
     fitHeightToText(this, text, m_ui->BottomPanel);

@@ -2,6 +2,7 @@
 // window. Modal windows are answered from code queued before they open; message boxes are scripted.
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/LongWork.h"
+#include "platform/desktop/WindowCaption.h"
 #include "support/AnswerNextDialog.h"
 #include "support/EventSpy.h"
 #include "support/RecordingServices.h"
@@ -100,6 +101,8 @@ struct QuestionSeen
     QStringList frame;
     QString text;
     QSize size;
+    // The width the caption needs to show whole.
+    int captionWidth = 0;
     QRect message, panel, yesButton, laterButton;
     // The height of the whole text, wrapped at the width it is shown in.
     int textHeight = 0;
@@ -120,6 +123,7 @@ struct QuestionSeen
         auto* shown = part<QTextEdit>(window, "Message");
         text = shown->toPlainText();
         size = window->size();
+        captionWidth = platform::captionWidth(window);
         message = shown->geometry();
         panel = geometryOf(window, "BottomPanel");
         yesButton = geometryOf(window, "YesBtn");
@@ -195,6 +199,7 @@ private Q_SLOTS:
     void passwordWindow();
     void passwordAnswer_data();
     void passwordAnswer();
+    void captionsShowWholeInEveryLanguage();
 
     void messageBoxes();
     void browserThenShell();
@@ -246,35 +251,37 @@ void TestUpdateWindows::question_data()
     QTest::addColumn<QString>("text");
     // Caption, Yes and Later.
     QTest::addColumn<QStringList>("frame");
+    // Whether the caption needs more than the window's 330 pixels.
+    QTest::addColumn<bool>("widened");
 
     const QStringList english{"Application update wizard", "&Yes", "&Later"};
     QTest::newRow("English") << int(wlEnglish) << "Corvella"
                              << "Splits faster."
                              << "A newer version of Corvella was released.\n\nSplits faster.\n\nDo you want to update "
                                 "your version with the latest one?"
-                             << english;
+                             << english << false;
     QTest::newRow("German") << int(wlGerman) << "Corvella"
                             << "Teilt schneller."
                             << "Eine neue Version von Corvella ist erschienen.\n\nTeilt schneller.\n\nMöchten Sie Ihre "
                                "Version auf die neueste aktualisieren?"
-                            << QStringList{"Assistent für Programmaktualisierung", "&Ja", "&Später"};
+                            << QStringList{"Assistent für Programmaktualisierung", "&Ja", "&Später"} << true;
     // Without a message the two sentences stay one empty line apart.
     QTest::newRow("empty message") << int(wlEnglish) << "Corvella"
                                    << ""
                                    << "A newer version of Corvella was released.\n\nDo you want to update your "
                                       "version with the latest one?"
-                                   << english;
+                                   << english << false;
     QTest::newRow("placeholder title") << int(wlEnglish) << "Untitled Application 2"
                                        << "x"
                                        << "A newer version of <AppTitle> was released.\n\nx\n\nDo you want to update "
                                           "your version with the latest one?"
-                                       << english;
+                                       << english << false;
     // Markup in the info file's message is shown as it stands, never interpreted.
     QTest::newRow("markup") << int(wlEnglish) << "Corvella"
                             << "<b>New</b>"
                             << "A newer version of Corvella was released.\n\n<b>New</b>\n\nDo you want to update "
                                "your version with the latest one?"
-                            << english;
+                            << english << false;
 }
 
 void TestUpdateWindows::question()
@@ -296,15 +303,18 @@ void TestUpdateWindows::question()
     QTEST(seen.frame, "frame");
     QVERIFY(seen.onTop);
     QVERIFY(seen.yesIsDefault);
-    // The text as wide as the window leaves it and as tall as its wrapped lines, the buttons' panel right below it
-    // and the window ending with the panel.
-    QCOMPARE(seen.size.width(), 330);
-    QCOMPARE(seen.message, QRect(53, 5, 330 - 53 - 11, seen.textHeight));
+    // 330 pixels wide, or as wide as the caption needs; the text as wide as the window leaves it and as tall as its
+    // wrapped lines, the buttons' panel right below it, the buttons in its middle, and the window ending with the panel.
+    const int width = std::max(330, seen.captionWidth);
+    QTEST(width > 330, "widened");
+    QCOMPARE(seen.size.width(), width);
+    QCOMPARE(seen.message, QRect(53, 5, width - 53 - 11, seen.textHeight));
     QVERIFY(!seen.scrolls);
-    QCOMPARE(seen.panel, QRect(0, seen.message.bottom() + 1, 330, 45));
+    QCOMPARE(seen.panel, QRect(0, seen.message.bottom() + 1, width, 45));
     QCOMPARE(seen.size.height(), seen.panel.bottom() + 1);
-    QCOMPARE(seen.yesButton, QRect(86, 13, 75, 23));
-    QCOMPARE(seen.laterButton, QRect(175, 13, 75, 23));
+    const int shift = (width - 330) / 2;
+    QCOMPARE(seen.yesButton, QRect(86 + shift, 13, 75, 23));
+    QCOMPARE(seen.laterButton, QRect(175 + shift, 13, 75, 23));
 }
 
 void TestUpdateWindows::longMessageMakesQuestionTaller()
@@ -790,6 +800,25 @@ void TestUpdateWindows::passwordWindow()
     QCOMPARE(label, QRect(45, 5, label.width(), textHeight));
     QCOMPARE(panel, QRect(0, label.bottom() + 1, 297, 98));
     QCOMPARE(size.height(), panel.bottom() + 1);
+}
+
+void TestUpdateWindows::captionsShowWholeInEveryLanguage()
+{
+    const auto captionShows = [](QWidget* window) {
+        const bool shows = window->width() >= platform::captionWidth(window);
+        act(window, window->findChild<QPushButton*>(QStringLiteral("CancelBtn")) ? "CancelBtn" : "LaterBtn");
+        return shows;
+    };
+    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+        SetWizardLanguage(TauAutoUpgraderLanguage(language));
+        bool questionCaptionShows = false;
+        answerNextDialog([&](QWidget* window) { questionCaptionShows = captionShows(window); });
+        m_windows.AskUpgrade(QStringLiteral("Fixes."));
+        bool passwordCaptionShows = false;
+        answerNextDialog([&](QWidget* window) { passwordCaptionShows = captionShows(window); });
+        m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann"));
+        QVERIFY2(questionCaptionShows && passwordCaptionShows, qPrintable(LoadMsg(msgWizardCaption)));
+    }
 }
 
 void TestUpdateWindows::passwordAnswer_data()
