@@ -304,7 +304,8 @@ void TestUpdateWindows::question()
     QVERIFY(seen.onTop);
     QVERIFY(seen.yesIsDefault);
     // 330 pixels wide, or as wide as the caption needs; the text as wide as the window leaves it and as tall as its
-    // wrapped lines, the buttons' panel right below it, the buttons in its middle, and the window ending with the panel.
+    // wrapped lines, the buttons' panel right below it, the buttons in its middle, and the window ending with the
+    // panel.
     const int width = std::max(330, seen.captionWidth);
     QTEST(width > 330, "widened");
     QCOMPARE(seen.size.width(), width);
