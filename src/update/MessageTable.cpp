@@ -159,14 +159,14 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
     {
         "Assistant de mise à jour",
         "Téléchargement des fichiers...",
-        "Mise à jour terminée !",
+        "Mise à jour terminée !",
         "Fichier en cours",
         "Tous les fichiers",
         "Téléchargement du fichier depuis",
-        "Taille du fichier : %.1f Ko",
-        "Débit : %.1f Ko/s",
-        "Temps restant estimé : %d:%.2d:%.2d",
-        "Téléchargement : %d sur %d",
+        "Taille du fichier : %.1f Ko",
+        "Débit : %.1f Ko/s",
+        "Temps restant estimé : %d:%.2d:%.2d",
+        "Téléchargement : %d sur %d",
         "La mise à jour de %s s'est terminée avec succès.\r\rCliquez sur OK pour redémarrer le programme.",
         "Saisir le mot de passe",
         "Nom d'utilisateur",
@@ -180,27 +180,27 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Avertissement",
         "Erreur",
         "Préparation. . .",
-        "Une nouvelle version de %s est disponible.\n%s\nVoulez-vous mettre à jour votre version ?",
+        "Une nouvelle version de %s est disponible.\n%s\nVoulez-vous mettre à jour votre version ?",
         "Aucune version plus récente trouvée. Vous utilisez\rdéjà la dernière version de ce programme.",
         "Le fichier contenant les informations de mise à jour est introuvable sur le site de l'éditeur.",
         "L'hôte %s est injoignable.\r\rVérifiez votre connexion Internet et\rréessayez la mise à jour plus tard.",
-        "La mise à jour n'est pas terminée.\rVoulez-vous l'interrompre ?",
-        "Le fichier %s est introuvable ou inaccessible.\r\rIgnorer ce fichier et poursuivre la mise à jour ?",
+        "La mise à jour n'est pas terminée.\rVoulez-vous l'interrompre ?",
+        "Le fichier %s est introuvable ou inaccessible.\r\rIgnorer ce fichier et poursuivre la mise à jour ?",
         "L'accès au fichier distant \"%s\" est protégé par un mot de passe.\n\nSaisissez votre nom d'utilisateur et "
         "votre mot de passe (reçus lors de l'enregistrement) pour poursuivre la mise à jour.",
         "La connexion au serveur distant a été perdue.\r\rRétablissez la connexion et\rréessayez la mise à jour plus "
         "tard.",
         "La mise à jour ne peut pas être installée, car le dossier %s n'est pas accessible en écriture.",
-        "La mise à jour a été téléchargée, mais n'a pas pu être installée :\rle programme de mise à jour n'a pas pu "
+        "La mise à jour a été téléchargée, mais n'a pas pu être installée :\rle programme de mise à jour n'a pas pu "
         "être écrit dans le dossier %s.",
         "Les informations de mise à jour n'ont pas pu être vérifiées.\rLa mise à jour ne sera pas installée.",
         "La mise à jour ne peut pas être installée, car le fichier %s ne peut pas être remplacé.",
         "La mise à jour a été installée.",
         "La mise à jour n'a pas été installée, car le programme était toujours en cours d'exécution après %d secondes.",
-        "La mise à jour n'a pas été installée, car le fichier %s n'a pas pu être mis en place :\r%s\r\rLe programme "
+        "La mise à jour n'a pas été installée, car le fichier %s n'a pas pu être mis en place :\r%s\r\rLe programme "
         "n'a pas été modifié.",
-        "Le programme d'installation %s n'a pas pu être exécuté :\r%s",
-        "Une mise à jour interrompue a été annulée ; le programme est tel qu'il était avant la mise à jour.",
+        "Le programme d'installation %s n'a pas pu être exécuté :\r%s",
+        "Une mise à jour interrompue a été annulée ; le programme est tel qu'il était avant la mise à jour.",
         "La mise à jour ne peut pas être installée, car le serveur a nommé l'un de ses fichiers \"%s\", un nom sous "
         "lequel aucun fichier ne peut être enregistré en toute sécurité.",
     },
@@ -257,17 +257,17 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
     },
     // wlPortuguese
     {
-        "Assistente de actualização",
+        "Assistente de atualização",
         "A transferir ficheiros...",
-        "Actualização concluída!",
-        "Ficheiro actual",
+        "Atualização concluída!",
+        "Ficheiro atual",
         "Todos os ficheiros",
         "A transferir ficheiro de",
         "Tamanho do ficheiro: %.1f KB",
         "Taxa de transferência: %.1f KB/s",
         "Tempo restante estimado: %d:%.2d:%.2d",
         "A transferir %d de %d",
-        "A actualização de %s foi concluída com êxito.\r\rPrima o botão OK para reiniciar o programa.",
+        "A atualização de %s foi concluída com êxito.\r\rPrima o botão OK para reiniciar o programa.",
         "Introduza a palavra-passe",
         "Nome de utilizador",
         "Palavra-passe",
@@ -280,29 +280,29 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Aviso",
         "Erro",
         "A preparar. . .",
-        "Foi lançada uma nova versão de %s.\n%s\nPretende actualizar a sua versão para a mais recente?",
+        "Foi lançada uma nova versão de %s.\n%s\nPretende atualizar a sua versão para a mais recente?",
         "Não foi encontrada nenhuma versão mais recente. Já está\ra utilizar a versão mais recente deste programa.",
-        "O ficheiro com as informações de actualização não foi encontrado no site do programador.",
-        "O servidor %s está inacessível.\r\rVerifique a sua ligação à Internet e\rtente actualizar o programa mais "
+        "O ficheiro com as informações de atualização não foi encontrado no site do programador.",
+        "O servidor %s está inacessível.\r\rVerifique a sua ligação à Internet e\rtente atualizar o programa mais "
         "tarde.",
-        "A actualização não está concluída.\rPretende interrompê-la?",
-        "O ficheiro %s não foi encontrado ou está inacessível.\r\rIgnorar este ficheiro e continuar a actualização?",
+        "A atualização não está concluída.\rPretende interrompê-la?",
+        "O ficheiro %s não foi encontrado ou está inacessível.\r\rIgnorar este ficheiro e continuar a atualização?",
         "O acesso ao ficheiro remoto \"%s\" está protegido por palavra-passe.\n\nIntroduza o seu nome de utilizador "
-        "e a palavra-passe (recebidos no registo) para continuar a actualização.",
-        "A ligação ao servidor remoto foi perdida.\r\rRestabeleça a ligação e\rtente actualizar o programa mais "
+        "e a palavra-passe (recebidos no registo) para continuar a atualização.",
+        "A ligação ao servidor remoto foi perdida.\r\rRestabeleça a ligação e\rtente atualizar o programa mais "
         "tarde.",
-        "A actualização não pode ser instalada porque não é possível gravar na pasta %s.",
-        "A actualização foi transferida, mas não pôde ser instalada:\rnão foi possível gravar o programa de "
-        "actualização na pasta %s.",
-        "Não foi possível verificar as informações de actualização.\rA actualização não será instalada.",
-        "A actualização não pode ser instalada porque não é possível substituir o ficheiro %s.",
-        "A actualização foi instalada.",
-        "A actualização não foi instalada porque o programa ainda estava em execução após %d segundos.",
-        "A actualização não foi instalada porque não foi possível colocar o ficheiro %s no devido lugar:\r%s\r\rO "
+        "A atualização não pode ser instalada porque não é possível escrever na pasta %s.",
+        "A atualização foi transferida, mas não pôde ser instalada:\rnão foi possível escrever o programa de "
+        "atualização na pasta %s.",
+        "Não foi possível verificar as informações de atualização.\rA atualização não será instalada.",
+        "A atualização não pode ser instalada porque não é possível substituir o ficheiro %s.",
+        "A atualização foi instalada.",
+        "A atualização não foi instalada porque o programa ainda estava em execução após %d segundos.",
+        "A atualização não foi instalada porque não foi possível colocar o ficheiro %s no devido lugar:\r%s\r\rO "
         "programa ficou como estava.",
         "Não foi possível executar o programa de instalação %s:\r%s",
-        "Uma actualização interrompida foi anulada; o programa está como estava antes da actualização.",
-        "A actualização não pode ser instalada porque o servidor atribuiu a um dos seus ficheiros o nome \"%s\", um "
+        "Uma atualização interrompida foi anulada; o programa está como estava antes da atualização.",
+        "A atualização não pode ser instalada porque o servidor atribuiu a um dos seus ficheiros o nome \"%s\", um "
         "nome sob o qual nenhum ficheiro pode ser gravado com segurança.",
     },
     // wlPortugueseBrazilian
@@ -375,7 +375,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "&No",
         "&OK",
         "&Annulla",
-        "&Avanti >",
+        "A&vanti >",
         "&Più tardi",
         "Avviso",
         "Errore",
@@ -583,8 +583,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "uudelleen.",
         "Päivitys on kesken.\rHaluatko keskeyttää päivityksen?",
         "Tiedostoa %s ei löytynyt tai sitä ei voi käyttää.\r\rOhitetaanko tiedosto ja jatketaan päivitystä?",
-        "Etätiedosto \"%s\" on suojattu salasanalla.\n\nAnna käyttäjänimesi ja salasanasi (saatu rekisteröitymisen "
-        "yhteydessä) jatkaaksesi päivitystä.",
+        "Etätiedosto \"%s\" on suojattu salasanalla.\n\nAnna käyttäjänimesi ja salasanasi (jotka sait rekisteröityessäsi) "
+        "jatkaaksesi päivitystä.",
         "Yhteys etäpalvelimeen katkesi.\r\rMuodosta yhteys uudelleen ja\ryritä päivittää ohjelma myöhemmin "
         "uudelleen.",
         "Päivitystä ei voi asentaa, koska kansioon %s ei voi kirjoittaa.",
@@ -625,7 +625,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Viga",
         "Ettevalmistamine. . .",
         "Programmist %s on ilmunud uus versioon.\n%s\nKas soovite oma versiooni uusimaks uuendada?",
-        "Uuemat versiooni ei leitud. Te juba\rkasutate selle programmi uusimat versiooni.",
+        "Uuemat versiooni ei leitud. Te kasutate juba\rselle programmi uusimat versiooni.",
         "Uuendamise teabega faili ei leitud arendaja veebisaidilt.",
         "Server %s pole kättesaadav.\r\rKontrollige Interneti-ühendust ja\rproovige programmi hiljem uuesti uuendada.",
         "Uuendamine pole lõpetatud.\rKas soovite uuendamise katkestada?",
@@ -673,7 +673,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Підготовка. . .",
         "Вийшла нова версія %s.\n%s\nОновити вашу версію до останньої?",
         "Новішої версії не знайдено. Ви вже\rкористуєтеся останньою версією цієї програми.",
-        "Файл з відомостями про оновлення не знайдено на сайті розробника.",
+        "Файл із відомостями про оновлення не знайдено на сайті розробника.",
         "Сервер %s недоступний.\r\rПеревірте підключення до Інтернету та\rповторіть оновлення програми пізніше.",
         "Оновлення не завершено.\rПерервати оновлення?",
         "Файл %s не знайдено або він недоступний.\r\rПропустити цей файл і продовжити оновлення?",
@@ -724,7 +724,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Aktualizace není dokončena.\rChcete aktualizaci přerušit?",
         "Soubor %s nebyl nalezen nebo není přístupný.\r\rPřeskočit tento soubor a pokračovat v aktualizaci?",
         "Přístup ke vzdálenému souboru \"%s\" je chráněn heslem.\n\nChcete-li pokračovat v aktualizaci, zadejte "
-        "uživatelské jméno a heslo (obdržené při registraci).",
+        "uživatelské jméno a heslo (obdržená při registraci).",
         "Spojení se vzdáleným serverem bylo přerušeno.\r\rObnovte připojení a\rzkuste program aktualizovat později.",
         "Aktualizaci nelze nainstalovat, protože do složky %s nelze zapisovat.",
         "Aktualizace byla stažena, ale nepodařilo se ji nainstalovat:\raktualizační program se nepodařilo zapsat do "
@@ -802,7 +802,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Viteză de transfer: %.1f KB/s",
         "Timp rămas estimat: %d:%.2d:%.2d",
         "Se descarcă %d din %d",
-        "Actualizarea %s s-a încheiat cu succes.\r\rApăsați butonul OK pentru a reporni programul.",
+        "Actualizarea programului %s s-a încheiat cu succes.\r\rApăsați butonul OK pentru a reporni programul.",
         "Introduceți parola",
         "Nume utilizator",
         "Parolă",
@@ -815,7 +815,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Avertisment",
         "Eroare",
         "Se pregătește. . .",
-        "A apărut o versiune nouă a %s.\n%s\nDoriți să vă actualizați versiunea la cea mai recentă?",
+        "A apărut o versiune nouă a programului %s.\n%s\nDoriți să vă actualizați versiunea la cea mai recentă?",
         "Nu s-a găsit o versiune mai nouă. Folosiți deja\rcea mai recentă versiune a acestui program.",
         "Fișierul cu informațiile de actualizare nu a fost găsit pe site-ul dezvoltatorului.",
         "Serverul %s nu poate fi accesat.\r\rVerificați conexiunea la Internet și\rîncercați din nou actualizarea mai "
@@ -966,7 +966,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Waarskuwing",
         "Fout",
         "Berei voor. . .",
-        "'n Nuwer weergawe van %s is vrygestel.\n%s\nWil u u weergawe na die nuutste bywerk?",
+        "'n Nuwer weergawe van %s is vrygestel.\n%s\nWil u na die nuutste weergawe bywerk?",
         "Geen nuwer weergawe gevind nie. U gebruik\ralreeds die nuutste weergawe van hierdie program.",
         "Die lêer met die bywerkingsinligting is nie op die ontwikkelaar se webwerf gevind nie.",
         "Bediener %s is onbereikbaar.\r\rGaan u internetverbinding na en\rprobeer later weer om die program by te "
@@ -1061,7 +1061,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "错误",
         "正在准备. . .",
         "%s 已发布新版本。\n%s\n是否要将您的版本更新为最新版本？",
-        "未找到更新的版本。您正在\r使用本程序的最新版本。",
+        "未找到较新的版本。您正在\r使用本程序的最新版本。",
         "在开发者网站上未找到包含更新信息的文件。",
         "无法连接到主机 %s。\r\r请检查您的 Internet 连接，\r稍后再尝试更新本软件。",
         "更新尚未完成。\r是否要中止更新？",
@@ -1099,7 +1099,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "&Tidak",
         "&OK",
         "&Batal",
-        "&Berikutnya >",
+        "Ber&ikutnya >",
         "&Nanti",
         "Peringatan",
         "Kesalahan",
@@ -1206,7 +1206,7 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Ný útgáfa af %s er komin út.\n%s\nViltu uppfæra útgáfuna þína í þá nýjustu?",
         "Engin nýrri útgáfa fannst. Þú ert nú þegar\rað nota nýjustu útgáfu þessa forrits.",
         "Skráin með uppfærsluupplýsingunum fannst ekki á vefsvæði framleiðandans.",
-        "Ekki næst samband við %s.\r\rAthugaðu nettenginguna og\rreyndu að uppfæra forritið aftur síðar.",
+        "Ekki næst samband við hýsilinn %s.\r\rAthugaðu nettenginguna og\rreyndu að uppfæra forritið aftur síðar.",
         "Uppfærslunni er ekki lokið.\rViltu hætta við uppfærsluna?",
         "Skráin %s fannst ekki eða er ekki aðgengileg.\r\rSleppa þessari skrá og halda uppfærslunni áfram?",
         "Aðgangur að fjarskránni \"%s\" er varinn með lykilorði.\n\nSláðu inn notandanafn og lykilorð (sem þú fékkst "

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void estimatedTimeLeft();
     void everyLanguageHasEveryMessageWithTheEnglishPlaceholders();
     void noMessageStandsInAnothersPlace();
+    void noTwoButtonsOfAWindowShareAnAccessKey();
 };
 
 void TestUpdateMessages::languageForLanguageId_data()
@@ -196,6 +197,30 @@ void TestUpdateMessages::noMessageStandsInAnothersPlace()
             const QByteArray where = QByteArray::number(language) + "/" + QByteArray::number(index);
             QVERIFY2(!indexOf.contains(text), where + " repeats " + QByteArray::number(indexOf.value(text)));
             indexOf.insert(text, index);
+        }
+    }
+}
+
+// Two buttons of one window on the same letter: Alt and that letter reaches only the first, whatever the user meant.
+void TestUpdateMessages::noTwoButtonsOfAWindowShareAnAccessKey()
+{
+    const QList<QList<int>> buttonsOfAWindow = {
+        {msgYes, msgNo},     // a question
+        {msgYes, msgLater},  // the offer of an update
+        {msgNext, msgCancel}, // the wizard, downloading
+        {msgOK, msgCancel},  // the wizard when finished; the password window
+    };
+    const auto accessKey = [](const QString& text) {
+        const qsizetype ampersand = text.indexOf(u'&');
+        return ampersand < 0 || ampersand + 1 == text.size() ? QChar() : text.at(ampersand + 1).toCaseFolded();
+    };
+    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+        SetWizardLanguage(TauAutoUpgraderLanguage(language));
+        for (const QList<int>& buttons : buttonsOfAWindow) {
+            const QString first = LoadMsg(buttons.at(0));
+            const QString second = LoadMsg(buttons.at(1));
+            const QByteArray where = QByteArray::number(language) + ": " + first.toUtf8() + " / " + second.toUtf8();
+            QVERIFY2(!accessKey(first).isNull() && accessKey(first) != accessKey(second), where);
         }
     }
 }

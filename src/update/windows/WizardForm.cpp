@@ -89,7 +89,7 @@ void TauAutoUpgraderWizardForm::ShowFinished()
 // A wizard shown again after it finished starts over on the download page.
 void TauAutoUpgraderWizardForm::showPage(bool finished)
 {
-    m_ui->WizardTitle->setText(LoadMsg(finished ? 2 : 1));
+    m_ui->WizardTitle->setText(LoadMsg(finished ? msgUpgradeCompleted : msgDownloadingFiles));
     QLabel* note = m_ui->AfterNote;
     note->setText(finished ? platform::withLineBreaks(FmtLoadMsg(msgUpdateDone, {platform::applicationTitle()}))
                            : QString());
@@ -97,7 +97,7 @@ void TauAutoUpgraderWizardForm::showPage(bool finished)
         note->resize(note->width(), note->heightForWidth(note->width()));
     m_ui->LCurrentFile->setVisible(!finished);
     m_ui->LAllFiles->setVisible(!finished);
-    m_ui->FinishBtn->setText(LoadMsg(finished ? 16 : 18));
+    m_ui->FinishBtn->setText(LoadMsg(finished ? msgOK : msgNext));
     m_ui->FinishBtn->setEnabled(finished);
     m_ui->CancelBtn->setEnabled(!finished);
     if (finished)
