@@ -583,8 +583,8 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "uudelleen.",
         "Päivitys on kesken.\rHaluatko keskeyttää päivityksen?",
         "Tiedostoa %s ei löytynyt tai sitä ei voi käyttää.\r\rOhitetaanko tiedosto ja jatketaan päivitystä?",
-        "Etätiedosto \"%s\" on suojattu salasanalla.\n\nAnna käyttäjänimesi ja salasanasi (jotka sait rekisteröityessäsi) "
-        "jatkaaksesi päivitystä.",
+        "Etätiedosto \"%s\" on suojattu salasanalla.\n\nAnna käyttäjänimesi ja salasanasi (jotka sait "
+        "rekisteröityessäsi) jatkaaksesi päivitystä.",
         "Yhteys etäpalvelimeen katkesi.\r\rMuodosta yhteys uudelleen ja\ryritä päivittää ohjelma myöhemmin "
         "uudelleen.",
         "Päivitystä ei voi asentaa, koska kansioon %s ei voi kirjoittaa.",

@@ -205,10 +205,10 @@ void TestUpdateMessages::noMessageStandsInAnothersPlace()
 void TestUpdateMessages::noTwoButtonsOfAWindowShareAnAccessKey()
 {
     const QList<QList<int>> buttonsOfAWindow = {
-        {msgYes, msgNo},     // a question
-        {msgYes, msgLater},  // the offer of an update
+        {msgYes, msgNo},      // a question
+        {msgYes, msgLater},   // the offer of an update
         {msgNext, msgCancel}, // the wizard, downloading
-        {msgOK, msgCancel},  // the wizard when finished; the password window
+        {msgOK, msgCancel},   // the wizard when finished; the password window
     };
     const auto accessKey = [](const QString& text) {
         const qsizetype ampersand = text.indexOf(u'&');
