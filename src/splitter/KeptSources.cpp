@@ -24,4 +24,9 @@ void KeptSources::refuseToReplace(const std::string& listFile, const platform::F
                                 ". Choose another destination directory or prefix.");
 }
 
+void KeptSources::commit(platform::ListFileWriter& list) const
+{
+    list.commit([&](const platform::FileIdentity& replaced) { refuseToReplace(list.finalPath(), replaced); });
+}
+
 } // namespace corvella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/FileSystem.h"
+#include "platform/system/ListFileWriter.h"
 
 #include <map>
 #include <string>
@@ -22,6 +23,9 @@ public:
 
     // Raises SplitRefusedError when `replaced`, the file the list file `listFile` would replace, is a source.
     void refuseToReplace(const std::string& listFile, const platform::FileIdentity& replaced) const;
+
+    // Gives the complete list file its final name, unless the file that name leads to is a source.
+    void commit(platform::ListFileWriter& list) const;
 
 private:
     struct FileOrder

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "splitter/KeptSources.h"
-#include "splitter/ListWriterThread.h"
 #include "splitter/ProgressSink.h"
 #include "splitter/SourceLines.h"
 
@@ -25,9 +24,10 @@ struct SplitSettings
 // Writes the lines of source files, read by the source-line rules, into numbered list files of at most |count|
 // lines each, every line followed by CR LF. List numbers run on from one source file to the next; a list file
 // never mixes two source files. The work streams: memory does not grow with the count or with the length of a
-// line, and each list file is written under a hidden name and renamed once complete. A list file never replaces a
-// source it has opened, nor a file its settings keep. The list files are written on a second thread while the
-// source is read and converted on the caller's; the progress sink is called on the caller's thread only.
+// line, and each list file takes its name only once complete. A list file never replaces a source it has opened,
+// nor a file its settings keep. Where two processors are free, a file is split on two threads (TwoStreamSplit), and
+// a pipe is read and converted on the caller's thread while a second one writes the list files (ListWriterThread);
+// the progress sink is called on the caller's thread only.
 class ListSplitter
 {
 public:
@@ -39,17 +39,13 @@ public:
     void splitFile(const std::string& path, ProgressSink& progress);
 
 private:
-    template <bool kPlain> void splitBlock(ListWriterThread& lists, const char* data, std::size_t size);
-    void startList();
-    void endList(ListWriterThread& lists);
+    void splitOnOneStream(SourceReader& source, ProgressSink& progress, bool ownWriterThread);
 
     SplitSettings m_settings;
     const std::int64_t m_linesPerList;
     const std::size_t m_blockSize;
-    bool m_listOpen = false;
-    ProgressSink* m_progress = nullptr;
+    // The number of the last list begun.
     std::int32_t m_listNumber;
-    std::int64_t m_linesLeftInList = 0;
 };
 
 } // namespace corvella

@@ -1,6 +1,5 @@
 #include "splitter/ListWriterThread.h"
 
-#include "platform/system/Processors.h"
 #include "splitter/ListFileName.h"
 
 #include <span>
@@ -8,16 +7,13 @@
 namespace corvella {
 
 ListWriterThread::ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
-                                   std::size_t slack)
+                                   bool ownThread)
     : m_destination(destination), m_prefix(prefix), m_kept(kept), m_folder(listFolderPath(destination, prefix)),
       m_filling(&m_buffers[0])
 {
     // Written on the caller's thread, the one buffer is filled again once written: the others are never used.
-    const bool ownThread = platform::Processors::instance().freeForWork() >= 2;
-    for (Buffer& buffer : ownThread ? std::span(m_buffers) : std::span(m_buffers).first(1)) {
-        buffer.bytes.resize(kCapacity + slack);
-        buffer.pieces.reserve(kMostPieces + 1);
-    }
+    for (Buffer& buffer : ownThread ? std::span(m_buffers) : std::span(m_buffers).first(1))
+        buffer.allocate();
     m_free = {&m_buffers[1], &m_buffers[2]};
     if (ownThread)
         m_thread = std::thread([this] { run(); });
@@ -31,15 +27,14 @@ ListWriterThread::~ListWriterThread()
 void ListWriterThread::endList(std::int32_t listNumber)
 {
     m_filling->pieces.push_back({listNumber, m_filling->size, true});
-    if (m_filling->pieces.size() >= kMostPieces)
+    if (m_filling->pieces.size() >= ListBuffer::kMostPieces)
         handOver(listNumber);
 }
 
 void ListWriterThread::handOver(std::int32_t listNumber)
 {
     Buffer& full = *m_filling;
-    if (full.size > (full.pieces.empty() ? 0 : full.pieces.back().end))
-        full.pieces.push_back({listNumber, full.size, false});
+    full.endPieces(listNumber);
     if (!m_thread.joinable()) {
         writeHere(full);
         if (m_error)
@@ -105,8 +100,7 @@ void ListWriterThread::run()
             m_changed.notify_all();
             break;
         }
-        buffer->size = 0;
-        buffer->pieces.clear();
+        buffer->clear();
         const std::lock_guard lock(m_mutex);
         m_free.push_back(buffer);
         m_changed.notify_all();
@@ -125,24 +119,23 @@ void ListWriterThread::writeHere(Buffer& buffer) noexcept
     } catch (...) {
         m_error = std::current_exception();
     }
-    buffer.size = 0;
-    buffer.pieces.clear();
+    buffer.clear();
 }
 
 void ListWriterThread::write(const Buffer& buffer)
 {
-    std::size_t from = 0;
-    for (const Piece& piece : buffer.pieces) {
-        if (!m_list)
+    buffer.forEachPiece([this](const ListBuffer::Piece& piece, const char* data, std::size_t size) {
+        if (!m_list) {
             m_list.emplace(m_folder, listFilePath(m_destination, m_prefix, piece.listNumber));
-        m_list->write(buffer.bytes.data() + from, piece.end - from);
-        from = piece.end;
+            m_listBytes = 0;
+        }
+        m_list->writeAt(m_listBytes, data, size);
+        m_listBytes += size;
         if (piece.endsList) {
-            m_list->commit(
-                [&](const platform::FileIdentity& replaced) { m_kept.refuseToReplace(m_list->finalPath(), replaced); });
+            m_kept.commit(*m_list);
             m_list.reset();
         }
-    }
+    });
 }
 
 } // namespace corvella

@@ -2,6 +2,7 @@
 
 #include "platform/system/ListFileWriter.h"
 #include "splitter/KeptSources.h"
+#include "splitter/ListBuffer.h"
 
 #include <array>
 #include <condition_variable>
@@ -25,31 +26,13 @@ namespace corvella {
 class ListWriterThread
 {
 public:
-    // The bytes from the end of the piece before (or the buffer's start) to `end` belong to list file `listNumber`,
-    // which is complete at `end` when `endsList`.
-    struct Piece
-    {
-        std::int32_t listNumber;
-        std::size_t end;
-        bool endsList;
-    };
-
-    struct Buffer
-    {
-        std::vector<char> bytes;
-        std::size_t size = 0;
-        std::vector<Piece> pieces;
-    };
-
-    // Bytes a buffer is handed over at; each has `slack` more behind them for writes that run past.
-    static constexpr std::size_t kCapacity = 1024 * 1024;
-    // Lists a buffer is handed over at, so that Cancel waits for no more than a few thousand small list files.
-    static constexpr std::size_t kMostPieces = 1024;
+    using Buffer = ListBuffer;
+    static constexpr std::size_t kCapacity = ListBuffer::kCapacity;
 
     // The lists are named from `destination` and `prefix`; a list file never replaces one of `kept`, which must
-    // not change while the thread runs.
+    // not change while the thread runs. Without `ownThread` they are written on the caller's.
     ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
-                     std::size_t slack);
+                     bool ownThread);
     ~ListWriterThread();
     ListWriterThread(const ListWriterThread&) = delete;
     ListWriterThread& operator=(const ListWriterThread&) = delete;
@@ -91,6 +74,7 @@ private:
     std::exception_ptr m_error;
     // The list being written, touched by the thread alone.
     std::optional<platform::ListFileWriter> m_list;
+    std::uint64_t m_listBytes = 0;
     std::thread m_thread;
 };
 

@@ -21,7 +21,7 @@ std::string_view SourceReader::next()
     if (m_ended)
         return {};
     const std::size_t size = m_file.read(m_block.data(), m_blockSize);
-    const std::size_t end = endOfTextIn(m_block.data(), size);
+    const std::size_t end = endOfTextIn(m_block.data(), size, m_lastByte);
     // A block cut short by a byte 26 is not reported: the rest of the file is never read.
     if (size == 0 || end < size)
         m_ended = true;
@@ -32,15 +32,14 @@ std::string_view SourceReader::next()
     return {m_block.data(), end};
 }
 
-// Where in data[0, size) a byte 26 stands at the start of a line, or size.
-std::size_t SourceReader::endOfTextIn(const char* data, std::size_t size) const
+} // namespace corvella
+
+std::size_t corvella::sourcelines::endOfTextIn(const char* data, std::size_t size, char lastByteBefore)
 {
     const char* end = data + size;
     for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, kEndOfText, end - at))); ++at) {
-        if ((at == data ? m_lastByte : at[-1]) == kLineFeed)
+        if ((at == data ? lastByteBefore : at[-1]) == kLineFeed)
             return at - data;
     }
     return size;
 }
-
-} // namespace corvella

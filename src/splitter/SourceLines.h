@@ -19,6 +19,10 @@ constexpr char kEndOfText = 26;
 // Bytes read from a source file at a time.
 constexpr std::size_t kBlockSize = 256 * 1024;
 
+// Where in data[0, size) a byte 26 stands at the start of a line, or size; `lastByteBefore` is the byte of text
+// before data.
+std::size_t endOfTextIn(const char* data, std::size_t size, char lastByteBefore);
+
 } // namespace corvella::sourcelines
 
 namespace corvella {
@@ -48,9 +52,10 @@ public:
     // The file being read, as it was opened.
     platform::FileIdentity identity() const { return m_file.identity(); }
 
-private:
-    std::size_t endOfTextIn(const char* data, std::size_t size) const;
+    // The file being read.
+    const platform::SourceFile& file() const { return m_file; }
 
+private:
     platform::SourceFile m_file;
     ProgressSink& m_progress;
     const std::size_t m_blockSize;

@@ -5,6 +5,7 @@
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
 #include "support/FileContent.h"
+#include "support/FreeProcessors.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,13 +117,14 @@ void TestSourceLines::linesOfFile()
         NoProgress progress;
         QCOMPARE(CountLinesInFile(native(sourcePath), progress, blockSize), std::int64_t(lines.size()));
 
-        // With one line a list, a list closes right before the text ends: no list may follow it.
-        for (const int count : {1000, 1}) {
+        // With one line a list, a list closes right before the text ends: no list may follow it. With two, lists
+        // go on across blocks.
+        for (const int count : {1000, 2, 1}) {
             QByteArrayList expectedLists;
-            for (const QByteArray& line : lines) {
-                if (count == 1 || expectedLists.isEmpty())
+            for (qsizetype at = 0; at < lines.size(); ++at) {
+                if (at % count == 0)
                     expectedLists.append(QByteArray());
-                expectedLists.back() += line + "\r\n";
+                expectedLists.back() += lines[at] + "\r\n";
             }
             QStringList expectedNames;
             for (int number = 1; number <= expectedLists.size(); ++number)
@@ -177,5 +179,11 @@ void TestSourceLines::progress()
     QVERIFY(half.total < size);
 }
 
-QTEST_GUILESS_MAIN(TestSourceLines)
+// Every case runs on two threads and on one: a file split side by side meets the rules at each block's edges.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    TestSourceLines test;
+    return execWithTwoAndOneFreeProcessors(test, argc, argv);
+}
 #include "TestSourceLines.moc"

@@ -1,13 +1,14 @@
-#include "platform/system/Processors.h"
 #include "splitter/ListFileName.h"
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
 #include "support/FileContent.h"
+#include "support/FreeProcessors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void replacedListKeepsItsAccess_data();
     void replacedListKeepsItsAccess();
     void longLinesAndListsGoOutInPieces();
+    void listsAreTheSameAtAnyBlockSize();
+    void errorAtALaterListKeepsTheListsBefore();
     void countOfZero();
     void cancelKeepsFinishedListsOnly();
     void stopsAtTheLastListNumber();
@@ -490,6 +493,72 @@ void TestSplit::longLinesAndListsGoOutInPieces()
     }
 }
 
+// Where a file is split side by side, its blocks meet at every kind of place: inside a CR LF, right after a list's
+// last line, inside a line longer than a block, before an unended last line. At any block size the lists are those
+// the line rules give, read from start to end.
+void TestSplit::listsAreTheSameAtAnyBlockSize()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    QByteArray source;
+    QByteArrayList lines;
+    for (int line = 0; line < 2000; ++line) {
+        QByteArray text(random.bounded(random.bounded(20) == 0 ? 600 : 40), 'a');
+        for (char& byte : text)
+            byte = "abcdefghij.@\r\x1a"[random.bounded(14)];
+        if (text.startsWith('\x1a'))
+            text[0] = 'z';
+        lines.append(QByteArray(text).replace('\r', ""));
+        source += text + (random.bounded(2) ? "\n" : "\r\n");
+    }
+    if (random.bounded(2)) {
+        source.chop(source.endsWith("\r\n") ? 2 : 1);
+        source += '\r';
+    }
+    const QString path = m_folder->filePath("random.txt");
+    QVERIFY(writeContent(path, source));
+
+    for (const int count : {1, 7, 500})
+        for (const std::size_t blockSize : {std::size_t(64), std::size_t(100), std::size_t(4096), sourcelines::kBlockSize}) {
+            const QString out = m_destination + QStringLiteral("/%1-%2").arg(count).arg(blockSize);
+            QVERIFY(QDir().mkpath(out));
+            NoProgress progress;
+            ListSplitter({native(out), "L", count}, blockSize).splitFile(native(path), progress);
+            const QStringList names = namesIn(out);
+            QCOMPARE(names.size(), (lines.size() + count - 1) / count);
+            for (int list = 0; list < names.size(); ++list) {
+                QCOMPARE(names[list], QStringLiteral("L%1.txt").arg(list + 1, 7, 10, QChar('0')));
+                QCOMPARE(contentOf(out + "/" + names[list]), lines.mid(list * count, count).join("\r\n") + "\r\n");
+            }
+        }
+}
+
+// A list file that cannot be made stops the split there, whichever thread meets it: the lists before it are
+// complete and named, none after it is.
+void TestSplit::errorAtALaterListKeepsTheListsBefore()
+{
+    const QString source = writeSource(*m_folder, "s", 100);
+    const QString fifthList = m_destination + "/L0000005.txt";
+    QVERIFY(writeContent(fifthList, "kept\r\n"));
+    QVERIFY(QFile::setPermissions(fifthList, QFile::ReadOwner));
+    ListSplitter splitter({native(m_destination), "L", 10}, 64);
+    NoProgress progress;
+    try {
+        splitter.splitFile(native(source), progress);
+        QFAIL("no error");
+    } catch (const CreateFileError& error) {
+        QCOMPARE(QString(error.what()), "Cannot create file " + fifthList);
+    }
+    QCOMPARE(namesIn(m_destination),
+             (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt", "L0000004.txt", "L0000005.txt"}));
+    const QByteArrayList sourceLines = contentOf(source).split('\n');
+    for (int list = 0; list < 4; ++list)
+        QCOMPARE(contentOf(m_destination + QStringLiteral("/L000000%1.txt").arg(list + 1)),
+                 sourceLines.mid(list * 10, 10).join("\r\n") + "\r\n");
+    QCOMPARE(contentOf(fifthList), QByteArray("kept\r\n"));
+}
+
 void TestSplit::countOfZero()
 {
     const QString empty = writeSource(*m_folder, "empty", 0);
@@ -529,32 +598,12 @@ void TestSplit::stopsAtTheLastListNumber()
     QCOMPARE(namesIn(m_destination), QStringList{"L2147483647.txt"});
 }
 
-namespace {
-
-class FreeProcessors final : public platform::Processors
-{
-public:
-    explicit FreeProcessors(unsigned count) : m_count(count) {}
-    unsigned freeForWork() const override { return m_count; }
-
-private:
-    const unsigned m_count;
-};
-
-} // namespace
-
-// Every case runs twice: with the list files written on a thread of their own, and on the splitting thread, as on a
-// busy or one-core machine.
+// Every case runs twice: on two threads (a file split side by side, a pipe written on a second thread), and on the
+// splitting thread alone, as on a busy or one-core machine.
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     TestSplit test;
-    int failures = 0;
-    for (const unsigned free : {2U, 1U}) {
-        FreeProcessors processors(free);
-        const platform::Processors::Override freeProcessors(processors);
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    return failures;
+    return execWithTwoAndOneFreeProcessors(test, argc, argv);
 }
 #include "TestSplit.moc"

@@ -3,7 +3,9 @@
 #include "platform/system/FileSystem.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace corvella::platform {
@@ -44,9 +46,10 @@ public:
     ListFileWriter(const ListFileWriter&) = delete;
     ListFileWriter& operator=(const ListFileWriter&) = delete;
 
+    // Writes `size` bytes at `offset` in the file, creating it first if need be; several threads may write at once.
     // Raises CreateFileError with the final name when the file cannot be created, WriteError when a write falls
     // short.
-    void write(const char* data, std::size_t size);
+    void writeAt(std::uint64_t offset, const char* data, std::size_t size);
 
     // Called with the file the final name leads to (after links) when commit() finds one there; raising from it
     // keeps that file as it is.
@@ -67,6 +70,8 @@ private:
     std::string m_finalPath;
     std::string m_name;
     std::string m_hiddenName;
+    // Taken while the file is created, so that of two threads writing at once one creates it.
+    std::mutex m_creating;
 #ifdef _WIN32
     const std::string& m_folder;
     void* m_file;

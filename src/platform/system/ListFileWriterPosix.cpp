@@ -98,6 +98,9 @@ void ListFileWriter::drop() noexcept
 // nothing behind. Elsewhere, and to replace a list, it has a hidden name.
 void ListFileWriter::create()
 {
+    const std::lock_guard lock(m_creating);
+    if (m_descriptor >= 0)
+        return;
     m_hiddenName.clear();
     if (canNameUnnamedFiles()) {
         m_descriptor = ::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -134,18 +137,16 @@ bool ListFileWriter::nameUnnamedHidden()
     return false;
 }
 
-void ListFileWriter::write(const char* data, std::size_t size)
+void ListFileWriter::writeAt(std::uint64_t offset, const char* data, std::size_t size)
 {
-    if (m_descriptor < 0)
-        create();
-    if (!writeAll(m_descriptor, data, size))
+    create();
+    if (!writeAllAt(m_descriptor, offset, data, size))
         throw WriteError(m_finalPath);
 }
 
 void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
 {
-    if (m_descriptor < 0)
-        create();
+    create();
     if (m_hiddenName.empty()) {
         if (linkUnnamed(m_descriptor, m_folder, m_name)) {
             if (::close(std::exchange(m_descriptor, -1)) != 0) {

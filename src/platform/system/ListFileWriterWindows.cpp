@@ -59,6 +59,9 @@ void ListFileWriter::drop() noexcept
 
 void ListFileWriter::create()
 {
+    const std::lock_guard lock(m_creating);
+    if (m_file != INVALID_HANDLE_VALUE)
+        return;
     for (int attempt = 0; attempt < 100 && m_file == INVALID_HANDLE_VALUE; ++attempt) {
         m_hiddenName = nextHiddenWorkFileName();
         m_file = ::CreateFileW(widePath(m_folder, m_hiddenName).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
@@ -70,17 +73,20 @@ void ListFileWriter::create()
         throw CreateFileError(m_finalPath);
 }
 
-void ListFileWriter::write(const char* data, std::size_t size)
+void ListFileWriter::writeAt(std::uint64_t offset, const char* data, std::size_t size)
 {
-    if (m_file == INVALID_HANDLE_VALUE)
-        create();
+    create();
     while (size > 0) {
         const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         DWORD written = 0;
-        if (!::WriteFile(m_file, data, wanted, &written, nullptr) || written == 0)
+        if (!::WriteFile(m_file, data, wanted, &written, &at) || written == 0)
             throw WriteError(m_finalPath);
         data += written;
         size -= written;
+        offset += written;
     }
 }
 
@@ -88,8 +94,7 @@ void ListFileWriter::write(const char* data, std::size_t size)
 // time. A new one is moved into place; either way the final name shows the old file or the complete new one.
 void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
 {
-    if (m_file == INVALID_HANDLE_VALUE)
-        create();
+    create();
     const std::wstring hidden = widePath(m_folder, m_hiddenName);
     const std::wstring final = widePath(m_folder, m_name);
     const DWORD attributes = ::GetFileAttributesW(final.c_str());

@@ -26,6 +26,13 @@ public:
     // Reads up to `capacity` bytes into `buffer`; 0 means the end of the file.
     std::size_t read(char* buffer, std::size_t capacity);
 
+    // Whether the file is one whose bytes stay where they are, so that readAt() can read any part of it.
+    bool isRegularFile() const;
+
+    // Reads `capacity` bytes from `offset` on into `buffer`, fewer only where the file ends there. Leaves the place
+    // read() reads from alone; several threads may read at once.
+    std::size_t readAt(std::uint64_t offset, char* buffer, std::size_t capacity) const;
+
     // The file as it was opened, which its path may no longer lead to.
     FileIdentity identity() const;
 

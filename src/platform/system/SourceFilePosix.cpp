@@ -46,6 +46,27 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
     }
 }
 
+bool SourceFile::isRegularFile() const
+{
+    struct stat info;
+    return ::fstat(m_descriptor, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::size_t SourceFile::readAt(std::uint64_t offset, char* buffer, std::size_t capacity) const
+{
+    std::size_t done = 0;
+    while (done < capacity) {
+        const ssize_t got = ::pread(m_descriptor, buffer + done, capacity - done, static_cast<off_t>(offset + done));
+        if (got == 0)
+            break;
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+        else if (errno != EINTR)
+            throw inOutErrorFromErrno(errno, m_path);
+    }
+    return done;
+}
+
 FileIdentity SourceFile::identity() const
 {
     struct stat info;

@@ -5,6 +5,7 @@
 #include "platform/system/WindowsHandle.h"
 #include "platform/system/WindowsText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace corvella::platform {
@@ -59,6 +60,34 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
     if (!read && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
         throw inOutErrorFromCode(error, m_path);
     return got;
+}
+
+bool SourceFile::isRegularFile() const
+{
+    return ::GetFileType(m_handle) == FILE_TYPE_DISK;
+}
+
+std::size_t SourceFile::readAt(std::uint64_t offset, char* buffer, std::size_t capacity) const
+{
+    std::size_t done = 0;
+    while (done < capacity) {
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(capacity - done, std::numeric_limits<DWORD>::max()));
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + done);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        DWORD got = 0;
+        if (!::ReadFile(m_handle, buffer + done, wanted, &got, &at)) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_HANDLE_EOF)
+                break;
+            throw inOutErrorFromCode(error, m_path);
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 FileIdentity SourceFile::identity() const

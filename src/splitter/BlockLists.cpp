@@ -1,0 +1,86 @@
+#include "splitter/BlockLists.h"
+
+#include "splitter/ListFileName.h"
+
+#include <utility>
+
+namespace corvella {
+
+BlockLists::BlockLists(const Destination& destination, Buffer& buffer, SharedList first, std::uint64_t firstBytes,
+                       SharedList last, std::function<void()> waitForBlocksBefore)
+    : m_destination(destination), m_buffer(buffer), m_last(std::move(last)),
+      m_waitForBlocksBefore(std::move(waitForBlocksBefore)), m_list(std::move(first)), m_listBytes(firstBytes)
+{
+    m_buffer.clear();
+}
+
+void BlockLists::endList(std::int32_t listNumber)
+{
+    m_buffer.pieces.push_back({listNumber, m_buffer.size, true});
+    if (m_buffer.pieces.size() >= ListBuffer::kMostPieces)
+        handOver(listNumber);
+}
+
+void BlockLists::handOver(std::int32_t listNumber)
+{
+    m_buffer.endPieces(listNumber);
+    write();
+}
+
+void BlockLists::finish(std::int32_t listNumber)
+{
+    handOver(listNumber);
+    nameEndedLists();
+}
+
+void BlockLists::finishEnded()
+{
+    write();
+    nameEndedLists();
+}
+
+void BlockLists::write()
+{
+    m_buffer.forEachPiece([this](const ListBuffer::Piece& piece, const char* data, std::size_t size) {
+        fileOf(piece.listNumber).writeAt(m_listBytes, data, size);
+        m_listBytes += size;
+        if (piece.endsList) {
+            m_ended.push_back(std::move(m_list.file));
+            if (m_ended.size() >= kMostUnnamed)
+                nameEndedLists();
+        }
+    });
+    m_buffer.clear();
+}
+
+platform::ListFileWriter& BlockLists::fileOf(std::int32_t listNumber)
+{
+    if (!m_list.file || m_list.number != listNumber) {
+        m_list = listNumber == m_last.number && m_last.file
+                     ? m_last
+                     : SharedList{listNumber, std::make_shared<platform::ListFileWriter>(
+                                                  m_destination.folder, listFilePath(m_destination.destination,
+                                                                                     m_destination.prefix, listNumber))};
+        m_listBytes = 0;
+    }
+    return *m_list.file;
+}
+
+// Lists ended here wait, open, for the blocks before to name theirs; a few dozen at most, so that the files a process
+// may hold open do not run out with short lists.
+void BlockLists::nameEndedLists()
+{
+    if (m_ended.empty())
+        return;
+    if (!m_blocksBeforeNamed) {
+        m_waitForBlocksBefore();
+        m_blocksBeforeNamed = true;
+    }
+    for (std::shared_ptr<platform::ListFileWriter>& list : m_ended) {
+        m_destination.kept.commit(*list);
+        list.reset();
+    }
+    m_ended.clear();
+}
+
+} // namespace corvella

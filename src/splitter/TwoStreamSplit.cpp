@@ -1,0 +1,287 @@
+#include "splitter/TwoStreamSplit.h"
+
+#include "splitter/ByteScan.h"
+#include "splitter/ListCursor.h"
+#include "splitter/ListFileName.h"
+#include "splitter/SourceLines.h"
+#include "splitter/SplitErrors.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace corvella {
+
+using namespace sourcelines;
+
+namespace {
+
+// A block before this one failed: this one stops and leaves the error to it.
+struct Stopped
+{
+};
+
+constexpr std::int64_t kNoBlock = std::numeric_limits<std::int64_t>::max();
+
+// Where the n-th LF (from 1) of data[0, size) stands; it holds at least n of them. Whole pieces are counted, and only
+// the piece holding it is looked through byte by byte.
+std::size_t nthLineFeed(const char* data, std::size_t size, std::uint64_t n)
+{
+    constexpr std::size_t kPiece = 4096;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t piece = std::min(kPiece, size - at);
+        const std::uint64_t inPiece = bytescan::count(data + at, piece, kLineFeed);
+        if (inPiece >= n)
+            break;
+        n -= inPiece;
+        at += piece;
+    }
+    for (;; ++at) {
+        at = static_cast<std::size_t>(static_cast<const char*>(std::memchr(data + at, kLineFeed, size - at)) - data);
+        if (--n == 0)
+            return at;
+    }
+}
+
+} // namespace
+
+struct TwoStreamSplit::Block
+{
+    explicit Block(std::size_t blockSize) : bytes(blockSize + SourceReader::kReadAhead) { output.allocate(); }
+
+    std::vector<char> bytes;
+    std::size_t size = 0;
+    // Where the text ends in the bytes read: at their end, or at a byte 26 where a line begins.
+    std::size_t textEnd = 0;
+    // Whether the text ends in this block: the file or a byte 26 ends it.
+    bool endsText = false;
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t carriageReturns = 0;
+    ListBuffer output;
+};
+
+TwoStreamSplit::TwoStreamSplit(const platform::SourceFile& source, std::size_t blockSize,
+                               const BlockLists::Destination& lists, std::int64_t linesPerList, ProgressSink& progress)
+    : m_source(source), m_blockSize(blockSize), m_lists(lists), m_linesPerList(linesPerList), m_progress(progress),
+      m_failedAt(kNoBlock)
+{
+}
+
+std::int32_t TwoStreamSplit::split(std::int32_t numberBefore)
+{
+    m_place.lastByte = kLineFeed;
+    m_place.listNumber = numberBefore;
+    {
+        std::thread second([this] { stream(1, nullptr); });
+        stream(0, &m_progress);
+        second.join();
+    }
+    if (m_error)
+        std::rethrow_exception(m_error);
+    // The other thread may have done the last blocks. The work is complete: a cancel asked now has nothing to stop.
+    if (m_bytesDone > m_bytesReported)
+        m_progress.advance(m_bytesDone - m_bytesReported);
+    return static_cast<std::int32_t>(m_place.listNumber);
+}
+
+void TwoStreamSplit::stream(std::int64_t first, ProgressSink* progress) noexcept
+{
+    std::int64_t index = first;
+    try {
+        Block block(m_blockSize);
+        for (; splitBlock(index, block, progress); index += 2) {
+        }
+    } catch (const Stopped&) {
+    } catch (...) {
+        fail(index, std::current_exception());
+    }
+}
+
+// Reads and counts the block while the block before is still being counted, converts and writes it while the block
+// after is, and names its lists once the blocks before have named theirs. False when the text ended in or before it.
+bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* progress)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_failedAt < index)
+            throw Stopped();
+    }
+    const char* text = block.bytes.data();
+    block.size = m_source.readAt(static_cast<std::uint64_t>(index) * m_blockSize, block.bytes.data(), m_blockSize);
+    block.lineFeeds = bytescan::count(text, block.size, kLineFeed);
+    block.carriageReturns = bytescan::count(text, block.size, kCarriageReturn);
+    const bool mayEndText = std::memchr(text, kEndOfText, block.size) != nullptr;
+
+    const Place before = waitForPlaceBefore(index);
+    if (before.textEnded) {
+        setPlaceAfter(index, before);
+        blockDone(index, 0);
+        return false;
+    }
+    block.textEnd = mayEndText ? endOfTextIn(text, block.size, before.lastByte) : block.size;
+    if (block.textEnd < block.size) {
+        block.lineFeeds = bytescan::count(text, block.textEnd, kLineFeed);
+        block.carriageReturns = bytescan::count(text, block.textEnd, kCarriageReturn);
+    }
+    block.endsText = block.size < m_blockSize || block.textEnd < block.size;
+    const Place after = placeAfter(before, block);
+    setPlaceAfter(index, after);
+
+    ListCursor cursor(m_linesPerList, 0, progress);
+    cursor.resume(static_cast<std::int32_t>(before.listNumber), before.listOpen, before.linesLeft);
+    BlockLists lists(m_lists, block.output, before.list, before.listBytes, after.list,
+                     [this, index] { waitForBlocksBefore(index); });
+    try {
+        if (block.textEnd > 0) {
+            if (!cursor.listOpen())
+                cursor.startList();
+            cursor.convert(lists, text, block.textEnd);
+        }
+        if (block.endsText) {
+            // Bytes after the last line end make one more line.
+            if (after.lastByte != kLineFeed) {
+                ListBuffer& output = lists.buffer();
+                output.bytes[output.size++] = kCarriageReturn;
+                output.bytes[output.size++] = kLineFeed;
+            }
+            if (cursor.listOpen())
+                cursor.endList(lists);
+        }
+    } catch (...) {
+        // Lists ended before the error still go out; an error in writing them came first and goes on instead.
+        const std::exception_ptr error = std::current_exception();
+        lists.finishEnded();
+        std::rethrow_exception(error);
+    }
+    lists.finish(cursor.listNumber());
+    const std::uint64_t bytesDone = blockDone(index, block.textEnd);
+    if (progress) {
+        if (!progress->advance(bytesDone - m_bytesReported))
+            throw OperationCancelled();
+        m_bytesReported = bytesDone;
+    }
+    return !block.endsText;
+}
+
+// Where the lists stand after the block, from its counts alone, so that the next block can go on before this one is
+// converted: the lists that end in it end at every |count|-th line, and only the last of those ends is looked for.
+TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Block& block) const
+{
+    Place after = before;
+    const char* text = block.bytes.data();
+    const std::size_t end = block.textEnd;
+    if (end > 0)
+        after.lastByte = text[end - 1];
+    if (end > 0) {
+        std::int64_t number = before.listOpen ? before.listNumber : before.listNumber + 1;
+        std::int64_t linesLeft = before.listOpen ? before.linesLeft : m_linesPerList;
+        bool sameList = before.listOpen;
+        std::size_t tail = 0;
+        std::uint64_t tailLineFeeds = block.lineFeeds;
+        std::uint64_t tailCarriageReturns = block.carriageReturns;
+        const std::uint64_t lineFeeds = block.lineFeeds;
+        if (lineFeeds >= static_cast<std::uint64_t>(linesLeft)) {
+            const std::uint64_t perList = static_cast<std::uint64_t>(m_linesPerList);
+            const std::uint64_t linesAfterLastEnd = (lineFeeds - linesLeft) % perList;
+            const std::size_t lastEnd = nthLineFeed(text, end, lineFeeds - linesAfterLastEnd);
+            number += static_cast<std::int64_t>((lineFeeds - linesLeft) / perList);
+            sameList = false;
+            tail = lastEnd + 1;
+            if (tail == end) {
+                after.listNumber = number;
+                after.listOpen = false;
+                after.list = {};
+                after.listBytes = 0;
+            } else {
+                ++number;
+                linesLeft = m_linesPerList - static_cast<std::int64_t>(linesAfterLastEnd);
+                tailLineFeeds = linesAfterLastEnd;
+                tailCarriageReturns =
+                    block.carriageReturns ? bytescan::count(text + tail, end - tail, kCarriageReturn) : 0;
+            }
+        } else {
+            linesLeft -= static_cast<std::int64_t>(lineFeeds);
+        }
+        if (tail < end) {
+            after.listNumber = number;
+            after.listOpen = true;
+            after.linesLeft = linesLeft;
+            // Every LF becomes CR LF; every CR is dropped.
+            after.listBytes = (sameList ? before.listBytes : 0) + (end - tail) - tailCarriageReturns + tailLineFeeds;
+            // A list past the last number there can be is refused by the conversion; the blocks after have nothing
+            // left to do.
+            if (number > std::numeric_limits<std::int32_t>::max())
+                after.textEnded = true;
+            else if (!sameList)
+                after.list = {static_cast<std::int32_t>(number),
+                              std::make_shared<platform::ListFileWriter>(
+                                  m_lists.folder, listFilePath(m_lists.destination, m_lists.prefix,
+                                                               static_cast<std::int32_t>(number)))};
+        }
+    }
+    // The block that ends the text ends its last list itself.
+    if (block.endsText) {
+        after.textEnded = true;
+        after.listOpen = false;
+        after.list = {};
+    }
+    return after;
+}
+
+TwoStreamSplit::Place TwoStreamSplit::waitForPlaceBefore(std::int64_t index)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_placeIndex == index - 1 || m_failedAt < index; });
+    if (m_failedAt < index)
+        throw Stopped();
+    return m_place;
+}
+
+void TwoStreamSplit::setPlaceAfter(std::int64_t index, Place place)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_place = std::move(place);
+        m_placeIndex = index;
+    }
+    m_changed.notify_all();
+}
+
+void TwoStreamSplit::waitForBlocksBefore(std::int64_t index)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_doneThrough == index - 1 || m_failedAt < index; });
+    if (m_failedAt < index)
+        throw Stopped();
+}
+
+std::uint64_t TwoStreamSplit::blockDone(std::int64_t index, std::uint64_t bytes)
+{
+    waitForBlocksBefore(index);
+    std::uint64_t bytesDone;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_doneThrough = index;
+        bytesDone = m_bytesDone += bytes;
+    }
+    m_changed.notify_all();
+    return bytesDone;
+}
+
+void TwoStreamSplit::fail(std::int64_t index, std::exception_ptr error)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (index < m_failedAt) {
+            m_failedAt = index;
+            m_error = std::move(error);
+        }
+    }
+    m_changed.notify_all();
+}
+
+} // namespace corvella
