@@ -58,9 +58,10 @@ platform::ListFileWriter& BlockLists::fileOf(std::int32_t listNumber)
     if (!m_list.file || m_list.number != listNumber) {
         m_list = listNumber == m_last.number && m_last.file
                      ? m_last
-                     : SharedList{listNumber, std::make_shared<platform::ListFileWriter>(
-                                                  m_destination.folder, listFilePath(m_destination.destination,
-                                                                                     m_destination.prefix, listNumber))};
+                     : SharedList{listNumber,
+                                  std::make_shared<platform::ListFileWriter>(
+                                      m_destination.folder,
+                                      listFilePath(m_destination.destination, m_destination.prefix, listNumber))};
         m_listBytes = 0;
     }
     return *m_list.file;

@@ -71,8 +71,7 @@ static_assert(4 * kStep <= ListBuffer::kSlack);
 
 // The output position and the line countdown live in locals here: the compiler must otherwise assume that every
 // byte stored into the output may change them.
-template <bool kPlain, class Lists>
-void ListCursor::convertBlock(Lists& lists, const char* data, std::size_t size)
+template <bool kPlain, class Lists> void ListCursor::convertBlock(Lists& lists, const char* data, std::size_t size)
 {
     char* output = lists.buffer().bytes.data();
     char* out = output + lists.buffer().size;

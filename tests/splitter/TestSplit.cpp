@@ -520,7 +520,8 @@ void TestSplit::listsAreTheSameAtAnyBlockSize()
     QVERIFY(writeContent(path, source));
 
     for (const int count : {1, 7, 500})
-        for (const std::size_t blockSize : {std::size_t(64), std::size_t(100), std::size_t(4096), sourcelines::kBlockSize}) {
+        for (const std::size_t blockSize :
+             {std::size_t(64), std::size_t(100), std::size_t(4096), sourcelines::kBlockSize}) {
             const QString out = m_destination + QStringLiteral("/%1-%2").arg(count).arg(blockSize);
             QVERIFY(QDir().mkpath(out));
             NoProgress progress;
