@@ -2,6 +2,7 @@
 
 #include "splitter/ListFileName.h"
 
+#include <exception>
 #include <utility>
 
 namespace corvella {
@@ -41,15 +42,24 @@ void BlockLists::finishEnded()
 
 void BlockLists::write()
 {
-    m_buffer.forEachPiece([this](const ListBuffer::Piece& piece, const char* data, std::size_t size) {
-        fileOf(piece.listNumber).writeAt(m_listBytes, data, size);
-        m_listBytes += size;
-        if (piece.endsList) {
-            m_ended.push_back(std::move(m_list.file));
-            if (m_ended.size() >= kMostUnnamed)
-                nameEndedLists();
-        }
-    });
+    try {
+        m_buffer.forEachPiece([this](const ListBuffer::Piece& piece, const char* data, std::size_t size) {
+            fileOf(piece.listNumber).writeAt(m_listBytes, data, size);
+            m_listBytes += size;
+            if (piece.endsList) {
+                m_ended.push_back(std::move(m_list.file));
+                if (m_ended.size() >= kMostUnnamed)
+                    nameEndedLists();
+            }
+        });
+    } catch (...) {
+        // The lists ended before the one that failed are complete and go out first; an error in naming them came
+        // first and goes on instead.
+        m_buffer.clear();
+        const std::exception_ptr error = std::current_exception();
+        nameEndedLists();
+        std::rethrow_exception(error);
+    }
     m_buffer.clear();
 }
 
@@ -77,11 +87,13 @@ void BlockLists::nameEndedLists()
         m_waitForBlocksBefore();
         m_blocksBeforeNamed = true;
     }
-    for (std::shared_ptr<platform::ListFileWriter>& list : m_ended) {
+    // Taken out first: after an error the lists not named yet are dropped, never named later.
+    std::vector<std::shared_ptr<platform::ListFileWriter>> ended = std::move(m_ended);
+    m_ended.clear();
+    for (std::shared_ptr<platform::ListFileWriter>& list : ended) {
         m_destination.kept.commit(*list);
         list.reset();
     }
-    m_ended.clear();
 }
 
 } // namespace corvella
