@@ -21,8 +21,8 @@ namespace corvella {
 // Writes the list files of one source on a thread of its own, so that the kernel's copy of one buffer into the list
 // files overlaps with filling the next; on two cores the split then takes about the longer of the two, not their
 // sum. A few fixed buffers go back and forth, so memory stays the same whatever the count or the line length. When
-// fewer than two processors are free for the work (platform::Processors), a second thread would only wait for the
-// caller's core: the buffers are then written on the caller's thread as they are handed over.
+// fewer than two processors are free for the work, a second thread would only wait for the caller's core: the
+// buffers are then written on the caller's thread as they are handed over.
 class ListWriterThread
 {
 public:
