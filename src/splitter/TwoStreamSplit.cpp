@@ -7,9 +7,9 @@
 #include "splitter/SplitErrors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,13 +18,6 @@ namespace corvella {
 using namespace sourcelines;
 
 namespace {
-
-// A block before this one failed: this one stops and leaves the error to it.
-struct Stopped
-{
-};
-
-constexpr std::int64_t kNoBlock = std::numeric_limits<std::int64_t>::max();
 
 // Where the n-th LF (from 1) of data[0, size) stands; it holds at least n of them. Whole pieces are counted, and only
 // the piece holding it is looked through byte by byte.
@@ -67,7 +60,7 @@ struct TwoStreamSplit::Block
 TwoStreamSplit::TwoStreamSplit(const platform::SourceFile& source, std::size_t blockSize,
                                const BlockLists::Destination& lists, std::int64_t linesPerList, ProgressSink& progress)
     : m_source(source), m_blockSize(blockSize), m_lists(lists), m_linesPerList(linesPerList), m_progress(progress),
-      m_failedAt(kNoBlock)
+      m_turns(progress)
 {
 }
 
@@ -75,51 +68,29 @@ std::int32_t TwoStreamSplit::split(std::int32_t numberBefore)
 {
     m_place.lastByte = kLineFeed;
     m_place.listNumber = numberBefore;
-    {
-        std::thread second([this] { stream(1, nullptr); });
-        stream(0, &m_progress);
-        second.join();
-    }
-    if (m_error)
-        std::rethrow_exception(m_error);
-    // The other thread may have done the last blocks. The work is complete: a cancel asked now has nothing to stop.
-    if (m_bytesDone > m_bytesReported)
-        m_progress.advance(m_bytesDone - m_bytesReported);
+    std::array<Block, 2> blocks{Block(m_blockSize), Block(m_blockSize)};
+    m_turns.run([&](std::int64_t index, bool onCallersThread) {
+        return splitBlock(index, blocks[index % 2], onCallersThread ? &m_progress : nullptr);
+    });
     return static_cast<std::int32_t>(m_place.listNumber);
-}
-
-void TwoStreamSplit::stream(std::int64_t first, ProgressSink* progress) noexcept
-{
-    std::int64_t index = first;
-    try {
-        Block block(m_blockSize);
-        for (; splitBlock(index, block, progress); index += 2) {
-        }
-    } catch (const Stopped&) {
-    } catch (...) {
-        fail(index, std::current_exception());
-    }
 }
 
 // Reads and counts the block while the block before is still being counted, converts and writes it while the block
 // after is, and names its lists once the blocks before have named theirs. False when the text ended in or before it.
 bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* progress)
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_failedAt < index)
-            throw Stopped();
-    }
     const char* text = block.bytes.data();
     block.size = m_source.readAt(static_cast<std::uint64_t>(index) * m_blockSize, block.bytes.data(), m_blockSize);
     block.lineFeeds = bytescan::count(text, block.size, kLineFeed);
     block.carriageReturns = bytescan::count(text, block.size, kCarriageReturn);
     const bool mayEndText = std::memchr(text, kEndOfText, block.size) != nullptr;
 
-    const Place before = waitForPlaceBefore(index);
+    m_turns.awaitTurn(kPlace, index);
+    const Place before = m_place;
     if (before.textEnded) {
-        setPlaceAfter(index, before);
-        blockDone(index, 0);
+        m_turns.passTurn(kPlace, index);
+        m_turns.awaitTurn(kNaming, index);
+        m_turns.passTurn(kNaming, index);
         return false;
     }
     block.textEnd = mayEndText ? endOfTextIn(text, block.size, before.lastByte) : block.size;
@@ -129,12 +100,13 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* 
     }
     block.endsText = block.size < m_blockSize || block.textEnd < block.size;
     const Place after = placeAfter(before, block);
-    setPlaceAfter(index, after);
+    m_place = after;
+    m_turns.passTurn(kPlace, index);
 
     ListCursor cursor(m_linesPerList, 0, progress);
     cursor.resume(static_cast<std::int32_t>(before.listNumber), before.listOpen, before.linesLeft);
     BlockLists lists(m_lists, block.output, before.list, before.listBytes, after.list,
-                     [this, index] { waitForBlocksBefore(index); });
+                     [this, index] { m_turns.awaitTurn(kNaming, index); });
     try {
         if (block.textEnd > 0) {
             if (!cursor.listOpen())
@@ -158,12 +130,9 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* 
         std::rethrow_exception(error);
     }
     lists.finish(cursor.listNumber());
-    const std::uint64_t bytesDone = blockDone(index, block.textEnd);
-    if (progress) {
-        if (!progress->advance(bytesDone - m_bytesReported))
-            throw OperationCancelled();
-        m_bytesReported = bytesDone;
-    }
+    m_turns.awaitTurn(kNaming, index);
+    m_turns.done(block.textEnd);
+    m_turns.passTurn(kNaming, index);
     return !block.endsText;
 }
 
@@ -230,58 +199,6 @@ TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Bloc
         after.list = {};
     }
     return after;
-}
-
-TwoStreamSplit::Place TwoStreamSplit::waitForPlaceBefore(std::int64_t index)
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_placeIndex == index - 1 || m_failedAt < index; });
-    if (m_failedAt < index)
-        throw Stopped();
-    return m_place;
-}
-
-void TwoStreamSplit::setPlaceAfter(std::int64_t index, Place place)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_place = std::move(place);
-        m_placeIndex = index;
-    }
-    m_changed.notify_all();
-}
-
-void TwoStreamSplit::waitForBlocksBefore(std::int64_t index)
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_doneThrough == index - 1 || m_failedAt < index; });
-    if (m_failedAt < index)
-        throw Stopped();
-}
-
-std::uint64_t TwoStreamSplit::blockDone(std::int64_t index, std::uint64_t bytes)
-{
-    waitForBlocksBefore(index);
-    std::uint64_t bytesDone;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_doneThrough = index;
-        bytesDone = m_bytesDone += bytes;
-    }
-    m_changed.notify_all();
-    return bytesDone;
-}
-
-void TwoStreamSplit::fail(std::int64_t index, std::exception_ptr error)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        if (index < m_failedAt) {
-            m_failedAt = index;
-            m_error = std::move(error);
-        }
-    }
-    m_changed.notify_all();
 }
 
 } // namespace corvella
