@@ -53,11 +53,7 @@ private:
     Place placeAfter(const Place& before, const Block& block) const;
 
     // The stages blocks pass in turn: finding where the lists stand after them, and naming their list files.
-    enum Stage
-    {
-        kPlace,
-        kNaming
-    };
+    enum Stage { kPlace, kNaming };
 
     const platform::SourceFile& m_source;
     const std::size_t m_blockSize;
