@@ -4,13 +4,11 @@
 #include "splitter/ListCursor.h"
 #include "splitter/ListFileName.h"
 #include "splitter/SourceLines.h"
-#include "splitter/SplitErrors.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <vector>
 
 namespace corvella {
