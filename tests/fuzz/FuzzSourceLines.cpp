@@ -8,6 +8,7 @@
 #include "splitter/ListFileName.h"
 #include "splitter/ListSplitter.h"
 #include "splitter/SplitErrors.h"
+#include "tests/support/FreeProcessors.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -58,13 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::filesystem::path source = folder.path() / "source.txt";
     const std::filesystem::path lists = folder.path() / "lists";
-    std::filesystem::remove_all(lists);
-    std::filesystem::create_directory(lists);
     writeFile(source, text);
 
     const std::vector<std::string> lines = modelLines(text);
-    NoProgress progress;
-    FUZZ_CHECK(CountLinesInFile(source.string(), progress, blockSize) == std::int64_t(lines.size()));
 
     // The model's list files, each line ending in CR LF.
     const std::size_t perList = count < 0 ? std::size_t(-count) : std::size_t(count);
@@ -77,26 +74,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     const std::size_t numbersLeft = std::size_t(std::numeric_limits<std::int32_t>::max() - numberBefore);
 
-    bool divisionByZero = false;
-    bool refused = false;
-    try {
-        ListSplitter splitter({lists.string() + "/", "list-", count, numberBefore}, blockSize);
-        splitter.splitFile(source.string(), progress);
-    } catch (const DivByZeroError&) {
-        divisionByZero = true;
-    } catch (const SplitRefusedError&) {
-        refused = true;
-    }
-    FUZZ_CHECK(divisionByZero == (perList == 0 && !lines.empty()));
-    FUZZ_CHECK(refused == (expected.size() > numbersLeft));
+    // Both ways: a file counted and split on two threads taking turns over its blocks, and on one.
+    withTwoAndOneFreeProcessors([&] {
+        NoProgress progress;
+        FUZZ_CHECK(CountLinesInFile(source.string(), progress, blockSize) == std::int64_t(lines.size()));
+        std::filesystem::remove_all(lists);
+        std::filesystem::create_directory(lists);
+        bool divisionByZero = false;
+        bool refused = false;
+        try {
+            ListSplitter splitter({lists.string() + "/", "list-", count, numberBefore}, blockSize);
+            splitter.splitFile(source.string(), progress);
+        } catch (const DivByZeroError&) {
+            divisionByZero = true;
+        } catch (const SplitRefusedError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(divisionByZero == (perList == 0 && !lines.empty()));
+        FUZZ_CHECK(refused == (expected.size() > numbersLeft));
 
-    std::size_t written = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(lists))
-        ++written;
-    FUZZ_CHECK(written == (refused ? numbersLeft : divisionByZero ? 0 : expected.size()));
-    for (std::size_t list = 0; list < written; ++list) {
-        const std::string path = listFilePath(lists.string(), "list-", numberBefore + std::int32_t(list) + 1);
-        FUZZ_CHECK(readFile(path) == expected[list]);
-    }
+        std::size_t written = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(lists))
+            ++written;
+        FUZZ_CHECK(written == (refused ? numbersLeft : divisionByZero ? 0 : expected.size()));
+        for (std::size_t list = 0; list < written; ++list) {
+            const std::string path = listFilePath(lists.string(), "list-", numberBefore + std::int32_t(list) + 1);
+            FUZZ_CHECK(readFile(path) == expected[list]);
+        }
+        return 0;
+    });
     return 0;
 }

@@ -184,6 +184,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     TestSourceLines test;
-    return execWithTwoAndOneFreeProcessors(test, argc, argv);
+    return withTwoAndOneFreeProcessors([&] { return QTest::qExec(&test, argc, argv); });
 }
 #include "TestSourceLines.moc"

@@ -605,6 +605,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     TestSplit test;
-    return execWithTwoAndOneFreeProcessors(test, argc, argv);
+    return withTwoAndOneFreeProcessors([&] { return QTest::qExec(&test, argc, argv); });
 }
 #include "TestSplit.moc"

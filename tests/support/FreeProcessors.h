@@ -2,8 +2,6 @@
 
 #include "platform/system/Processors.h"
 
-#include <QTest>
-
 // Stands in for the processors free for work, so that a test takes the path of work it wants.
 class FreeProcessors final : public corvella::platform::Processors
 {
@@ -15,15 +13,15 @@ private:
     const unsigned m_count;
 };
 
-// Runs every case of `test` twice: with two processors free for the work, and with one, as on a busy or one-core
-// machine. Returns the failures of both runs.
-inline int execWithTwoAndOneFreeProcessors(QObject& test, int argc, char** argv)
+// Runs `run` twice: with two processors free for the work, and with one, as on a busy or one-core machine. Returns
+// the sum of what the runs return (the failures of a test run).
+template <class Run> int withTwoAndOneFreeProcessors(Run&& run)
 {
     int failures = 0;
     for (const unsigned free : {2U, 1U}) {
         FreeProcessors processors(free);
         const corvella::platform::Processors::Override freeProcessors(processors);
-        failures += QTest::qExec(&test, argc, argv);
+        failures += run();
     }
     return failures;
 }
