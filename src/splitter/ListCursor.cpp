@@ -50,8 +50,24 @@ template <class Lists> void ListCursor::endList(Lists& lists)
         throw OperationCancelled();
 }
 
+template <class Lists> void ListCursor::endText(Lists& lists, bool insideLine)
+{
+    if (insideLine) {
+        ListBuffer& buffer = lists.buffer();
+        buffer.bytes[buffer.size++] = kCarriageReturn;
+        buffer.bytes[buffer.size++] = kLineFeed;
+    }
+    if (m_listOpen)
+        endList(lists);
+}
+
 template <class Lists> void ListCursor::convert(Lists& lists, const char* data, std::size_t size)
 {
+    if (size == 0)
+        return;
+    // Lists close only at line ends: with none open, a line begins here.
+    if (!m_listOpen)
+        startList();
     // Most lists hold no CR; their blocks take a shorter path.
     if (std::memchr(data, kCarriageReturn, size))
         convertBlock<false>(lists, data, size);
@@ -128,8 +144,8 @@ template <bool kPlain, class Lists> void ListCursor::convertBlock(Lists& lists, 
 }
 
 template void ListCursor::convert(ListWriterThread&, const char*, std::size_t);
-template void ListCursor::endList(ListWriterThread&);
+template void ListCursor::endText(ListWriterThread&, bool);
 template void ListCursor::convert(BlockLists&, const char*, std::size_t);
-template void ListCursor::endList(BlockLists&);
+template void ListCursor::endText(BlockLists&, bool);
 
 } // namespace corvella

@@ -23,20 +23,23 @@ public:
     // Goes on from a place found elsewhere: list `listNumber`, open with `linesLeft` lines to take, or ended.
     void resume(std::int32_t listNumber, bool listOpen, std::int64_t linesLeft);
 
+    // The last list begun.
     std::int32_t listNumber() const { return m_listNumber; }
-    bool listOpen() const { return m_listOpen; }
 
-    // A line begins: opens the next list. Raises DivByZeroError for a count of 0, SplitRefusedError past the last
-    // list number there can be.
-    void startList();
-
-    // Converts text that follows on what went before; a list must be open.
+    // Converts text that follows on what went before, opening a list first where none is. Raises DivByZeroError for
+    // a count of 0, SplitRefusedError past the last list number there can be, OperationCancelled when the progress
+    // asks to stop.
     template <class Lists> void convert(Lists& lists, const char* data, std::size_t size);
 
-    // Ends the open list here. Raises OperationCancelled when the progress asks to stop.
-    template <class Lists> void endList(Lists& lists);
+    // The text has ended, `insideLine` when bytes follow its last line end: they make one more line. Ends the open
+    // list.
+    template <class Lists> void endText(Lists& lists, bool insideLine);
 
 private:
+    // A line begins: opens the next list.
+    void startList();
+    // Ends the open list here.
+    template <class Lists> void endList(Lists& lists);
     template <bool kPlain, class Lists> void convertBlock(Lists& lists, const char* data, std::size_t size);
 
     const std::int64_t m_linesPerList;

@@ -38,19 +38,9 @@ void ListSplitter::splitOnOneStream(SourceReader& source, ProgressSink& progress
     ListCursor cursor(m_linesPerList, m_listNumber, &progress);
     ListWriterThread lists(m_settings.destination, m_settings.prefix, m_settings.kept, ownWriterThread);
     try {
-        for (std::string_view text = source.next(); !text.empty(); text = source.next()) {
-            // Lists close only at line ends: with none open, a line begins here.
-            if (!cursor.listOpen())
-                cursor.startList();
+        for (std::string_view text = source.next(); !text.empty(); text = source.next())
             cursor.convert(lists, text.data(), text.size());
-        }
-        if (source.endedInsideLine()) {
-            ListBuffer& buffer = lists.buffer();
-            buffer.bytes[buffer.size++] = kCarriageReturn;
-            buffer.bytes[buffer.size++] = kLineFeed;
-        }
-        if (cursor.listOpen())
-            cursor.endList(lists);
+        cursor.endText(lists, source.endedInsideLine());
     } catch (...) {
         // Lists ended before the error still go out; an error in writing them came first and goes on instead.
         lists.finish();

@@ -106,21 +106,9 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* 
     BlockLists lists(m_lists, block.output, before.list, before.listBytes, after.list,
                      [this, index] { m_turns.awaitTurn(kNaming, index); });
     try {
-        if (block.textEnd > 0) {
-            if (!cursor.listOpen())
-                cursor.startList();
-            cursor.convert(lists, text, block.textEnd);
-        }
-        if (block.endsText) {
-            // Bytes after the last line end make one more line.
-            if (after.lastByte != kLineFeed) {
-                ListBuffer& output = lists.buffer();
-                output.bytes[output.size++] = kCarriageReturn;
-                output.bytes[output.size++] = kLineFeed;
-            }
-            if (cursor.listOpen())
-                cursor.endList(lists);
-        }
+        cursor.convert(lists, text, block.textEnd);
+        if (block.endsText)
+            cursor.endText(lists, after.lastByte != kLineFeed);
     } catch (...) {
         // Lists ended before the error still go out; an error in writing them came first and goes on instead.
         const std::exception_ptr error = std::current_exception();
