@@ -10,8 +10,6 @@
 
 namespace corvella {
 
-using namespace sourcelines;
-
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
     : m_settings(std::move(settings)), m_linesPerList(std::llabs(static_cast<std::int64_t>(m_settings.count))),
       m_blockSize(blockSize), m_listNumber(m_settings.numberBefore)
