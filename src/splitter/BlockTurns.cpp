@@ -43,11 +43,10 @@ void BlockTurns::stream(std::int64_t first, bool onCallersThread,
     std::int64_t index = first;
     try {
         for (;; index += 2) {
-            const bool more = block(index, onCallersThread);
+            if (!block(index, onCallersThread))
+                return;
             if (onCallersThread)
                 reportProgress();
-            if (!more)
-                return;
         }
     } catch (const Stopped&) {
     } catch (...) {
@@ -58,8 +57,10 @@ void BlockTurns::stream(std::int64_t first, bool onCallersThread,
 void BlockTurns::reportProgress()
 {
     const std::uint64_t bytesDone = m_bytesDone;
-    if (!m_progress.advance(bytesDone - m_bytesReported))
+    if (!m_progress.advance(bytesDone - m_bytesReported)) {
+        cancel();
         throw OperationCancelled();
+    }
     m_bytesReported = bytesDone;
 }
 

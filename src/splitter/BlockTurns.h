@@ -30,13 +30,19 @@ public:
     // raises OperationCancelled when it asks to stop.
     void run(const std::function<bool(std::int64_t index, bool onCallersThread)>& block);
 
-    // Waits until every block before `index` has passed `stage`. When one of them failed, unwinds the block's work
-    // quietly, whatever it catches on the way: it rethrows what it caught.
+    // Waits until every block before `index` has passed `stage`. When one of them failed, it throws an exception of
+    // its own that ends the block's work quietly; a catch (...) on the way that calls it again rethrows it.
     void awaitTurn(int stage, std::int64_t index);
     void passTurn(int stage, std::int64_t index);
 
     // `bytes` more of the file are done.
     void done(std::uint64_t bytes) { m_bytesDone += bytes; }
+
+    // Whether the work on block `index` is lost: a block before it failed, or the user cancelled.
+    bool stopping(std::int64_t index) const { return m_cancelled || m_failedAt < index; }
+
+    // The user cancelled: every block stops as soon as it asks (BlockProgress).
+    void cancel() { m_cancelled = true; }
 
 private:
     void stream(std::int64_t first, bool onCallersThread,
@@ -48,11 +54,37 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::array<std::int64_t, kStages> m_passed;
-    std::int64_t m_failedAt;
+    // Written under the mutex; read without it by stopping().
+    std::atomic<std::int64_t> m_failedAt;
+    std::atomic<bool> m_cancelled = false;
     std::exception_ptr m_error;
     std::atomic<std::uint64_t> m_bytesDone = 0;
     // Touched by the caller's thread alone.
     std::uint64_t m_bytesReported = 0;
+};
+
+// The progress of one block's work, asked after each list it ends: on the caller's thread it passes the question on to
+// the user's progress; on either it answers stop once the block's work is lost, so that neither a cancel nor an error
+// waits for the rest of a block of short lists.
+class BlockProgress final : public ProgressSink
+{
+public:
+    BlockProgress(BlockTurns& turns, std::int64_t index, ProgressSink* user) : m_turns(turns), m_index(index), m_user(user)
+    {
+    }
+
+    void start(std::uint64_t) override {}
+    bool advance(std::uint64_t bytes) override
+    {
+        if (m_user && !m_user->advance(bytes))
+            m_turns.cancel();
+        return !m_turns.stopping(m_index);
+    }
+
+private:
+    BlockTurns& m_turns;
+    const std::int64_t m_index;
+    ProgressSink* const m_user;
 };
 
 } // namespace corvella

@@ -5,8 +5,6 @@
 #include "splitter/ByteScan.h"
 
 #include <array>
-#include <cstring>
-#include <vector>
 
 namespace corvella {
 
@@ -25,25 +23,19 @@ std::int64_t countSideBySide(const platform::SourceFile& file, ProgressSink& pro
         bool textEnded = false;
     } tally;
     constexpr int kSum = 0;
-    std::array<std::vector<char>, 2> blocks{std::vector<char>(blockSize), std::vector<char>(blockSize)};
+    std::array<SourceBlock, 2> blocks{SourceBlock(blockSize, false), SourceBlock(blockSize, false)};
     BlockTurns turns(progress);
     turns.run([&](std::int64_t index, bool) {
-        const char* data = blocks[index % 2].data();
-        const std::size_t size =
-            file.readAt(static_cast<std::uint64_t>(index) * blockSize, blocks[index % 2].data(), blockSize);
-        std::size_t lineFeeds = bytescan::count(data, size, kLineFeed);
-        const bool mayEndText = std::memchr(data, kEndOfText, size) != nullptr;
+        SourceBlock& block = blocks[index % 2];
+        block.read(file, index);
         turns.awaitTurn(kSum, index);
-        const bool goOn = !tally.textEnded && size == blockSize;
         if (!tally.textEnded) {
-            const std::size_t end = mayEndText ? endOfTextIn(data, size, tally.lastByte) : size;
-            if (end < size)
-                lineFeeds = bytescan::count(data, end, kLineFeed);
-            tally.lineFeeds += static_cast<std::int64_t>(lineFeeds);
-            if (end > 0)
-                tally.lastByte = data[end - 1];
-            tally.textEnded = !goOn || end < size;
-            turns.done(end);
+            block.findTextEnd(tally.lastByte);
+            tally.lineFeeds += static_cast<std::int64_t>(block.lineFeeds());
+            if (block.textEnd() > 0)
+                tally.lastByte = block.data()[block.textEnd() - 1];
+            tally.textEnded = block.endsText();
+            turns.done(block.textEnd());
         }
         const bool more = !tally.textEnded;
         turns.passTurn(kSum, index);

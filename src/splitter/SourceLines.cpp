@@ -1,5 +1,6 @@
 #include "splitter/SourceLines.h"
 
+#include "splitter/ByteScan.h"
 #include "splitter/SplitErrors.h"
 
 #include <cstring>
@@ -30,6 +31,32 @@ std::string_view SourceReader::next()
     if (end > 0)
         m_lastByte = m_block[end - 1];
     return {m_block.data(), end};
+}
+
+SourceBlock::SourceBlock(std::size_t blockSize, bool countCarriageReturns)
+    : m_blockSize(blockSize), m_countCarriageReturns(countCarriageReturns),
+      m_bytes(blockSize + SourceReader::kReadAhead)
+{
+}
+
+void SourceBlock::read(const platform::SourceFile& file, std::int64_t index)
+{
+    m_size = file.readAt(static_cast<std::uint64_t>(index) * m_blockSize, m_bytes.data(), m_blockSize);
+    m_mayEndText = std::memchr(m_bytes.data(), kEndOfText, m_size) != nullptr;
+    count(m_size);
+}
+
+void SourceBlock::findTextEnd(char lastByteBefore)
+{
+    m_textEnd = m_mayEndText ? endOfTextIn(m_bytes.data(), m_size, lastByteBefore) : m_size;
+    if (m_textEnd < m_size)
+        count(m_textEnd);
+}
+
+void SourceBlock::count(std::size_t size)
+{
+    m_lineFeeds = bytescan::count(m_bytes.data(), size, kLineFeed);
+    m_carriageReturns = m_countCarriageReturns ? bytescan::count(m_bytes.data(), size, kCarriageReturn) : 0;
 }
 
 } // namespace corvella

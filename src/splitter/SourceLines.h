@@ -66,4 +66,39 @@ private:
     bool m_ended = false;
 };
 
+// A block of a source file read at its place, for threads that take turns over the blocks (BlockTurns). Its line ends
+// are counted as it is read; where its text ends is known only once the text before it is.
+class SourceBlock
+{
+public:
+    // `countCarriageReturns` counts the CRs of the text too.
+    SourceBlock(std::size_t blockSize, bool countCarriageReturns);
+
+    // Reads block `index` of the file and counts it. Raises InOutError.
+    void read(const platform::SourceFile& file, std::int64_t index);
+
+    // `lastByteBefore` is the last byte of the text before the block: finds where the text ends in it.
+    void findTextEnd(char lastByteBefore);
+
+    const char* data() const { return m_bytes.data(); }
+    // Where the text ends in the block: at the bytes' end, or at a byte 26 where a line begins.
+    std::size_t textEnd() const { return m_textEnd; }
+    // Whether the text ends in this block: the file or a byte 26 ends it.
+    bool endsText() const { return m_textEnd < m_blockSize; }
+    std::uint64_t lineFeeds() const { return m_lineFeeds; }
+    std::uint64_t carriageReturns() const { return m_carriageReturns; }
+
+private:
+    void count(std::size_t size);
+
+    const std::size_t m_blockSize;
+    const bool m_countCarriageReturns;
+    std::vector<char> m_bytes;
+    std::size_t m_size = 0;
+    bool m_mayEndText = false;
+    std::size_t m_textEnd = 0;
+    std::uint64_t m_lineFeeds = 0;
+    std::uint64_t m_carriageReturns = 0;
+};
+
 } // namespace corvella

@@ -42,16 +42,9 @@ std::size_t nthLineFeed(const char* data, std::size_t size, std::uint64_t n)
 
 struct TwoStreamSplit::Block
 {
-    explicit Block(std::size_t blockSize) : bytes(blockSize + SourceReader::kReadAhead) { output.allocate(); }
+    explicit Block(std::size_t blockSize) : source(blockSize, true) { output.allocate(); }
 
-    std::vector<char> bytes;
-    std::size_t size = 0;
-    // Where the text ends in the bytes read: at their end, or at a byte 26 where a line begins.
-    std::size_t textEnd = 0;
-    // Whether the text ends in this block: the file or a byte 26 ends it.
-    bool endsText = false;
-    std::uint64_t lineFeeds = 0;
-    std::uint64_t carriageReturns = 0;
+    SourceBlock source;
     ListBuffer output;
 };
 
@@ -64,7 +57,6 @@ TwoStreamSplit::TwoStreamSplit(const platform::SourceFile& source, std::size_t b
 
 std::int32_t TwoStreamSplit::split(std::int32_t numberBefore)
 {
-    m_place.lastByte = kLineFeed;
     m_place.listNumber = numberBefore;
     std::array<Block, 2> blocks{Block(m_blockSize), Block(m_blockSize)};
     m_turns.run([&](std::int64_t index, bool onCallersThread) {
@@ -77,11 +69,8 @@ std::int32_t TwoStreamSplit::split(std::int32_t numberBefore)
 // after is, and names its lists once the blocks before have named theirs. False when the text ended in or before it.
 bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* progress)
 {
-    const char* text = block.bytes.data();
-    block.size = m_source.readAt(static_cast<std::uint64_t>(index) * m_blockSize, block.bytes.data(), m_blockSize);
-    block.lineFeeds = bytescan::count(text, block.size, kLineFeed);
-    block.carriageReturns = bytescan::count(text, block.size, kCarriageReturn);
-    const bool mayEndText = std::memchr(text, kEndOfText, block.size) != nullptr;
+    SourceBlock& source = block.source;
+    source.read(m_source, index);
 
     m_turns.awaitTurn(kPlace, index);
     const Place before = m_place;
@@ -91,23 +80,19 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* 
         m_turns.passTurn(kNaming, index);
         return false;
     }
-    block.textEnd = mayEndText ? endOfTextIn(text, block.size, before.lastByte) : block.size;
-    if (block.textEnd < block.size) {
-        block.lineFeeds = bytescan::count(text, block.textEnd, kLineFeed);
-        block.carriageReturns = bytescan::count(text, block.textEnd, kCarriageReturn);
-    }
-    block.endsText = block.size < m_blockSize || block.textEnd < block.size;
-    const Place after = placeAfter(before, block);
+    source.findTextEnd(before.lastByte);
+    const Place after = placeAfter(before, source);
     m_place = after;
     m_turns.passTurn(kPlace, index);
 
-    ListCursor cursor(m_linesPerList, 0, progress);
+    BlockProgress blockProgress(m_turns, index, progress);
+    ListCursor cursor(m_linesPerList, 0, &blockProgress);
     cursor.resume(static_cast<std::int32_t>(before.listNumber), before.listOpen, before.linesLeft);
     BlockLists lists(m_lists, block.output, before.list, before.listBytes, after.list,
                      [this, index] { m_turns.awaitTurn(kNaming, index); });
     try {
-        cursor.convert(lists, text, block.textEnd);
-        if (block.endsText)
+        cursor.convert(lists, source.data(), source.textEnd());
+        if (source.endsText())
             cursor.endText(lists, after.lastByte != kLineFeed);
     } catch (...) {
         // Lists ended before the error still go out; an error in writing them came first and goes on instead.
@@ -117,46 +102,45 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* 
     }
     lists.finish(cursor.listNumber());
     m_turns.awaitTurn(kNaming, index);
-    m_turns.done(block.textEnd);
+    m_turns.done(source.textEnd());
     m_turns.passTurn(kNaming, index);
-    return !block.endsText;
+    return !source.endsText();
 }
 
 // Where the lists stand after the block, from its counts alone, so that the next block can go on before this one is
 // converted: the lists that end in it end at every |count|-th line, and only the last of those ends is looked for.
-TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Block& block) const
+TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const SourceBlock& block) const
 {
     Place after = before;
-    const char* text = block.bytes.data();
-    const std::size_t end = block.textEnd;
-    if (end > 0)
-        after.lastByte = text[end - 1];
+    const char* text = block.data();
+    const std::size_t end = block.textEnd();
     if (end > 0) {
+        after.lastByte = text[end - 1];
         std::int64_t number = before.listOpen ? before.listNumber : before.listNumber + 1;
         std::int64_t linesLeft = before.listOpen ? before.linesLeft : m_linesPerList;
         bool sameList = before.listOpen;
         std::size_t tail = 0;
-        std::uint64_t tailLineFeeds = block.lineFeeds;
-        std::uint64_t tailCarriageReturns = block.carriageReturns;
-        const std::uint64_t lineFeeds = block.lineFeeds;
+        std::uint64_t tailLineFeeds = block.lineFeeds();
+        std::uint64_t tailCarriageReturns = block.carriageReturns();
+        const std::uint64_t lineFeeds = block.lineFeeds();
         if (lineFeeds >= static_cast<std::uint64_t>(linesLeft)) {
             const std::uint64_t perList = static_cast<std::uint64_t>(m_linesPerList);
             const std::uint64_t linesAfterLastEnd = (lineFeeds - linesLeft) % perList;
             const std::size_t lastEnd = nthLineFeed(text, end, lineFeeds - linesAfterLastEnd);
             number += static_cast<std::int64_t>((lineFeeds - linesLeft) / perList);
             sameList = false;
+            after.list = {};
             tail = lastEnd + 1;
             if (tail == end) {
                 after.listNumber = number;
                 after.listOpen = false;
-                after.list = {};
                 after.listBytes = 0;
             } else {
                 ++number;
                 linesLeft = m_linesPerList - static_cast<std::int64_t>(linesAfterLastEnd);
                 tailLineFeeds = linesAfterLastEnd;
                 tailCarriageReturns =
-                    block.carriageReturns ? bytescan::count(text + tail, end - tail, kCarriageReturn) : 0;
+                    block.carriageReturns() ? bytescan::count(text + tail, end - tail, kCarriageReturn) : 0;
             }
         } else {
             linesLeft -= static_cast<std::int64_t>(lineFeeds);
@@ -167,22 +151,18 @@ TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Bloc
             after.linesLeft = linesLeft;
             // Every LF becomes CR LF; every CR is dropped.
             after.listBytes = (sameList ? before.listBytes : 0) + (end - tail) - tailCarriageReturns + tailLineFeeds;
-            // A list past the last number there can be is refused by the conversion; the blocks after have nothing
-            // left to do.
-            if (number > std::numeric_limits<std::int32_t>::max())
-                after.textEnded = true;
-            else if (!sameList)
-                after.list = {static_cast<std::int32_t>(number),
-                              std::make_shared<platform::ListFileWriter>(
-                                  m_lists.folder, listFilePath(m_lists.destination, m_lists.prefix,
-                                                               static_cast<std::int32_t>(number)))};
         }
     }
-    // The block that ends the text ends its last list itself.
-    if (block.endsText) {
+    // The block that ends the text ends its last list itself. A list past the last number there can be is refused by
+    // this block's conversion: the blocks after have nothing left to do either.
+    if (block.endsText() || after.listNumber > std::numeric_limits<std::int32_t>::max()) {
         after.textEnded = true;
         after.listOpen = false;
         after.list = {};
+    } else if (after.listOpen && !after.list.file) {
+        const auto number = static_cast<std::int32_t>(after.listNumber);
+        after.list = {number, std::make_shared<platform::ListFileWriter>(
+                                  m_lists.folder, listFilePath(m_lists.destination, m_lists.prefix, number))};
     }
     return after;
 }

@@ -6,6 +6,7 @@
 #include "splitter/BlockTurns.h"
 #include "splitter/KeptSources.h"
 #include "splitter/ProgressSink.h"
+#include "splitter/SourceLines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,10 +37,10 @@ private:
     {
         bool textEnded = false;
         // The last byte of text so far; the text begins as if after a line end.
-        char lastByte;
+        char lastByte = '\n';
         // The list open, or the last one ended. It may run past the last list number there can be, which the
         // conversion refuses.
-        std::int64_t listNumber;
+        std::int64_t listNumber = 0;
         bool listOpen = false;
         std::int64_t linesLeft = 0;
         // The open list's bytes so far, and its file.
@@ -50,7 +51,7 @@ private:
     struct Block;
 
     bool splitBlock(std::int64_t index, Block& block, ProgressSink* progress);
-    Place placeAfter(const Place& before, const Block& block) const;
+    Place placeAfter(const Place& before, const SourceBlock& block) const;
 
     // The stages blocks pass in turn: finding where the lists stand after them, and naming their list files.
     enum Stage { kPlace, kNaming };

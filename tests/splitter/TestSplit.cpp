@@ -577,26 +577,32 @@ void TestSplit::cancelKeepsFinishedListsOnly()
     ListSplitter splitter({native(m_destination), "L", 10}, 64);
     CancelAt cancel(5);
     QVERIFY_THROWS_EXCEPTION(OperationCancelled, splitter.splitFile(native(source), cancel));
+    // The first lists, in order, whichever thread was at which block.
     const QStringList names = namesIn(m_destination);
-    QVERIFY(!names.isEmpty());
-    for (const QString& name : names) {
-        QVERIFY2(!name.startsWith('.'), qPrintable(name));
-        QCOMPARE(contentOf(m_destination + "/" + name).count("\r\n"), 10);
+    QVERIFY(!names.isEmpty() && names.size() < 10);
+    for (int list = 0; list < names.size(); ++list) {
+        QCOMPARE(names[list], QStringLiteral("L%1.txt").arg(list + 1, 7, 10, QChar('0')));
+        QCOMPARE(contentOf(m_destination + "/" + names[list]).count("\r\n"), 10);
     }
 }
 
+// Also with blocks of 2 bytes: the blocks after the refused list must write nothing under any number.
 void TestSplit::stopsAtTheLastListNumber()
 {
     const QString source = writeSource(*m_folder, "s", 3);
-    ListSplitter splitter({native(m_destination), "L", 1, std::numeric_limits<std::int32_t>::max() - 1});
-    NoProgress progress;
-    try {
-        splitter.splitFile(native(source), progress);
-        QFAIL("no error");
-    } catch (const SplitRefusedError& error) {
-        QVERIFY2(QString(error.what()).contains("2147483647"), error.what());
+    for (const std::size_t blockSize : {std::size_t(2), sourcelines::kBlockSize}) {
+        QVERIFY(QDir(m_destination).removeRecursively() && QDir().mkpath(m_destination));
+        ListSplitter splitter({native(m_destination), "L", 1, std::numeric_limits<std::int32_t>::max() - 1},
+                              blockSize);
+        NoProgress progress;
+        try {
+            splitter.splitFile(native(source), progress);
+            QFAIL("no error");
+        } catch (const SplitRefusedError& error) {
+            QVERIFY2(QString(error.what()).contains("2147483647"), error.what());
+        }
+        QCOMPARE(namesIn(m_destination), QStringList{"L2147483647.txt"});
     }
-    QCOMPARE(namesIn(m_destination), QStringList{"L2147483647.txt"});
 }
 
 // Every case runs twice: on two threads (a file split side by side, a pipe written on a second thread), and on the

@@ -29,8 +29,8 @@ public:
     // Whether the file is one whose bytes stay where they are, so that readAt() can read any part of it.
     bool isRegularFile() const;
 
-    // Reads `capacity` bytes from `offset` on into `buffer`, fewer only where the file ends there. Leaves the place
-    // read() reads from alone; several threads may read at once.
+    // Reads `capacity` bytes from `offset` on into `buffer`, fewer only where the file ends there; several threads may
+    // read at once. Not to be mixed with read() on one file: on Windows it moves the place read() reads from.
     std::size_t readAt(std::uint64_t offset, char* buffer, std::size_t capacity) const;
 
     // The file as it was opened, which its path may no longer lead to.
