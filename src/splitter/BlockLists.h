@@ -40,8 +40,8 @@ public:
     };
 
     // `first` is the list going on from the block before, with `firstBytes` of it written already (no list when its
-    // file is null); `last` is the list going on into the block after, whose file the block after writes too. `waitForBlocksBefore` returns
-    // once every block before has named its list files.
+    // file is null); `last` is the list going on into the block after, whose file the block after writes too.
+    // `waitForBlocksBefore` returns once every block before has named its list files.
     BlockLists(const Destination& destination, Buffer& buffer, SharedList first, std::uint64_t firstBytes,
                SharedList last, std::function<void()> waitForBlocksBefore);
 

@@ -69,7 +69,8 @@ private:
 class BlockProgress final : public ProgressSink
 {
 public:
-    BlockProgress(BlockTurns& turns, std::int64_t index, ProgressSink* user) : m_turns(turns), m_index(index), m_user(user)
+    BlockProgress(BlockTurns& turns, std::int64_t index, ProgressSink* user)
+        : m_turns(turns), m_index(index), m_user(user)
     {
     }
 

@@ -592,8 +592,7 @@ void TestSplit::stopsAtTheLastListNumber()
     const QString source = writeSource(*m_folder, "s", 3);
     for (const std::size_t blockSize : {std::size_t(2), sourcelines::kBlockSize}) {
         QVERIFY(QDir(m_destination).removeRecursively() && QDir().mkpath(m_destination));
-        ListSplitter splitter({native(m_destination), "L", 1, std::numeric_limits<std::int32_t>::max() - 1},
-                              blockSize);
+        ListSplitter splitter({native(m_destination), "L", 1, std::numeric_limits<std::int32_t>::max() - 1}, blockSize);
         NoProgress progress;
         try {
             splitter.splitFile(native(source), progress);
