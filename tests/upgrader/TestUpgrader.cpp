@@ -61,8 +61,9 @@ QStringList listing(const QString& folder)
 
 ProcessRun finish(QProcess& upgrader)
 {
+    // What the upgrader wrote before it crashed tells where.
     if (!upgrader.waitForFinished(60000) || upgrader.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, upgrader.errorString().toUtf8()};
+        return {-1, {}, upgrader.errorString().toUtf8() + ": " + upgrader.readAllStandardError()};
     return {upgrader.exitCode(), upgrader.readAllStandardOutput(), upgrader.readAllStandardError()};
 }
 
