@@ -17,8 +17,7 @@ BlockLists::BlockLists(const Destination& destination, Buffer& buffer, SharedLis
 
 void BlockLists::endList(std::int32_t listNumber)
 {
-    m_buffer.pieces.push_back({listNumber, m_buffer.size, true});
-    if (m_buffer.pieces.size() >= ListBuffer::kMostPieces)
+    if (m_buffer.endList(listNumber))
         handOver(listNumber);
 }
 

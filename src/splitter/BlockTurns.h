@@ -45,6 +45,8 @@ public:
     void cancel() { m_cancelled = true; }
 
 private:
+    friend class BlockProgress;
+
     void stream(std::int64_t first, bool onCallersThread,
                 const std::function<bool(std::int64_t, bool)>& block) noexcept;
     void reportProgress();
@@ -69,8 +71,8 @@ private:
 class BlockProgress final : public ProgressSink
 {
 public:
-    BlockProgress(BlockTurns& turns, std::int64_t index, ProgressSink* user)
-        : m_turns(turns), m_index(index), m_user(user)
+    BlockProgress(BlockTurns& turns, std::int64_t index, bool onCallersThread)
+        : m_turns(turns), m_index(index), m_user(onCallersThread ? &turns.m_progress : nullptr)
     {
     }
 

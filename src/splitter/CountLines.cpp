@@ -49,7 +49,7 @@ std::int64_t countSideBySide(const platform::SourceFile& file, ProgressSink& pro
 std::int64_t CountLinesInFile(const std::string& path, ProgressSink& progress, std::size_t blockSize)
 {
     SourceReader source(path, progress, blockSize);
-    if (source.file().isRegularFile() && platform::Processors::instance().freeForWork() >= 2)
+    if (holdsSeveralBlocks(source.file(), blockSize) && platform::Processors::instance().freeForWork() >= 2)
         return countSideBySide(source.file(), progress, blockSize);
     std::int64_t lines = 0;
     for (std::string_view text = source.next(); !text.empty(); text = source.next())

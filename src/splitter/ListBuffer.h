@@ -30,6 +30,13 @@ struct ListBuffer
         pieces.reserve(kMostPieces + 1);
     }
 
+    // List `listNumber` ends at the buffer's size. True when the buffer holds as many pieces as it takes.
+    bool endList(std::int32_t listNumber)
+    {
+        pieces.push_back({listNumber, size, true});
+        return pieces.size() >= kMostPieces;
+    }
+
     // The bytes past the last piece go to list `listNumber`, which goes on past them.
     void endPieces(std::int32_t listNumber)
     {

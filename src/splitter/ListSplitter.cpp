@@ -22,7 +22,7 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
     m_settings.kept.add(source.identity(), path);
     const bool twoThreads = platform::Processors::instance().freeForWork() >= 2;
     // A count of 0 fails at the first line, as one stream finds it.
-    if (!twoThreads || m_linesPerList == 0 || !source.file().isRegularFile()) {
+    if (!twoThreads || m_linesPerList == 0 || !holdsSeveralBlocks(source.file(), m_blockSize)) {
         splitOnOneStream(source, progress, twoThreads);
         return;
     }

@@ -26,8 +26,7 @@ ListWriterThread::~ListWriterThread()
 
 void ListWriterThread::endList(std::int32_t listNumber)
 {
-    m_filling->pieces.push_back({listNumber, m_filling->size, true});
-    if (m_filling->pieces.size() >= ListBuffer::kMostPieces)
+    if (m_filling->endList(listNumber))
         handOver(listNumber);
 }
 

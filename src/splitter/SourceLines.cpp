@@ -10,7 +10,7 @@ namespace corvella {
 using namespace sourcelines;
 
 SourceReader::SourceReader(const std::string& path, ProgressSink& progress, std::size_t blockSize)
-    : m_file(path), m_progress(progress), m_blockSize(blockSize), m_block(blockSize + kReadAhead)
+    : m_file(path), m_progress(progress), m_blockSize(blockSize)
 {
 }
 
@@ -21,6 +21,9 @@ std::string_view SourceReader::next()
     m_unreportedBytes = 0;
     if (m_ended)
         return {};
+    // Taken at the first read: a file split or counted by blocks at their places (SourceBlock) never needs it.
+    if (m_block.empty())
+        m_block.resize(m_blockSize + kReadAhead);
     const std::size_t size = m_file.read(m_block.data(), m_blockSize);
     const std::size_t end = endOfTextIn(m_block.data(), size, m_lastByte);
     // A block cut short by a byte 26 is not reported: the rest of the file is never read.
@@ -31,6 +34,12 @@ std::string_view SourceReader::next()
     if (end > 0)
         m_lastByte = m_block[end - 1];
     return {m_block.data(), end};
+}
+
+bool holdsSeveralBlocks(const platform::SourceFile& file, std::size_t blockSize)
+{
+    const std::optional<std::uint64_t> size = file.regularFileSize();
+    return size && *size > blockSize;
 }
 
 SourceBlock::SourceBlock(std::size_t blockSize, bool countCarriageReturns)

@@ -50,8 +50,7 @@ struct TwoStreamSplit::Block
 
 TwoStreamSplit::TwoStreamSplit(const platform::SourceFile& source, std::size_t blockSize,
                                const BlockLists::Destination& lists, std::int64_t linesPerList, ProgressSink& progress)
-    : m_source(source), m_blockSize(blockSize), m_lists(lists), m_linesPerList(linesPerList), m_progress(progress),
-      m_turns(progress)
+    : m_source(source), m_blockSize(blockSize), m_lists(lists), m_linesPerList(linesPerList), m_turns(progress)
 {
 }
 
@@ -60,14 +59,14 @@ std::int32_t TwoStreamSplit::split(std::int32_t numberBefore)
     m_place.listNumber = numberBefore;
     std::array<Block, 2> blocks{Block(m_blockSize), Block(m_blockSize)};
     m_turns.run([&](std::int64_t index, bool onCallersThread) {
-        return splitBlock(index, blocks[index % 2], onCallersThread ? &m_progress : nullptr);
+        return splitBlock(index, blocks[index % 2], onCallersThread);
     });
     return static_cast<std::int32_t>(m_place.listNumber);
 }
 
 // Reads and counts the block while the block before is still being counted, converts and writes it while the block
 // after is, and names its lists once the blocks before have named theirs. False when the text ended in or before it.
-bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* progress)
+bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, bool onCallersThread)
 {
     SourceBlock& source = block.source;
     source.read(m_source, index);
@@ -85,7 +84,7 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, ProgressSink* 
     m_place = after;
     m_turns.passTurn(kPlace, index);
 
-    BlockProgress blockProgress(m_turns, index, progress);
+    BlockProgress blockProgress(m_turns, index, onCallersThread);
     ListCursor cursor(m_linesPerList, 0, &blockProgress);
     cursor.resume(static_cast<std::int32_t>(before.listNumber), before.listOpen, before.linesLeft);
     BlockLists lists(m_lists, block.output, before.list, before.listBytes, after.list,

@@ -50,7 +50,7 @@ private:
 
     struct Block;
 
-    bool splitBlock(std::int64_t index, Block& block, ProgressSink* progress);
+    bool splitBlock(std::int64_t index, Block& block, bool onCallersThread);
     Place placeAfter(const Place& before, const SourceBlock& block) const;
 
     // The stages blocks pass in turn: finding where the lists stand after them, and naming their list files.
@@ -60,7 +60,6 @@ private:
     const std::size_t m_blockSize;
     const BlockLists::Destination& m_lists;
     const std::int64_t m_linesPerList;
-    ProgressSink& m_progress;
     BlockTurns m_turns;
     // Where the lists stand after the last block to pass kPlace: the block in its turn there takes it.
     Place m_place;

@@ -51,15 +51,20 @@ QString refusalText(const QString& list, const QString& source)
            ". Choose another destination directory or prefix.";
 }
 
-// The message of the SplitRefusedError that `work` raises; empty when it raises none.
-template <typename Work> QString refusalOf(Work&& work)
+// The message of the `Error` that `work` raises; empty when it raises none.
+template <typename Error, typename Work> QString messageOf(Work&& work)
 {
     try {
         work();
-    } catch (const SplitRefusedError& error) {
+    } catch (const Error& error) {
         return QString::fromUtf8(error.what());
     }
     return {};
+}
+
+template <typename Work> QString refusalOf(Work&& work)
+{
+    return messageOf<SplitRefusedError>(std::forward<Work>(work));
 }
 
 mode_t currentUmask()
@@ -278,12 +283,8 @@ void TestSplit::listFileErrorWhileReadingAhead()
 
     ListSplitter splitter({native(m_destination), "L", 2});
     NoProgress progress;
-    try {
-        splitter.splitFile(native(source), progress);
-        QFAIL("no error");
-    } catch (const CreateFileError& error) {
-        QCOMPARE(QString(error.what()), "Cannot create file " + thirdList);
-    }
+    QCOMPARE(messageOf<CreateFileError>([&] { splitter.splitFile(native(source), progress); }),
+             "Cannot create file " + thirdList);
     QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt"}));
     lines.replace("\n", "\r\n");
     const qsizetype listSize = 2 * (1536 * 1024 + 2);
@@ -545,12 +546,8 @@ void TestSplit::errorAtALaterListKeepsTheListsBefore()
     QVERIFY(QFile::setPermissions(fifthList, QFile::ReadOwner));
     ListSplitter splitter({native(m_destination), "L", 10}, 64);
     NoProgress progress;
-    try {
-        splitter.splitFile(native(source), progress);
-        QFAIL("no error");
-    } catch (const CreateFileError& error) {
-        QCOMPARE(QString(error.what()), "Cannot create file " + fifthList);
-    }
+    QCOMPARE(messageOf<CreateFileError>([&] { splitter.splitFile(native(source), progress); }),
+             "Cannot create file " + fifthList);
     QCOMPARE(namesIn(m_destination),
              (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt", "L0000004.txt", "L0000005.txt"}));
     const QByteArrayList sourceLines = contentOf(source).split('\n');

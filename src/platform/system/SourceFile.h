@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvella::platform {
@@ -26,8 +27,9 @@ public:
     // Reads up to `capacity` bytes into `buffer`; 0 means the end of the file.
     std::size_t read(char* buffer, std::size_t capacity);
 
-    // Whether the file is one whose bytes stay where they are, so that readAt() can read any part of it.
-    bool isRegularFile() const;
+    // The size of a file whose bytes stay where they are, so that readAt() can read any part of it; nothing for a
+    // pipe, a terminal or a device.
+    std::optional<std::uint64_t> regularFileSize() const;
 
     // Reads `capacity` bytes from `offset` on into `buffer`, fewer only where the file ends there; several threads may
     // read at once. Not to be mixed with read() on one file: on Windows it moves the place read() reads from.

@@ -46,10 +46,12 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
     }
 }
 
-bool SourceFile::isRegularFile() const
+std::optional<std::uint64_t> SourceFile::regularFileSize() const
 {
     struct stat info;
-    return ::fstat(m_descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    if (::fstat(m_descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 std::size_t SourceFile::readAt(std::uint64_t offset, char* buffer, std::size_t capacity) const

@@ -62,9 +62,12 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
     return got;
 }
 
-bool SourceFile::isRegularFile() const
+std::optional<std::uint64_t> SourceFile::regularFileSize() const
 {
-    return ::GetFileType(m_handle) == FILE_TYPE_DISK;
+    LARGE_INTEGER size;
+    if (::GetFileType(m_handle) != FILE_TYPE_DISK || !::GetFileSizeEx(m_handle, &size))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 std::size_t SourceFile::readAt(std::uint64_t offset, char* buffer, std::size_t capacity) const
