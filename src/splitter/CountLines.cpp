@@ -49,7 +49,9 @@ std::int64_t countSideBySide(const platform::SourceFile& file, ProgressSink& pro
 std::int64_t CountLinesInFile(const std::string& path, ProgressSink& progress, std::size_t blockSize)
 {
     SourceReader source(path, progress, blockSize);
-    if (holdsSeveralBlocks(source.file(), blockSize) && platform::Processors::instance().freeForWork() >= 2)
+    // A file of one block is counted before a second thread would start.
+    const std::optional<std::uint64_t> size = source.file().regularFileSize();
+    if (size && *size > blockSize && platform::Processors::instance().freeForWork() >= 2)
         return countSideBySide(source.file(), progress, blockSize);
     std::int64_t lines = 0;
     for (std::string_view text = source.next(); !text.empty(); text = source.next())

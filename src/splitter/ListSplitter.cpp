@@ -20,9 +20,11 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
 {
     SourceReader source(path, progress, m_blockSize);
     m_settings.kept.add(source.identity(), path);
-    const bool twoThreads = platform::Processors::instance().freeForWork() >= 2;
-    // A count of 0 fails at the first line, as one stream finds it.
-    if (!twoThreads || m_linesPerList == 0 || !holdsSeveralBlocks(source.file(), m_blockSize)) {
+    // In a file of one block a second thread has nothing to overlap; the processors are not even looked at.
+    const std::optional<std::uint64_t> size = source.file().regularFileSize();
+    const bool twoThreads = (!size || *size > m_blockSize) && platform::Processors::instance().freeForWork() >= 2;
+    // Only a file is read at the places of its blocks. A count of 0 fails at the first line, as one stream finds it.
+    if (!twoThreads || !size || m_linesPerList == 0) {
         splitOnOneStream(source, progress, twoThreads);
         return;
     }

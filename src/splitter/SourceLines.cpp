@@ -36,12 +36,6 @@ std::string_view SourceReader::next()
     return {m_block.data(), end};
 }
 
-bool holdsSeveralBlocks(const platform::SourceFile& file, std::size_t blockSize)
-{
-    const std::optional<std::uint64_t> size = file.regularFileSize();
-    return size && *size > blockSize;
-}
-
 SourceBlock::SourceBlock(std::size_t blockSize, bool countCarriageReturns)
     : m_blockSize(blockSize), m_countCarriageReturns(countCarriageReturns),
       m_bytes(blockSize + SourceReader::kReadAhead)

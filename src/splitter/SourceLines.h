@@ -66,10 +66,6 @@ private:
     bool m_ended = false;
 };
 
-// Whether two threads can share the file's blocks (BlockTurns): it can be read at any place and holds more than one
-// block. Whether a second processor is free is asked only then.
-bool holdsSeveralBlocks(const platform::SourceFile& file, std::size_t blockSize);
-
 // A block of a source file read at its place, for threads that take turns over the blocks (BlockTurns). Its line ends
 // are counted as it is read; where its text ends is known only once the text before it is.
 class SourceBlock
