@@ -112,9 +112,10 @@ int main(int argc, char** argv)
 
     const std::vector<std::string> arguments = splitRestartText(request->restartText);
     if (!selfUpgrade && outcome.kind == Outcome::Kind::Installed) {
-        const std::optional<std::string> setup = setupOf(request->target, manifest->files);
+        // An earlier replacement ended without a manifest of this run's: nothing shows the target is the update's.
+        const std::optional<std::string> setup = manifest ? setupOf(request->target, manifest->files) : std::nullopt;
         if (!setup)
-            problem = "it is not a file of the update";
+            problem = manifest ? "it is not a file of the update" : "no manifest names it a file of the update";
         if (!setup || !runSetup(*setup, arguments, problem)) {
             outcome = {Outcome::Kind::SetupNotRun, setup.value_or(request->target), problem};
             report("cannot run the setup " + outcome.file + ": " + problem);

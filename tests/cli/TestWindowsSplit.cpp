@@ -1,5 +1,6 @@
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
+#include "support/SeededGenerator.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -53,11 +54,7 @@ private:
 
 void TestWindowsSplit::writesTheSameLists()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("CORVELLA_TEST_SEED")
-                             ? qEnvironmentVariableIntValue("CORVELLA_TEST_SEED")
-                             : QRandomGenerator::global()->generate();
-    qInfo("seed %u (CORVELLA_TEST_SEED repeats it)", seed);
-    QRandomGenerator random(seed);
+    QRandomGenerator random = seededGenerator();
     QTemporaryDir folder;
     QStringList sources;
     for (int index = 0; index < 8; ++index) {

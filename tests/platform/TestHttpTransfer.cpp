@@ -4,11 +4,13 @@
 #include "support/NginxServer.h"
 #include "support/ScriptedHttpServer.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -51,7 +53,9 @@ void record(TauCustomHTTP& transfer, TransferRecord& record)
     };
     transfer.OnTransferDeclined = [&record] { record.outcomes << QStringLiteral("declined"); };
     transfer.OnTransferHostUnreachable = [&record] { record.outcomes << QStringLiteral("no-answer"); };
-    transfer.OnTransferHTTPError = [&record](int status) { record.outcomes << QStringLiteral("status %1").arg(status); };
+    transfer.OnTransferHTTPError = [&record](int status) {
+        record.outcomes << QStringLiteral("status %1").arg(status);
+    };
     transfer.OnTransferConnLost = [&record](const QString& reason) {
         record.brokenReason = reason;
         record.outcomes << QStringLiteral("broken");
@@ -129,8 +133,9 @@ void TestHttpTransfer::runToEnd(TauCustomHTTP& transfer, TransferRecord& record)
     QVERIFY(transfer.StartTransfer());
     QVERIFY(transfer.Busy());
     QTRY_VERIFY_WITH_TIMEOUT(record.ended() && !transfer.Busy(), 30000);
-    // Long enough for an event raised twice to show.
-    QTest::qWait(100);
+    // A transfer's end lets go of its reply and stops its timers as it posts its event: an event raised twice is
+    // posted by then.
+    QCoreApplication::sendPostedEvents();
 }
 
 void TestHttpTransfer::outcomes_data()
@@ -247,7 +252,8 @@ void TestHttpTransfer::outcomes()
 
     QCOMPARE(record.outcomes, QStringList{outcome});
     if (outcome == QLatin1String("broken"))
-        QVERIFY2(!record.brokenReason.isEmpty() && record.brokenReason.contains(reason), qPrintable(record.brokenReason));
+        QVERIFY2(!record.brokenReason.isEmpty() && record.brokenReason.contains(reason),
+                 qPrintable(record.brokenReason));
     QVERIFY(record.largestStep <= 1024);
     if (outcome != QLatin1String("done")) {
         QVERIFY(record.body.isEmpty());
@@ -269,8 +275,8 @@ void TestHttpTransfer::outcomes()
     } else {
         QVERIFY(record.body.isEmpty());
         QCOMPARE(contentOf(outputPath), expected);
-        QCOMPARE(QFileInfo(outputPath).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                                          QFile::WriteUser),
+        QCOMPARE(QFileInfo(outputPath).permissions() &
+                     ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFile::Permissions());
     }
 }
@@ -285,8 +291,8 @@ void TestHttpTransfer::credentials_data()
     const QString asked = QStringLiteral("credentials ") + QLatin1String(NginxServer::kRealm);
     QTest::newRow("refused") << "" << QStringList{} << QStringList{asked, "status 401"};
     QTest::newRow("right password") << "" << QStringList{"s3cret"} << QStringList{asked, "done"};
-    QTest::newRow("wrong password, then refused") << "" << QStringList{"secret"}
-                                                  << QStringList{asked, asked, "status 401"};
+    QTest::newRow("wrong password, then refused")
+        << "" << QStringList{"secret"} << QStringList{asked, asked, "status 401"};
     QTest::newRow("wrong password, then the right one")
         << "" << QStringList{"secret", "s3cret"} << QStringList{asked, asked, "done"};
     QTest::newRow("right password set before") << "s3cret" << QStringList{} << QStringList{"done"};
@@ -415,19 +421,20 @@ void TestHttpTransfer::abortWhileRunning()
     };
     transfer.setURL(server.url(QStringLiteral("update.bin")));
     transfer.setOutputFileName(outputPath);
-    // Short, so that a silence timer left running after the abort would show; long enough for a loaded machine to
-    // get the first bytes in.
-    transfer.setSilenceTimeout(1s);
     QVERIFY(transfer.StartTransfer());
     QTRY_VERIFY(record.bytesRead > 0);
 
     QVERIFY(!transfer.Busy());
     QVERIFY(!QFileInfo::exists(outputPath));
-    QTest::qWait(1500);
+    // Nothing is left that could raise an event later: no timer runs, and what was posted is dropped.
+    const QList<QTimer*> timers = transfer.findChildren<QTimer*>();
+    QVERIFY(!timers.isEmpty());
+    for (const QTimer* timer : timers)
+        QVERIFY(!timer->isActive());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(record.outcomes, QStringList{});
 
     // The same object goes on with the next transfer.
-    transfer.setSilenceTimeout(30s);
     record = {};
     ::record(transfer, record);
     transfer.setURL(m_nginx.url(QStringLiteral("update.bin")));

@@ -2,6 +2,7 @@
 #include "protect/KeyString.h"
 #include "protect/StringProtection.h"
 #include "support/RunProcess.h"
+#include "support/SeededGenerator.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -45,16 +46,6 @@ QByteArray randomBytes(QRandomGenerator& random, int length)
     for (auto& byte : bytes)
         byte = static_cast<char>(random.bounded(256));
     return bytes;
-}
-
-// A fresh seed each run, or the one in CORVELLA_TEST_SEED to repeat a run that failed; printed either way.
-QRandomGenerator seededGenerator()
-{
-    bool given = false;
-    const quint32 seed = qEnvironmentVariable("CORVELLA_TEST_SEED").toUInt(&given);
-    const quint32 used = given ? seed : QRandomGenerator::system()->generate();
-    qInfo("random values from seed %u (set CORVELLA_TEST_SEED=%u to repeat)", used, used);
-    return QRandomGenerator(used);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "splitter/SplitLists.h"
 #include "support/FileContent.h"
 #include "support/FreeProcessors.h"
+#include "support/SeededGenerator.h"
 
 #include <QDir>
 #include <QFile>
@@ -499,9 +500,7 @@ void TestSplit::longLinesAndListsGoOutInPieces()
 // the line rules give, read from start to end.
 void TestSplit::listsAreTheSameAtAnyBlockSize()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
-    QRandomGenerator random(seed);
+    QRandomGenerator random = seededGenerator();
     QByteArray source;
     QByteArrayList lines;
     for (int line = 0; line < 2000; ++line) {

@@ -67,6 +67,13 @@ ProcessRun finish(QProcess& upgrader)
     return {upgrader.exitCode(), upgrader.readAllStandardOutput(), upgrader.readAllStandardError()};
 }
 
+// Shell text that ends a script with status 7 unless the program has ended: its process is gone or a zombie.
+QByteArray exitUnlessEnded(const QProcess& program)
+{
+    const QByteArray stat = "/proc/" + QByteArray::number(program.processId()) + "/stat";
+    return "state=$(cut -d' ' -f3 '" + stat + "' 2>/dev/null); [ -z \"$state\" ] || [ \"$state\" = Z ] || exit 7";
+}
+
 // "@" in a table's text stands for a folder of the test.
 QStringList inFolder(QStringList texts, const QString& folder)
 {
@@ -301,12 +308,14 @@ void TestUpgrader::waitsForTheProgramsProcessOnly()
 {
     QVERIFY(startOldVersion(m_program));
     QVERIFY(startOldVersion(m_otherCopy));
-    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    // Started before the program ended, the new version would end at once, without a mark.
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new", exitUnlessEnded(m_program)), 0600));
     QVERIFY(writeManifest({"corvella"}, corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
     QProcess upgrader;
     startUpgrader(upgrader, {app("corvella"), QStringLiteral("+/afterupgrade0")}, kLongWait);
     QVERIFY(upgrader.waitForStarted());
-    QVERIFY(!upgrader.waitForFinished(700));
+    // The upgrader has taken the manifest and waits.
+    QTRY_VERIFY(!exists(m_manifest));
     QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
 
     m_program.kill();
@@ -493,11 +502,19 @@ void TestUpgrader::aFolderInTheWayStopsTheWholeUpdate()
 void TestUpgrader::endsAReplacementCutShort_data()
 {
     QTest::addColumn<int>("renamed");
+    QTest::addColumn<QString>("request");
     QTest::addColumn<QByteArray>("expectedVersion");
+    QTest::addColumn<bool>("restarted");
     QTest::addColumn<Outcome>("expectedOutcome");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("after its first rename") << 1 << QByteArray("old") << Outcome{Outcome::Kind::Undone, {}, {}, 0} << 1;
-    QTest::newRow("after its last rename, before its backups went") << 3 << QByteArray("new") << Outcome{} << 0;
+    QTest::newRow("after its first rename")
+        << 1 << "+0" << QByteArray("old") << true << Outcome{Outcome::Kind::Undone, {}, {}, 0} << 1;
+    QTest::newRow("after its last rename, before its backups went")
+        << 3 << "+0" << QByteArray("new") << true << Outcome{} << 0;
+    // Nothing of this run shows that the target is a setup of the update.
+    QTest::newRow("then asked to run a setup")
+        << 3 << "+1" << QByteArray("new") << false
+        << Outcome{Outcome::Kind::SetupNotRun, "@/corvella", "no manifest names it a file of the update", 0} << 1;
 }
 
 // An upgrader killed half-way left a journal, the backups of the files it replaces and some files in place. The next
@@ -505,7 +522,9 @@ void TestUpgrader::endsAReplacementCutShort_data()
 void TestUpgrader::endsAReplacementCutShort()
 {
     QFETCH(int, renamed);
+    QFETCH(QString, request);
     QFETCH(QByteArray, expectedVersion);
+    QFETCH(bool, restarted);
     QFETCH(Outcome, expectedOutcome);
     QFETCH(int, exitCode);
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
@@ -530,17 +549,20 @@ void TestUpgrader::endsAReplacementCutShort()
                  0);
     }
 
-    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    const ProcessRun run = runUpgrader({app("corvella"), request});
     QCOMPARE(run.exitCode, exitCode);
-    QTRY_COMPARE(started(), QStringList({expectedVersion, app("corvella")}));
+    if (restarted)
+        QTRY_COMPARE(started(), QStringList({expectedVersion, app("corvella")}));
+    else
+        QCOMPARE(started(), QStringList{});
     QCOMPARE(listing(m_app), expectedVersion == "old" ? QStringList({"corvella 755", "data.bin 644"})
                                                       : QStringList({"added.txt 644", "corvella 755", "data.bin 644"}));
     QCOMPARE(contentOf(app("data.bin")), expectedVersion + " data");
     QVERIFY(!exists(m_root->filePath("runtime/corvella-upgrader.journal")));
+    expectedOutcome.file = QString::fromStdString(expectedOutcome.file).replace('@', m_app).toStdString();
     QCOMPARE(outcome(), expectedOutcome);
 }
 
-// The new version is a script without a "#!" line: the system will not run it, and a shell must not either.
 // Two copies of the program may each have had an update downloaded: while one upgrader puts its files in place, the
 // other changes nothing of the folder and leaves the first one's journal as it is.
 void TestUpgrader::leavesAReplacementUnderWayAlone()
@@ -562,6 +584,8 @@ void TestUpgrader::leavesAReplacementUnderWayAlone()
     QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
 }
 
+// The new version is a script without a "#!" line: the system will not run it, and a shell must not either. The start
+// fails with the system's reason only when nothing ran it.
 void TestUpgrader::neverStartsTheTargetThroughAShell()
 {
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
@@ -574,8 +598,6 @@ void TestUpgrader::neverStartsTheTargetThroughAShell()
              "corvella-upgrader: cannot start " + QFile::encodeName(app("corvella")) + ": Exec format error\n");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(listing(m_app), QStringList{"corvella 755"});
-    QTest::qWait(300);
-    QVERIFY(!exists(m_marker));
 }
 
 // The restarted program goes on until the test lets it end (or ten seconds pass); the upgrader must be gone before.
@@ -632,12 +654,13 @@ void TestUpgrader::runsTheSetup()
 void TestUpgrader::runsTheSetupOnlyOnceTheProgramHasEnded()
 {
     QVERIFY(startOldVersion(m_program));
-    QVERIFY(writeFile(app("setup.uTMP"), markerScript("setup"), 0600));
+    // Run before the program ended, the setup would fail.
+    QVERIFY(writeFile(app("setup.uTMP"), markerScript("setup", exitUnlessEnded(m_program)), 0600));
     QVERIFY(writeManifest({"setup"}, corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
     QProcess upgrader;
     startUpgrader(upgrader, {app("setup.uTMP"), QStringLiteral("+1")}, kLongWait);
     QVERIFY(upgrader.waitForStarted());
-    QVERIFY(!upgrader.waitForFinished(700));
+    QTRY_VERIFY(!exists(m_manifest));
     QVERIFY(!exists(m_marker));
 
     m_program.kill();

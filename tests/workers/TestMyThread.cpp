@@ -1,5 +1,6 @@
 #include "workers/MyThread.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTest>
@@ -46,9 +47,11 @@ void TestMyThread::runsOnlyAfterStartAndFreesItself()
         bodyThread = QThread::currentThread();
         ran = true;
     });
-    QTest::qWait(50);
-    QVERIFY(!ran);
+    // A start that the worker had queued for itself would have been sent by now.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!worker->isRunning());
+    QVERIFY(!worker->isFinished());
+    QVERIFY(!ran);
 
     worker->setFreeOnTerminate(true);
     QThread* const workerThread = worker;

@@ -164,8 +164,8 @@ private:
 
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
-    QTimer m_silence;
-    QTimer m_deadline;
+    QTimer m_silence{this};
+    QTimer m_deadline{this};
     QElapsedTimer m_elapsed;
     DownloadFile m_file;
 
