@@ -9,7 +9,6 @@ constexpr std::string_view kUpgraderKey = "upgrader ";
 constexpr std::string_view kFolderKey = "folder ";
 constexpr std::string_view kReplaceKey = "replace ";
 constexpr std::string_view kAddKey = "add ";
-constexpr std::string_view kBackupSuffix = ".uBAK";
 
 } // namespace
 

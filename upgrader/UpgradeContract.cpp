@@ -21,6 +21,14 @@ bool isLowerHexDigest(std::string_view text)
     return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// The upgrader's own files, which no update brings.
+constexpr std::string_view kUpgraderFiles[] = {kUpgraderName, kManifestName, kJournalName, kOutcomeName};
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 char digitOf(Request::Method method)
 {
     return method == Request::Method::Setup ? '1' : '0';
@@ -28,10 +36,22 @@ char digitOf(Request::Method method)
 
 } // namespace
 
-bool isManifestName(std::string_view name)
+bool isUpdateFileName(std::string_view name)
 {
-    return !name.empty() && name.front() != '.' &&
-           name.find_first_of(std::string_view("/\n\r\0", 4)) == std::string_view::npos;
+    const auto sameNoCase = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    };
+    const auto endsWith = [&](std::string_view suffix) {
+        return name.size() >= suffix.size() && sameNoCase(name.substr(name.size() - suffix.size()), suffix);
+    };
+    const auto forbidden = [](char c) {
+        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    };
+    return !name.empty() && name.front() != '.' && name.back() != '.' && name.back() != ' ' &&
+           std::none_of(name.begin(), name.end(), forbidden) && !endsWith(kWaitingSuffix) && !endsWith(kBackupSuffix) &&
+           std::none_of(std::begin(kUpgraderFiles), std::end(kUpgraderFiles),
+                        [&](std::string_view own) { return sameNoCase(name, own); });
 }
 
 std::optional<std::uint64_t> parseDecimal(std::string_view text)
@@ -73,7 +93,7 @@ std::optional<ManifestEntry> parseEntryLine(std::string_view line)
     const std::optional<std::uint64_t> size = parseDecimal(line.substr(firstBlank + 1, secondBlank - firstBlank - 1));
     ManifestEntry entry{std::string(line.substr(secondBlank + 1)), size.value_or(0),
                         std::string(line.substr(0, firstBlank))};
-    if (!size || !isLowerHexDigest(entry.sha256) || !isManifestName(entry.name))
+    if (!size || !isLowerHexDigest(entry.sha256) || !isUpdateFileName(entry.name))
         return std::nullopt;
     return entry;
 }

@@ -16,6 +16,8 @@ namespace corvella::upgrader {
 
 // A file downloaded as NAME.uTMP waits under that name until the program has ended and it can take NAME's place.
 inline constexpr std::string_view kWaitingSuffix = ".uTMP";
+// The file a replacement takes the place of is kept as NAME.uBAK until the replacement has ended.
+inline constexpr std::string_view kBackupSuffix = ".uBAK";
 
 // The program writes the upgrader under this name into a folder only the user can write, with the manifest of the
 // update beside it.
@@ -46,8 +48,12 @@ struct Manifest
     bool operator==(const Manifest&) const = default;
 };
 
-// Whether `name` may stand in a manifest: a plain name that stays inside the folder, on one line.
-bool isManifestName(std::string_view name);
+// Whether `name` may be the name of an update's file, on every system: a plain name that stays inside the folder,
+// means the same file on Windows and Linux, and cannot be taken for a file of the update's own making. Not empty, not
+// hidden (so neither "." nor ".."), without a separator of either system ("/", "\\"), a ":" or a control character,
+// not ending in a blank or a "." (which Windows drops), not ending in the waiting or backup suffix and not one of the
+// upgrader's own files, in any case.
+bool isUpdateFileName(std::string_view name);
 
 // A file's line in a manifest or journal, "SHA256 SIZE NAME" without the line end, and the file in such a line.
 std::string entryLine(const ManifestEntry& entry);

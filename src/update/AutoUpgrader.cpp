@@ -46,11 +46,10 @@ const QString kUpgraderResource = QStringLiteral(":/AUUPG/AUUPG");
 const std::string kUpgraderName(upgrader::kUpgraderName);
 const std::string kManifestName(upgrader::kManifestName);
 
-// A name the server chose must stay a plain name inside the destination folder.
+// A name the server chose must stay a plain name inside the destination folder, and one the upgrader takes.
 bool isSafeFileName(const QString& name)
 {
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QChar(0));
+    return upgrader::isUpdateFileName(name.toStdString());
 }
 
 // The address to open in the browser, fully encoded; an address without a scheme is taken as a web address. Only
@@ -537,11 +536,10 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     m_windows.SetWizardFile(QString::fromStdString(DecryptString(protected_strings::WizardAddressText)),
                             FmtLoadMsg(msgDownloadingOf, {(long long)(m_fileIndex + 1), (long long)count}));
     m_transfer.setURL(address);
-    const QString name = m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade
-                             ? FileNameFromURL(address)
-                             : QStringLiteral("update_install_%1_%2.exe")
-                                   .arg(platform::applicationTitle())
-                                   .arg(m_fileIndex);
+    const QString name =
+        m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade
+            ? FileNameFromURL(address)
+            : QStringLiteral("update_install_%1_%2.exe").arg(platform::applicationTitle()).arg(m_fileIndex);
     // A name that would leave the folder, or hide there, is a file the server did not deliver.
     if (!isSafeFileName(name)) {
         showError(FmtLoadMsg(msgUnsafeFileName, {name}));

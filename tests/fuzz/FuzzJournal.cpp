@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!journal)
         return 0;
     for (const JournalEntry& entry : journal->files)
-        FUZZ_CHECK(isManifestName(entry.file.name));
+        FUZZ_CHECK(isUpdateFileName(entry.file.name));
     const std::optional<std::string> written = journalText(*journal);
     FUZZ_CHECK(written && parseJournal(*written) == journal);
     return 0;

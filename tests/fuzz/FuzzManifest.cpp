@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!problem.empty());
     } else {
         for (const ManifestEntry& entry : manifest->files)
-            FUZZ_CHECK(isManifestName(entry.name));
+            FUZZ_CHECK(isUpdateFileName(entry.name));
         FUZZ_CHECK(parseManifest(manifestText(*manifest), problem) == manifest);
     }
     if (const auto entry = parseEntryLine(text))

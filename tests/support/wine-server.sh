@@ -26,7 +26,8 @@ start)
     "$wine" cmd /c exit </dev/null >/dev/null 2>&1
     ;;
 stop)
-    "$wineserver" -k
+    # Asked twice (ctest --repeat), the second finds no server.
+    "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
     ;;
 *)

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void runsTheSetup();
     void runsTheSetupOnlyOnceTheProgramHasEnded();
     void contractTextsReadBack();
+    void updateFileNames_data();
+    void updateFileNames();
 
 private:
     QString app(const QString& name) const { return QDir(m_app).filePath(name); }
@@ -697,6 +699,28 @@ void TestUpgrader::contractTextsReadBack()
     for (const std::string& text : {outcomeText(failure).substr(1), std::string("corvella update outcome 1\nkind "
                                                                                 "lost\nfile \nreason \nwaited 0\n")})
         QVERIFY2(!parseOutcome(text), text.c_str());
+}
+
+void TestUpgrader::updateFileNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("taken");
+    for (const char* name :
+         {"corvella", "data.bin", "update_install_Corvella_0.exe", "Liste \xc3\xa4 1.txt", "a.uTMPx"})
+        QTest::newRow(name) << QByteArray(name) << true;
+    for (const char* name : {"", ".", "..", ".hidden", "dir/", "dir/inner.txt", "sub\\..\\..\\outside.txt",
+                             "sub\\inner.txt", "C:outside.txt", "x.uTMP", "X.UTMP", "corvella.uBAK", "name.", "name ",
+                             "a\nb", "a\tb", "corvella-upgrader", "Corvella-Upgrader.Journal"})
+        QTest::newRow(name) << QByteArray(name) << false;
+    QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << false;
+}
+
+// One rule for the names of an update's files, wherever they are read.
+void TestUpgrader::updateFileNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, taken);
+    QCOMPARE(corvella::upgrader::isUpdateFileName(name.toStdString()), taken);
 }
 
 QTEST_GUILESS_MAIN(TestUpgrader)

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -28,10 +27,19 @@ struct ProcessState
 // may hold blanks and parentheses itself, so the fields are counted from its last ")".
 std::optional<ProcessState> stateOf(std::uint64_t id)
 {
-    std::ifstream file("/proc/" + std::to_string(id) + "/stat");
-    if (!file)
+    // Read with the system's calls: a process that ends while its file is read makes the read fail with ESRCH, which
+    // a C++ stream would throw.
+    const int file = ::open(("/proc/" + std::to_string(id) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    char buffer[1024];
+    std::string text;
+    ssize_t count;
+    while ((count = ::read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
+        text.append(buffer, std::size_t(std::max<ssize_t>(count, 0)));
+    ::close(file);
+    if (count < 0)
+        return std::nullopt;
     const std::size_t nameEnd = text.rfind(')');
     if (nameEnd == std::string::npos)
         return std::nullopt;
