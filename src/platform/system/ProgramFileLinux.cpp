@@ -4,7 +4,9 @@
 
 namespace corvella::platform {
 
-std::string ProgramFile::path() const
+namespace {
+
+std::string ownExecutable()
 {
     std::string path(256, '\0');
     for (;;) {
@@ -18,6 +20,17 @@ std::string ProgramFile::path() const
         }
         path.resize(path.size() * 2);
     }
+}
+
+// Read as the program starts: once an update has put a new file in its place, the system names the running one
+// "PATH (deleted)", and the program would not find itself again.
+const std::string startPath = ownExecutable();
+
+} // namespace
+
+std::string ProgramFile::path() const
+{
+    return startPath;
 }
 
 } // namespace corvella::platform
