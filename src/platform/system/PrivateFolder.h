@@ -8,7 +8,8 @@
 namespace corvella::platform {
 
 // Where files the program runs are put: $XDG_RUNTIME_DIR when set, otherwise a folder of this user's own in the
-// system's temporary folder. The path ends without a separator.
+// system's temporary folder: corvella-UID, or, when someone else has taken that name, the folder
+// privateRuntimeFolder() made in its stead under that name and a random ending. The path ends without a separator.
 std::string runtimeFolderPath();
 
 // runtimeFolderPath() once it is a folder only this user can write, made with mode 0700 when missing. A folder that

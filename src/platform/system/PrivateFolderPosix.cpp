@@ -2,12 +2,15 @@
 
 #include "platform/system/DownloadFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace corvella::platform {
 
@@ -20,14 +23,57 @@ bool isPrivateFolder(const std::string& path)
            (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool hasRuntimeVariable()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime;
+}
+
+// The fixed name in the temporary folder, which any other user of the machine could take first.
+std::string fixedRuntimeFolder()
+{
+    const char* temporary = std::getenv("TMPDIR");
+    return std::string(temporary && *temporary ? temporary : "/tmp") + "/corvella-" + std::to_string(::geteuid());
+}
+
+// Where the fixed name is taken by someone else, a folder is made in its stead under that name and a random ending,
+// which nobody can know beforehand; later runs find it again as the one of ours.
+std::optional<std::string> substituteRuntimeFolder(const std::string& fixed)
+{
+    const std::string folder = fixed.substr(0, fixed.rfind('/'));
+    const std::string prefix = fixed.substr(folder.size() + 1) + "-";
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return std::nullopt;
+    std::vector<std::string> ours;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name.starts_with(prefix) && isPrivateFolder(folder + "/" + name))
+            ours.push_back(folder + "/" + name);
+    }
+    ::closedir(entries);
+    if (ours.empty())
+        return std::nullopt;
+    return *std::min_element(ours.begin(), ours.end());
+}
+
+// Something is there, and it is not a private folder of this user's.
+bool isTaken(const std::string& folder)
+{
+    struct stat info;
+    return ::lstat(folder.c_str(), &info) == 0 && !isPrivateFolder(folder);
+}
+
 } // namespace
 
 std::string runtimeFolderPath()
 {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return runtime;
-    const char* temporary = std::getenv("TMPDIR");
-    return std::string(temporary && *temporary ? temporary : "/tmp") + "/corvella-" + std::to_string(::geteuid());
+    if (hasRuntimeVariable())
+        return std::getenv("XDG_RUNTIME_DIR");
+    const std::string fixed = fixedRuntimeFolder();
+    if (isTaken(fixed))
+        return substituteRuntimeFolder(fixed).value_or(fixed);
+    return fixed;
 }
 
 std::optional<std::string> privateRuntimeFolder()
@@ -35,9 +81,14 @@ std::optional<std::string> privateRuntimeFolder()
     const std::string folder = runtimeFolderPath();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
-    if (!isPrivateFolder(folder))
+    if (isPrivateFolder(folder))
+        return folder;
+    if (hasRuntimeVariable())
         return std::nullopt;
-    return folder;
+    std::string substitute = fixedRuntimeFolder() + "-XXXXXX";
+    if (!::mkdtemp(substitute.data()))
+        return std::nullopt;
+    return substitute;
 }
 
 std::optional<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable)
