@@ -157,6 +157,7 @@ void TauAutoUpgrader::connectTransfer()
         TransferProgress(size, bytesRead, elapsed, estimate, percent, rate);
     };
     m_transfer.OnTransferConnLost = [this](const QString& reason) { TransferConnLost(reason); };
+    m_transfer.OnTransferStoreFailed = [this](const QString& reason) { TransferStoreFailed(reason); };
     m_transfer.OnTransferHTTPError = [this](int status) { TransferHTTPError(status); };
     m_transfer.OnTransferHostUnreachable = [this] { TransferHostUnreachable(); };
     m_transfer.OnTransferBlock = [this](const QByteArray& block) { TransferBlock(block); };
@@ -301,11 +302,16 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
         return refuseUpdate();
     // Only a whole file, as verified, ever has the name the upgrader looks for.
     const QString waitingPath = waitingPathOf(verified);
+    bool nameTaken = false;
     if (const platform::Result renamed =
-            platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath));
+            platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath), nameTaken);
         !renamed) {
         std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
-        return TransferConnLost(QString::fromLocal8Bit(renamed.reason()));
+        if (nameTaken) {
+            showError(FmtLoadMsg(msgFileInTheWay, {waitingPath}));
+            return AbortUpgrade();
+        }
+        return TransferStoreFailed(QString::fromLocal8Bit(renamed.reason()));
     }
     m_storedFiles.push_back(verified);
     if (OnFileDone)
@@ -347,9 +353,19 @@ void TauAutoUpgrader::TransferConnLost(const QString& reason)
 {
     if (OnConnLost)
         OnConnLost();
-    if (mayShow(mConnLost))
-        showError(reason.isEmpty() ? LoadMsg(msgConnectionLost)
-                                   : LoadMsg(msgConnectionLost) + QStringLiteral("\r\r") + reason);
+    if (mayShow(mConnLost)) {
+        if (!m_infoFileMode)
+            showError(FmtLoadMsg(msgFileNotDownloaded, {FileNameFromURL(m_transfer.URL()), reason}));
+        else
+            showError(reason.isEmpty() ? LoadMsg(msgConnectionLost)
+                                       : LoadMsg(msgConnectionLost) + QStringLiteral("\r\r") + reason);
+    }
+    CloseUpgradeWindows();
+}
+
+void TauAutoUpgrader::TransferStoreFailed(const QString& reason)
+{
+    showError(FmtLoadMsg(msgFileNotStored, {FileNameFromURL(m_transfer.URL()), reason}));
     CloseUpgradeWindows();
 }
 
@@ -365,13 +381,20 @@ void TauAutoUpgrader::TransferHTTPError(int status)
 
 void TauAutoUpgrader::lostFile(int status)
 {
+    const QString statusText = LoadMsg(msgError) + QStringLiteral(" #") + QString::number(status);
     bool continueUpgrade = false;
     if (OnLostFile)
         OnLostFile(m_transfer.URL(), status, continueUpgrade);
+    // Whoever answers the server's refusal, a signed update is one set: without one of its files none goes in.
+    if (!m_updatePublicKey.isEmpty()) {
+        if (mayShow(mLostFile))
+            showError(FmtLoadMsg(msgFileNotDownloaded, {FileNameFromURL(m_transfer.URL()), statusText}));
+        return AbortUpgrade();
+    }
     if (mayShow(mLostFile)) {
         const UserAnswering answering(m_userAnswering);
-        continueUpgrade = m_windows.AskSkipFile(FmtLoadMsg(msgFileNotFound, {FileNameFromURL(m_transfer.URL())}),
-                                                LoadMsg(msgError) + QStringLiteral(" #") + QString::number(status));
+        continueUpgrade =
+            m_windows.AskSkipFile(FmtLoadMsg(msgFileNotFound, {FileNameFromURL(m_transfer.URL())}), statusText);
     }
     if (continueUpgrade)
         DownloadNextFile(false);
@@ -387,7 +410,7 @@ void TauAutoUpgrader::TransferHostUnreachable()
         m_timerFired = false;
         UpdateTimer();
     } else if (mayShow(mHostUnreachable)) {
-        showError(FmtLoadMsg(msgHostUnreachable, {"of the update server"}));
+        showError(FmtLoadMsg(msgHostUnreachable, {QUrl(m_transfer.URL()).host()}));
     }
     CloseUpgradeWindows();
 }
@@ -490,7 +513,27 @@ QString TauAutoUpgrader::destinationFolder()
             return {};
         }
     }
+    // An update never stores a file over anything: what waits under one of its names was not stored by this update
+    // (what an earlier one left, the start of the program has finished or undone), so it is someone else's. In the
+    // update folder, which is the program's own, it can only be a setup an earlier run left.
+    for (int index = 0; index < m_upgradeFiles.size(); ++index) {
+        const QString waiting = folder + storedNameOf(index) + kWaitingSuffix;
+        if (const QFileInfo found(waiting); !found.exists() && !found.isSymLink())
+            continue;
+        if (m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup &&
+            platform::removeFileAt(platform::systemPath(waiting)))
+            continue;
+        showError(FmtLoadMsg(msgFileInTheWay, {waiting}));
+        return {};
+    }
     return folder;
+}
+
+QString TauAutoUpgrader::storedNameOf(int index) const
+{
+    if (m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade)
+        return FileNameFromURL(m_upgradeFiles.at(index));
+    return QStringLiteral("update_install_%1_%2.exe").arg(platform::applicationTitle()).arg(index);
 }
 
 std::optional<QString> TauAutoUpgrader::unreplaceableFile(const QString& folder) const
@@ -536,10 +579,7 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
     m_windows.SetWizardFile(QString::fromStdString(DecryptString(protected_strings::WizardAddressText)),
                             FmtLoadMsg(msgDownloadingOf, {(long long)(m_fileIndex + 1), (long long)count}));
     m_transfer.setURL(address);
-    const QString name =
-        m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade
-            ? FileNameFromURL(address)
-            : QStringLiteral("update_install_%1_%2.exe").arg(platform::applicationTitle()).arg(m_fileIndex);
+    const QString name = storedNameOf(m_fileIndex);
     // A name that would leave the folder, or hide there, is a file the server did not deliver.
     if (!isSafeFileName(name)) {
         showError(FmtLoadMsg(msgUnsafeFileName, {name}));
@@ -579,8 +619,10 @@ void TauAutoUpgrader::downloadComplete()
     }
     // Written before the update is announced as ending: when they cannot be, the program is not closing after all.
     const std::optional<QString> upgrader = writeUpgraderWithManifest();
-    if (!upgrader)
-        return showError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
+    if (!upgrader) {
+        showError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
+        return CloseUpgradeWindows();
+    }
     if (OnEndUpgrade)
         OnEndUpgrade();
     RunUpgrader(*upgrader);
@@ -614,9 +656,12 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
     QStringList arguments;
     for (const std::string& argument : upgrader::upgraderArguments(request))
         arguments.append(platform::qtPath(argument));
-    if (!QProcess::startDetached(upgrader, arguments)) {
-        showError(FmtLoadMsg(msgUpgraderNotWritten, {platform::qtPath(platform::runtimeFolderPath())}));
-        return;
+    QProcess process;
+    process.setProgram(upgrader);
+    process.setArguments(arguments);
+    if (!process.startDetached()) {
+        showError(FmtLoadMsg(msgUpgraderNotStarted, {upgrader, process.errorString()}));
+        return CloseUpgradeWindows();
     }
     m_upgraderStarted = true;
     if (OnDoOwnCloseAppMethod)

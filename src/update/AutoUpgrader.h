@@ -34,9 +34,8 @@ enum TauAutoUpgraderShowMessage : unsigned {
 Q_DECLARE_FLAGS(TauAutoUpgraderShowMessages, TauAutoUpgraderShowMessage)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TauAutoUpgraderShowMessages)
 
-inline constexpr TauAutoUpgraderShowMessages kAllShowMessages =
-    TauAutoUpgraderShowMessages::fromInt(mAskUpgrade | mConnLost | mHostUnreachable | mLostFile | mNoInfoFile |
-                                         mNoUpdateAvailable | mPasswordRequest);
+inline constexpr TauAutoUpgraderShowMessages kAllShowMessages = TauAutoUpgraderShowMessages::fromInt(
+    mAskUpgrade | mConnLost | mHostUnreachable | mLostFile | mNoInfoFile | mNoUpdateAvailable | mPasswordRequest);
 
 enum class TacMiscFilesUpgradeBehavior { mfuAlwaysDownload, mfuOnlyIfSizeDifferent };
 
@@ -125,8 +124,7 @@ public:
     const QStringList& UpgradeFiles() const { return m_upgradeFiles; }
     TacUpgradeMethod UpgradeMethod() const { return m_upgradeMethod; }
 
-    std::function<void(const QString& upgradeMsg, TacUpgradeMethod method, const QStringList& files,
-                       bool& canUpgrade)>
+    std::function<void(const QString& upgradeMsg, TacUpgradeMethod method, const QStringList& files, bool& canUpgrade)>
         OnBeginUpgrade;
     std::function<void()> OnEndUpgrade;
     std::function<void()> OnLaterUpgrade;
@@ -157,6 +155,8 @@ private:
     void TransferDone(const QByteArray& body);
     void TransferDeclined();
     void TransferConnLost(const QString& reason);
+    // A file of the update that could not be stored on this computer, or not under its waiting name.
+    void TransferStoreFailed(const QString& reason);
     void TransferHTTPError(int status);
     void TransferHostUnreachable();
     void TransferPasswordRequest(const QString& realm, bool& tryAgain);
@@ -171,7 +171,8 @@ private:
 
     void ParseInfoFile(const QByteArray& info);
     void DownloadNextFile(bool start);
-    // A file the server will not deliver: the user, a handler or the message set decides whether to skip it.
+    // A file the server will not deliver: the user, a handler or the message set decides whether to skip it, unless
+    // the update is signed, which goes in whole or not at all.
     void lostFile(int status);
     // Ends the update as a broken transfer, with every file of it removed.
     void refuseUpdate();
@@ -180,9 +181,11 @@ private:
     // Removes the files of this update stored so far.
     void discardStoredFiles();
     void downloadComplete();
-    // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written, or that
-    // a file a self-upgrade would replace there cannot be.
+    // The folder the update's files go to, ending in "/"; empty after telling the user it cannot be written, that
+    // a file a self-upgrade would replace there cannot be, or that a file not of the update has a waiting name.
     QString destinationFolder();
+    // The name the update's file number `index` is stored under, before its waiting suffix.
+    QString storedNameOf(int index) const;
     // The program's file or a file of the update's entries in `folder` that cannot be replaced; nothing when all can.
     std::optional<QString> unreplaceableFile(const QString& folder) const;
     // Where a setup and its files wait, ending in "/".

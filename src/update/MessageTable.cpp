@@ -54,6 +54,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "An interrupted update has been undone; the program is as it was before the update.",
         "The update cannot be installed, because the server named one of its files \"%s\", a name under which no "
         "file can be stored safely.",
+        "The update was stopped, because its file %s could not be downloaded:\r%s\r\rNothing was changed.",
+        "The update was stopped, because its file %s could not be stored:\r%s\r\rNothing was changed.",
+        "The update cannot be installed, because %s is in the way: it is not a file of this update.\r\rMove or "
+        "delete it, then try to update again.",
+        "The update has been downloaded, but it could not be installed:\rthe upgrader program %s could not be "
+        "started:\r%s",
     },
     // wlRussian
     {
@@ -101,6 +107,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Прерванное обновление отменено; программа находится в том же состоянии, что и до обновления.",
         "Невозможно установить обновление, так как сервер указал для одного из его файлов имя \"%s\", под которым "
         "невозможно безопасно сохранить файл.",
+        "Обновление прервано, так как не удалось загрузить его файл %s:\r%s\r\rНичего не изменено.",
+        "Обновление прервано, так как не удалось сохранить его файл %s:\r%s\r\rНичего не изменено.",
+        "Невозможно установить обновление, так как ему мешает %s: этот файл не входит в состав "
+        "обновления.\r\rПереместите или удалите его, а затем повторите обновление.",
+        "Обновление загружено, но его невозможно установить:\rне удалось запустить программу обновления %s:\r%s",
     },
     // wlGerman
     {
@@ -154,6 +165,15 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Aktualisierung.",
         "Die Aktualisierung kann nicht installiert werden, weil der Server für eine ihrer Dateien den Namen \"%s\" "
         "angegeben hat, unter dem keine Datei sicher gespeichert werden kann.",
+        "Die Aktualisierung wurde abgebrochen, weil ihre Datei %s nicht heruntergeladen werden konnte:\r%s\r\rEs wurde "
+        "nichts verändert.",
+        "Die Aktualisierung wurde abgebrochen, weil ihre Datei %s nicht gespeichert werden konnte:\r%s\r\rEs wurde "
+        "nichts verändert.",
+        "Die Aktualisierung kann nicht installiert werden, weil %s im Weg ist: Es handelt sich nicht um eine Datei "
+        "dieser Aktualisierung.\r\rVerschieben oder löschen Sie diese Datei und versuchen Sie die Aktualisierung "
+        "anschließend erneut.",
+        "Die Aktualisierung wurde heruntergeladen, konnte aber nicht installiert werden:\rDas Aktualisierungsprogramm "
+        "%s konnte nicht gestartet werden:\r%s",
     },
     // wlFrench
     {
@@ -203,6 +223,14 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Une mise à jour interrompue a été annulée ; le programme est tel qu'il était avant la mise à jour.",
         "La mise à jour ne peut pas être installée, car le serveur a nommé l'un de ses fichiers \"%s\", un nom sous "
         "lequel aucun fichier ne peut être enregistré en toute sécurité.",
+        "La mise à jour a été interrompue, car son fichier %s n'a pas pu être téléchargé :\r%s\r\rRien n'a été "
+        "modifié.",
+        "La mise à jour a été interrompue, car son fichier %s n'a pas pu être enregistré :\r%s\r\rRien n'a été "
+        "modifié.",
+        "La mise à jour ne peut pas être installée, car %s fait obstacle : ce n'est pas un fichier de cette mise à "
+        "jour.\r\rDéplacez-le ou supprimez-le, puis réessayez la mise à jour.",
+        "La mise à jour a été téléchargée, mais n'a pas pu être installée :\rle programme de mise à jour %s n'a pas pu "
+        "être démarré :\r%s",
     },
     // wlSpanish
     {
@@ -254,6 +282,14 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Se ha deshecho una actualización interrumpida; el programa está como estaba antes de la actualización.",
         "No se puede instalar la actualización porque el servidor ha dado a uno de sus archivos el nombre \"%s\", con "
         "el que no se puede guardar ningún archivo de forma segura.",
+        "La actualización se ha detenido porque no se ha podido descargar su archivo %s:\r%s\r\rNo se ha modificado "
+        "nada.",
+        "La actualización se ha detenido porque no se ha podido guardar su archivo %s:\r%s\r\rNo se ha modificado "
+        "nada.",
+        "No se puede instalar la actualización porque %s lo impide: no es un archivo de esta actualización.\r\rMuévalo "
+        "o elimínelo y, a continuación, vuelva a intentar la actualización.",
+        "La actualización se ha descargado, pero no se ha podido instalar:\rno se ha podido iniciar el programa de "
+        "actualización %s:\r%s",
     },
     // wlPortuguese
     {
@@ -304,6 +340,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Uma atualização interrompida foi anulada; o programa está como estava antes da atualização.",
         "A atualização não pode ser instalada porque o servidor atribuiu a um dos seus ficheiros o nome \"%s\", um "
         "nome sob o qual nenhum ficheiro pode ser gravado com segurança.",
+        "A atualização foi interrompida porque não foi possível transferir o ficheiro %s:\r%s\r\rNada foi alterado.",
+        "A atualização foi interrompida porque não foi possível gravar o ficheiro %s:\r%s\r\rNada foi alterado.",
+        "A atualização não pode ser instalada porque %s impede a instalação: não é um ficheiro desta "
+        "atualização.\r\rMova-o ou elimine-o e, em seguida, tente atualizar novamente.",
+        "A atualização foi transferida, mas não pôde ser instalada:\rnão foi possível iniciar o programa de "
+        "atualização %s:\r%s",
     },
     // wlPortugueseBrazilian
     {
@@ -354,6 +396,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Uma atualização interrompida foi desfeita; o programa está como estava antes da atualização.",
         "A atualização não pode ser instalada porque o servidor atribuiu a um de seus arquivos o nome \"%s\", um nome "
         "sob o qual nenhum arquivo pode ser gravado com segurança.",
+        "A atualização foi interrompida porque não foi possível baixar o arquivo %s:\r%s\r\rNada foi alterado.",
+        "A atualização foi interrompida porque não foi possível gravar o arquivo %s:\r%s\r\rNada foi alterado.",
+        "A atualização não pode ser instalada porque %s impede a instalação: não é um arquivo desta "
+        "atualização.\r\rMova-o ou exclua-o e tente atualizar novamente.",
+        "A atualização foi baixada, mas não pôde ser instalada:\rnão foi possível iniciar o programa de atualização "
+        "%s:\r%s",
     },
     // wlItalian
     {
@@ -404,6 +452,14 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Un aggiornamento interrotto è stato annullato; il programma è tornato com'era prima dell'aggiornamento.",
         "L'aggiornamento non può essere installato perché il server ha assegnato a uno dei suoi file il nome \"%s\", "
         "un nome con cui nessun file può essere salvato in modo sicuro.",
+        "L'aggiornamento è stato interrotto perché non è stato possibile scaricare il file %s:\r%s\r\rNon è stato "
+        "modificato nulla.",
+        "L'aggiornamento è stato interrotto perché non è stato possibile salvare il file %s:\r%s\r\rNon è stato "
+        "modificato nulla.",
+        "L'aggiornamento non può essere installato perché %s ne ostacola l'installazione: non è un file di questo "
+        "aggiornamento.\r\rSpostarlo o eliminarlo, quindi riprovare l'aggiornamento.",
+        "L'aggiornamento è stato scaricato, ma non è stato possibile installarlo:\rimpossibile avviare il programma di "
+        "aggiornamento %s:\r%s",
     },
     // wlDutch
     {
@@ -452,6 +508,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Een onderbroken update is ongedaan gemaakt; het programma is weer zoals het vóór de update was.",
         "De update kan niet worden geïnstalleerd, omdat de server een van de updatebestanden de naam \"%s\" heeft "
         "gegeven, een naam waaronder geen bestand veilig kan worden opgeslagen.",
+        "De update is afgebroken, omdat het updatebestand %s niet kon worden gedownload:\r%s\r\rEr is niets gewijzigd.",
+        "De update is afgebroken, omdat het updatebestand %s niet kon worden opgeslagen:\r%s\r\rEr is niets gewijzigd.",
+        "De update kan niet worden geïnstalleerd, omdat %s in de weg staat: dit is geen bestand van deze "
+        "update.\r\rVerplaats of verwijder het en probeer de update opnieuw.",
+        "De update is gedownload, maar kon niet worden geïnstalleerd:\rhet updateprogramma %s kon niet worden "
+        "gestart:\r%s",
     },
     // wlDanish
     {
@@ -501,6 +563,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "En afbrudt opdatering er blevet fortrudt; programmet er, som det var før opdateringen.",
         "Opdateringen kan ikke installeres, fordi serveren har givet en af opdateringens filer navnet \"%s\", et navn, "
         "som ingen fil sikkert kan gemmes under.",
+        "Opdateringen blev afbrudt, fordi opdateringsfilen %s ikke kunne hentes:\r%s\r\rIntet er blevet ændret.",
+        "Opdateringen blev afbrudt, fordi opdateringsfilen %s ikke kunne gemmes:\r%s\r\rIntet er blevet ændret.",
+        "Opdateringen kan ikke installeres, fordi %s står i vejen: det er ikke en fil fra denne opdatering.\r\rFlyt "
+        "eller slet den, og prøv derefter at opdatere igen.",
+        "Opdateringen er hentet, men den kunne ikke installeres:\ropdateringsprogrammet %s kunne ikke startes:\r%s",
     },
     // wlSwedish
     {
@@ -550,6 +617,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "En avbruten uppdatering har ångrats; programmet är som det var före uppdateringen.",
         "Uppdateringen kan inte installeras eftersom servern har gett en av uppdateringens filer namnet \"%s\", ett "
         "namn under vilket ingen fil kan sparas på ett säkert sätt.",
+        "Uppdateringen avbröts eftersom uppdateringsfilen %s inte kunde hämtas:\r%s\r\rIngenting har ändrats.",
+        "Uppdateringen avbröts eftersom uppdateringsfilen %s inte kunde sparas:\r%s\r\rIngenting har ändrats.",
+        "Uppdateringen kan inte installeras eftersom %s står i vägen: det är inte en fil som hör till den här "
+        "uppdateringen.\r\rFlytta eller ta bort den och försök sedan uppdatera igen.",
+        "Uppdateringen har hämtats men kunde inte installeras:\ruppdateringsprogrammet %s kunde inte startas:\r%s",
     },
     // wlFinnish
     {
@@ -598,6 +670,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Keskeytynyt päivitys on peruttu; ohjelma on samassa tilassa kuin ennen päivitystä.",
         "Päivitystä ei voi asentaa, koska palvelin antoi yhdelle sen tiedostoista nimen \"%s\", jolla mitään tiedostoa "
         "ei voi tallentaa turvallisesti.",
+        "Päivitys keskeytettiin, koska sen tiedostoa %s ei voitu ladata:\r%s\r\rMitään ei muutettu.",
+        "Päivitys keskeytettiin, koska sen tiedostoa %s ei voitu tallentaa:\r%s\r\rMitään ei muutettu.",
+        "Päivitystä ei voi asentaa, koska %s on tiellä: se ei ole tämän päivityksen tiedosto.\r\rSiirrä tai poista se "
+        "ja yritä sitten päivittää uudelleen.",
+        "Päivitys on ladattu, mutta sitä ei voitu asentaa:\rpäivitysohjelmaa %s ei voitu käynnistää:\r%s",
     },
     // wlEstonian
     {
@@ -645,6 +722,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Katkenud uuendus võeti tagasi; programm on samas olekus nagu enne uuendamist.",
         "Uuendust ei saa installida, sest server andis ühele selle failidest nime \"%s\", mille all ei saa ühtegi "
         "faili turvaliselt salvestada.",
+        "Uuendamine katkestati, sest uuenduse faili %s ei õnnestunud alla laadida:\r%s\r\rMidagi ei muudetud.",
+        "Uuendamine katkestati, sest uuenduse faili %s ei õnnestunud salvestada:\r%s\r\rMidagi ei muudetud.",
+        "Uuendust ei saa installida, sest %s on ees: see ei ole selle uuenduse fail.\r\rTeisaldage või kustutage see "
+        "ja proovige seejärel uuesti uuendada.",
+        "Uuendus on alla laaditud, kuid seda ei õnnestunud installida:\ruuendusprogrammi %s ei õnnestunud "
+        "käivitada:\r%s",
     },
     // wlUkrainian
     {
@@ -691,6 +774,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Перерване оновлення скасовано; програма перебуває в тому самому стані, що й до оновлення.",
         "Неможливо встановити оновлення, оскільки сервер вказав для одного з його файлів назву \"%s\", під якою "
         "неможливо безпечно зберегти жоден файл.",
+        "Оновлення перервано, оскільки не вдалося завантажити його файл %s:\r%s\r\rНічого не змінено.",
+        "Оновлення перервано, оскільки не вдалося зберегти його файл %s:\r%s\r\rНічого не змінено.",
+        "Неможливо встановити оновлення, оскільки йому заважає %s: цей файл не належить до складу "
+        "оновлення.\r\rПеремістіть або видаліть його, а потім повторіть оновлення.",
+        "Оновлення завантажено, але його неможливо встановити:\rне вдалося запустити програму оновлення %s:\r%s",
     },
     // wlCzech
     {
@@ -739,6 +827,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Přerušená aktualizace byla vrácena zpět; program je ve stejném stavu jako před aktualizací.",
         "Aktualizaci nelze nainstalovat, protože server pojmenoval jeden z jejích souborů \"%s\", což je název, pod "
         "kterým nelze žádný soubor bezpečně uložit.",
+        "Aktualizace byla přerušena, protože se nepodařilo stáhnout její soubor %s:\r%s\r\rNic nebylo změněno.",
+        "Aktualizace byla přerušena, protože se nepodařilo uložit její soubor %s:\r%s\r\rNic nebylo změněno.",
+        "Aktualizaci nelze nainstalovat, protože překáží %s: nejde o soubor této aktualizace.\r\rPřesuňte ho nebo ho "
+        "odstraňte a potom zkuste aktualizaci provést znovu.",
+        "Aktualizace byla stažena, ale nepodařilo se ji nainstalovat:\raktualizační program %s se nepodařilo "
+        "spustit:\r%s",
     },
     // wlHungarian
     {
@@ -789,6 +883,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "A megszakadt frissítés visszavonása megtörtént; a program ugyanolyan, mint a frissítés előtt.",
         "A frissítés nem telepíthető, mert a kiszolgáló az egyik fájljának a(z) \"%s\" nevet adta, ezen a néven pedig "
         "egyetlen fájl sem tárolható biztonságosan.",
+        "A frissítés leállt, mert nem sikerült letölteni a frissítéshez tartozó %s fájlt:\r%s\r\rSemmi sem változott.",
+        "A frissítés leállt, mert nem sikerült menteni a frissítéshez tartozó %s fájlt:\r%s\r\rSemmi sem változott.",
+        "A frissítés nem telepíthető, mert a(z) %s útban van: ez nem ennek a frissítésnek a fájlja.\r\rHelyezze át "
+        "vagy törölje, majd próbálja meg újra a frissítést.",
+        "A frissítés letöltése befejeződött, de a telepítés nem sikerült:\ra(z) %s frissítőprogramot nem sikerült "
+        "elindítani:\r%s",
     },
     // wlRomanian
     {
@@ -839,6 +939,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "O actualizare întreruptă a fost anulată; programul este așa cum era înainte de actualizare.",
         "Actualizarea nu poate fi instalată, deoarece serverul a denumit unul dintre fișierele sale \"%s\", un nume "
         "sub care niciun fișier nu poate fi stocat în siguranță.",
+        "Actualizarea a fost oprită, deoarece fișierul său %s nu a putut fi descărcat:\r%s\r\rNu s-a modificat nimic.",
+        "Actualizarea a fost oprită, deoarece fișierul său %s nu a putut fi salvat:\r%s\r\rNu s-a modificat nimic.",
+        "Actualizarea nu poate fi instalată, deoarece %s stă în cale: nu este un fișier al acestei "
+        "actualizări.\r\rMutați-l sau ștergeți-l, apoi încercați din nou actualizarea.",
+        "Actualizarea a fost descărcată, dar nu a putut fi instalată:\rprogramul de actualizare %s nu a putut fi "
+        "pornit:\r%s",
     },
     // wlCatalan
     {
@@ -890,6 +996,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "S'ha desfet una actualització interrompuda; el programa està com estava abans de l'actualització.",
         "No es pot instal·lar l'actualització perquè el servidor ha donat a un dels seus fitxers el nom \"%s\", un nom "
         "amb què no es pot desar cap fitxer de manera segura.",
+        "S'ha aturat l'actualització perquè no s'ha pogut baixar el seu fitxer %s:\r%s\r\rNo s'ha modificat res.",
+        "S'ha aturat l'actualització perquè no s'ha pogut desar el seu fitxer %s:\r%s\r\rNo s'ha modificat res.",
+        "No es pot instal·lar l'actualització perquè %s fa nosa: no és un fitxer d'aquesta actualització.\r\rMoveu-lo "
+        "o suprimiu-lo i torneu a provar d'actualitzar.",
+        "L'actualització s'ha baixat, però no s'ha pogut instal·lar:\rno s'ha pogut iniciar el programa "
+        "d'actualització %s:\r%s",
     },
     // wlBasque
     {
@@ -940,6 +1052,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Etendako eguneratze bat desegin da; programa eguneratzearen aurretik zegoen bezala dago.",
         "Ezin da eguneratzea instalatu, zerbitzariak eguneratzearen fitxategietako bati \"%s\" izena eman diolako, eta "
         "izen horrekin ezin da inolako fitxategirik modu seguruan gorde.",
+        "Eguneratzea gelditu egin da, ezin izan delako eguneratzearen %s fitxategia deskargatu:\r%s\r\rEz da ezer "
+        "aldatu.",
+        "Eguneratzea gelditu egin da, ezin izan delako eguneratzearen %s fitxategia gorde:\r%s\r\rEz da ezer aldatu.",
+        "Ezin da eguneratzea instalatu, %s oztopo delako: ez da eguneratze honetako fitxategi bat.\r\rLekuz aldatu edo "
+        "ezabatu, eta saiatu berriro eguneratzen.",
+        "Eguneratzea deskargatu da, baina ezin izan da instalatu:\rezin izan da %s eguneratze-programa abiarazi:\r%s",
     },
     // wlAfrikaans
     {
@@ -990,6 +1108,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "'n Onderbroke bywerking is ongedaan gemaak; die program is soos dit voor die bywerking was.",
         "Die bywerking kan nie geïnstalleer word nie, omdat die bediener een van die bywerking se lêers \"%s\" genoem "
         "het, 'n naam waaronder geen lêer veilig gestoor kan word nie.",
+        "Die bywerking is gestaak, omdat die bywerkingslêer %s nie afgelaai kon word nie:\r%s\r\rNiks is verander nie.",
+        "Die bywerking is gestaak, omdat die bywerkingslêer %s nie gestoor kon word nie:\r%s\r\rNiks is verander nie.",
+        "Die bywerking kan nie geïnstalleer word nie, omdat %s in die pad staan: dit is nie 'n lêer van hierdie "
+        "bywerking nie.\r\rSkuif of skrap dit, en probeer dan weer om by te werk.",
+        "Die bywerking is afgelaai, maar kon nie geïnstalleer word nie:\rdie bywerkingsprogram %s kon nie begin word "
+        "nie:\r%s",
     },
     // wlChineseTraditional
     {
@@ -1034,6 +1158,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "無法執行安裝程式 %s：\r%s",
         "已復原中斷的更新；程式已回到更新前的狀態。",
         "無法安裝更新，因為伺服器將更新中的某個檔案命名為 \"%s\"，無法以此名稱安全地儲存檔案。",
+        "更新已停止，因為無法下載其檔案 %s：\r%s\r\r未做任何變更。",
+        "更新已停止，因為無法儲存其檔案 %s：\r%s\r\r未做任何變更。",
+        "無法安裝更新，因為 %s 佔用了所需的位置：它不是此更新的檔案。\r\r請移動或刪除該檔案，然後再次嘗試更新。",
+        "更新已下載，但無法安裝：\r無法啟動升級程式 %s：\r%s",
     },
     // wlChineseSimplified
     {
@@ -1078,6 +1206,10 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "无法运行安装程序 %s：\r%s",
         "已撤销中断的更新；程序已恢复到更新前的状态。",
         "无法安装更新，因为服务器将更新中的某个文件命名为 \"%s\"，无法以此名称安全地保存文件。",
+        "更新已停止，因为无法下载其文件 %s：\r%s\r\r未做任何更改。",
+        "更新已停止，因为无法保存其文件 %s：\r%s\r\r未做任何更改。",
+        "无法安装更新，因为 %s 占用了所需的位置：它不是此更新的文件。\r\r请移动或删除该文件，然后再次尝试更新。",
+        "更新已下载，但无法安装：\r无法启动升级程序 %s：\r%s",
     },
     // wlIndonesian
     {
@@ -1127,6 +1259,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Pembaruan yang terputus telah dibatalkan; program kembali seperti sebelum pembaruan.",
         "Pembaruan tidak dapat diinstal karena server memberi salah satu berkasnya nama \"%s\", nama yang tidak dapat "
         "digunakan untuk menyimpan berkas dengan aman.",
+        "Pembaruan dihentikan karena berkas pembaruan %s tidak dapat diunduh:\r%s\r\rTidak ada yang diubah.",
+        "Pembaruan dihentikan karena berkas pembaruan %s tidak dapat disimpan:\r%s\r\rTidak ada yang diubah.",
+        "Pembaruan tidak dapat diinstal karena %s menghalangi: berkas tersebut bukan bagian dari pembaruan "
+        "ini.\r\rPindahkan atau hapus berkas tersebut, lalu coba perbarui lagi.",
+        "Pembaruan telah diunduh, tetapi tidak dapat diinstal:\rprogram pembaru %s tidak dapat dijalankan:\r%s",
     },
     // wlMalay
     {
@@ -1177,6 +1314,12 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Kemas kini yang terganggu telah dibuat asal; program kini sama seperti sebelum kemas kini.",
         "Kemas kini tidak dapat dipasang kerana pelayan menamakan salah satu failnya \"%s\", iaitu nama yang tidak "
         "boleh digunakan untuk menyimpan fail dengan selamat.",
+        "Kemas kini dihentikan kerana fail kemas kini %s tidak dapat dimuat turun:\r%s\r\rTiada apa-apa yang diubah.",
+        "Kemas kini dihentikan kerana fail kemas kini %s tidak dapat disimpan:\r%s\r\rTiada apa-apa yang diubah.",
+        "Kemas kini tidak dapat dipasang kerana %s menghalang: ia bukan fail kemas kini ini.\r\rSila alihkan atau "
+        "padamkan fail itu, kemudian cuba kemas kini sekali lagi.",
+        "Kemas kini telah dimuat turun, tetapi tidak dapat dipasang:\rprogram pengemas kini %s tidak dapat "
+        "dimulakan:\r%s",
     },
     // wlIcelandic
     {
@@ -1224,6 +1367,11 @@ const char* const kMessageTable[kLanguageCount][kMessageCount] = {
         "Rofin uppfærsla hefur verið afturkölluð; forritið er eins og það var fyrir uppfærsluna.",
         "Ekki er hægt að setja upp uppfærsluna vegna þess að þjónninn gaf einni af skrám hennar heitið \"%s\", en "
         "undir því heiti er ekki hægt að vista neina skrá á öruggan hátt.",
+        "Uppfærslan var stöðvuð vegna þess að ekki tókst að sækja uppfærsluskrána %s:\r%s\r\rEngu var breytt.",
+        "Uppfærslan var stöðvuð vegna þess að ekki tókst að vista uppfærsluskrána %s:\r%s\r\rEngu var breytt.",
+        "Ekki er hægt að setja upp uppfærsluna vegna þess að %s er fyrir: þetta er ekki skrá sem tilheyrir þessari "
+        "uppfærslu.\r\rFærðu hana eða eyddu henni og reyndu svo aftur að uppfæra.",
+        "Uppfærslan var sótt en ekki tókst að setja hana upp:\rekki tókst að ræsa uppfærsluforritið %s:\r%s",
     },
 };
 

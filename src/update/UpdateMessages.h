@@ -84,11 +84,16 @@ enum UpdateMessage : int {
     msgSetupNotRun = 38,         // the setup program, the reason
     msgUpdateUndone = 39,
     msgUnsafeFileName = 40, // the name
+    // Why an update stopped before anything was put in place.
+    msgFileNotDownloaded = 41,  // the file's name, the reason
+    msgFileNotStored = 42,      // the file's name, the reason
+    msgFileInTheWay = 43,       // the file in the way
+    msgUpgraderNotStarted = 44, // the upgrader program, the reason
 };
 
 inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
-inline constexpr int kMessageCount = msgUnsafeFileName + 1;
+inline constexpr int kMessageCount = msgUpgraderNotStarted + 1;
 
 // The identifier of the first message of a language: 41000 + 50 × (language number − 1).
 constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)

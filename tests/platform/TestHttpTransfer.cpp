@@ -60,6 +60,10 @@ void record(TauCustomHTTP& transfer, TransferRecord& record)
         record.brokenReason = reason;
         record.outcomes << QStringLiteral("broken");
     };
+    transfer.OnTransferStoreFailed = [&record](const QString& reason) {
+        record.brokenReason = reason;
+        record.outcomes << QStringLiteral("not stored");
+    };
     transfer.OnTransferPasswordRequest = [&record](const QString& realm, bool&) {
         record.outcomes << QStringLiteral("credentials ") + realm;
     };
@@ -188,7 +192,7 @@ void TestHttpTransfer::outcomes_data()
     QTest::newRow("declined after the headers") << "nginx" << none << false << "update.bin" << file << true << "declined" << QByteArray() << "" << ownLimit;
     QTest::newRow("over 1 MiB into memory") << "nginx" << none << false << "big.ini" << memory << false << "broken" << QByteArray() << "" << ownLimit;
     QTest::newRow("over 1 MiB into a file") << "nginx" << none << false << "big.ini" << file << false << "done" << oversizeFile << "" << ownLimit;
-    QTest::newRow("uncreatable output file") << "nginx" << none << false << "update.bin" << "missing/corvella.uTMP" << false << "broken" << QByteArray() << "No such file or directory" << ownLimit;
+    QTest::newRow("uncreatable output file") << "nginx" << none << false << "update.bin" << "missing/corvella.uTMP" << false << "not stored" << QByteArray() << "No such file or directory" << ownLimit;
     QTest::newRow("nothing listens") << "closed" << none << false << "corvella.ini" << memory << false << "no-answer" << QByteArray() << "" << ownLimit;
     QTest::newRow("not an HTTP address") << "none" << none << false << "file:///etc/hostname" << memory << false << "no-answer" << QByteArray() << "" << ownLimit;
     QTest::newRow("slow but steady") << "scripted" << slowButSteady << false << "corvella.ini" << memory << false << "done" << steadyBody << "" << steadyLimit;
@@ -199,7 +203,7 @@ void TestHttpTransfer::outcomes_data()
     QTest::newRow("unannounced body into memory") << "scripted" << unannounced << true << "corvella.ini" << memory << false << "done" << updateFile << "" << ownLimit;
     QTest::newRow("unannounced body into a file") << "scripted" << unannounced << true << "update.bin" << file << false << "broken" << QByteArray() << "no length" << ownLimit;
     QTest::newRow("chunked body into a file") << "scripted" << chunked << false << "update.bin" << file << false << "done" << updateFile << "" << ownLimit;
-    QTest::newRow("a file already at the output name") << "nginx" << none << false << "update.bin" << taken << false << "broken" << QByteArray() << "File exists" << ownLimit;
+    QTest::newRow("a file already at the output name") << "nginx" << none << false << "update.bin" << taken << false << "not stored" << QByteArray() << "File exists" << ownLimit;
     QTest::newRow("unannounced body over 1 MiB") << "scripted" << unannouncedOversize << true << "corvella.ini" << memory << false << "broken" << QByteArray() << "" << ownLimit;
     // clang-format on
 }
@@ -251,7 +255,7 @@ void TestHttpTransfer::outcomes()
     runToEnd(transfer, record);
 
     QCOMPARE(record.outcomes, QStringList{outcome});
-    if (outcome == QLatin1String("broken"))
+    if (outcome == QLatin1String("broken") || outcome == QLatin1String("not stored"))
         QVERIFY2(!record.brokenReason.isEmpty() && record.brokenReason.contains(reason),
                  qPrintable(record.brokenReason));
     QVERIFY(record.largestStep <= 1024);
@@ -479,7 +483,7 @@ void TestHttpTransfer::plantedLinkIsNotFollowed()
     transfer.setOutputFileName(outputPath);
     runToEnd(transfer, record);
 
-    QCOMPARE(record.outcomes, QStringList{"broken"});
+    QCOMPARE(record.outcomes, QStringList{"not stored"});
     QCOMPARE(contentOf(victim), QByteArray("keep me"));
     QVERIFY(QFileInfo(outputPath).isSymLink());
 }

@@ -77,7 +77,8 @@ void recordEvents(TauAutoUpgrader& engine, QStringList& events)
     engine.OnEndUpgrade = [&events] { events << QStringLiteral("EndUpgrade"); };
     engine.OnLaterUpgrade = [&events] { events << QStringLiteral("LaterUpgrade"); };
     engine.OnFileStart = [&events](const QString& url, qint64 size, const QDateTime&, bool& canUpgrade) {
-        events << QStringLiteral("FileStart %1 %2%3").arg(FileNameFromURL(url)).arg(size).arg(canUpgrade ? "" : " skip");
+        events
+            << QStringLiteral("FileStart %1 %2%3").arg(FileNameFromURL(url)).arg(size).arg(canUpgrade ? "" : " skip");
     };
     engine.OnFileDone = [&events](const QString& fileName) {
         events << QStringLiteral("FileDone ") + QFileInfo(fileName).fileName();
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void unwritableFolderStopsBeforeDownloading();
     void unreplaceableFileStopsBeforeDownloading_data();
     void unreplaceableFileStopsBeforeDownloading();
+    void othersWaitingFileIsLeftAlone_data();
+    void othersWaitingFileIsLeftAlone();
     void freedMidDownloadLeavesNothing();
     void wizardOutlivingTheEngineAbortsNothing();
     void noCheckStartsUnderAMessage();
@@ -134,12 +137,22 @@ private Q_SLOTS:
 private:
     QString url(const QString& path) const { return m_nginx.url(path); }
 
-    // The ".uTMP" files on the machine are those given as "folder/name=source", each with the bytes and the date of
-    // the file the server serves as source; no download is left under the engine's private name.
-    void checkWaitingFiles(const QStringList& files);
+    // Notes each file the engine stores as it is stored, with the events.
+    void keepStoredFiles(TauAutoUpgrader& engine, QStringList& events);
+    // The files stored were those given as "folder/name=source", each with the bytes and the date of the file the
+    // server serves as source. None is left on the machine, nor a download under the engine's private name: without an
+    // upgrader to install them, every update ends with its files discarded.
+    void checkStoredFiles(const QStringList& files);
     // The texts of the message boxes shown, the machine's runtime folder written "<runtime>".
     QStringList shownTexts(ScriptedUpgradeWindows& windows) const;
 
+    // A stored file's bytes and date as they were when the engine stored it.
+    struct StoredFile
+    {
+        QByteArray content;
+        QDateTime modified;
+    };
+    QMap<QString, StoredFile> m_stored;
     NginxServer m_nginx;
     UpdateSigner m_signer;
     UpdateSigner m_otherSigner;
@@ -198,6 +211,7 @@ void TestAutoUpgrader::init()
     QVERIFY(QFile::setPermissions(m_machine->filePath(QStringLiteral("runtime")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_machine->filePath(QStringLiteral("runtime"))));
+    m_stored.clear();
 }
 
 void TestAutoUpgrader::fileNames_data()
@@ -205,11 +219,16 @@ void TestAutoUpgrader::fileNames_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("path") << "http://host/dir/corvella" << "corvella";
-    QTest::newRow("query") << "http://host/setup.exe?x=1" << "x=1";
-    QTest::newRow("backslash") << "http://host/a\\b.dat" << "b.dat";
-    QTest::newRow("colon") << "http://host/c:d.dat" << "d.dat";
-    QTest::newRow("folder") << "http://host/dir/" << "";
+    QTest::newRow("path") << "http://host/dir/corvella"
+                          << "corvella";
+    QTest::newRow("query") << "http://host/setup.exe?x=1"
+                           << "x=1";
+    QTest::newRow("backslash") << "http://host/a\\b.dat"
+                               << "b.dat";
+    QTest::newRow("colon") << "http://host/c:d.dat"
+                           << "d.dat";
+    QTest::newRow("folder") << "http://host/dir/"
+                            << "";
 }
 
 void TestAutoUpgrader::fileNames()
@@ -236,6 +255,8 @@ void TestAutoUpgrader::checks_data()
     const QString realm = QStringLiteral("PasswordRequest ") + NginxServer::kRealm;
     // A broken transfer is told with its reason.
     const QString connectionLost = LoadMsg(30) + QStringLiteral("\r\rConnection closed");
+    // Stored, and then discarded with the update.
+    const QStringList storedFirst{"program/corvella.uTMP=v2/corvella"};
 
     for (const bool showAll : {false, true}) {
         const auto row = [showAll](const char* name) {
@@ -251,43 +272,44 @@ void TestAutoUpgrader::checks_data()
         *row("no info file") << "missing.ini" << showAll << QStringList{} << QStringList{"NoInfoFile"}
                              << message(LoadMsg(25)) << QStringList{};
         *row("no answer") << "<closed>" << showAll << QStringList{} << QStringList{"HostUnreachable 127.0.0.1"}
-                          << message(FmtLoadMsg(26, {"of the update server"})) << QStringList{};
+                          << message(FmtLoadMsg(26, {"127.0.0.1"})) << QStringList{};
         *row("info file broken") << "<cut>" << showAll << QStringList{} << QStringList{"ConnLost"}
                                  << message(connectionLost) << QStringList{};
-        *row("newer, later") << "self.ini" << showAll << QStringList{"ask:later"}
-                             << QStringList{begin, "LaterUpgrade"} << QStringList{} << QStringList{};
+        *row("newer, later") << "self.ini" << showAll << QStringList{"ask:later"} << QStringList{begin, "LaterUpgrade"}
+                             << QStringList{} << QStringList{};
         *row("newer, installed") << "self.ini" << showAll << QStringList{}
                                  << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP"}
                                  << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
         *row("aborted on the finished page")
             << "self.ini" << showAll << QStringList{"wizard:abort"}
             << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "Aborted"} << QStringList{}
-            << QStringList{};
+            << storedFirst;
         // Only the user's OK goes on to the upgrader; the program told to end meanwhile is no OK.
         *row("ended on the finished page")
             << "self.ini" << showAll << QStringList{"wizard:quit"}
             << QStringList{begin, "FileStart corvella 18", "FileDone corvella.uTMP", "Aborted"} << QStringList{}
-            << QStringList{};
-        *row("redirected to the browser") << "browser.ini" << showAll << QStringList{}
-                                          << QStringList{"BeginUpgrade 2 1 files: Faster splits"} << QStringList{}
-                                          << QStringList{};
-        *row("external setup")
-            << "setup.ini" << showAll << QStringList{}
-            << QStringList{"BeginUpgrade 1 2 files: Faster splits", "FileStart setup.bin 21",
-                           "FileDone update_install_Corvella_0.exe.uTMP", "FileStart readme.txt 7",
-                           "FileDone update_install_Corvella_1.exe.uTMP"}
-            << QStringList{noUpgrader}
-            << QStringList{"common/Corvella/update/update_install_Corvella_0.exe.uTMP=v2/setup.bin",
-                           "common/Corvella/update/update_install_Corvella_1.exe.uTMP=v2/readme.txt"};
+            << storedFirst;
+        *row("redirected to the browser")
+            << "browser.ini" << showAll << QStringList{} << QStringList{"BeginUpgrade 2 1 files: Faster splits"}
+            << QStringList{} << QStringList{};
+        *row("external setup") << "setup.ini" << showAll << QStringList{}
+                               << QStringList{"BeginUpgrade 1 2 files: Faster splits", "FileStart setup.bin 21",
+                                              "FileDone update_install_Corvella_0.exe.uTMP", "FileStart readme.txt 7",
+                                              "FileDone update_install_Corvella_1.exe.uTMP"}
+                               << QStringList{noUpgrader}
+                               << QStringList{
+                                      "common/Corvella/update/update_install_Corvella_0.exe.uTMP=v2/setup.bin",
+                                      "common/Corvella/update/update_install_Corvella_1.exe.uTMP=v2/readme.txt"};
         // Once the user has said Yes, whatever stops the update is told, whichever messages the check may show.
         *row("unsafe file name") << "unsafe.ini" << showAll << QStringList{} << QStringList{begin, "Aborted"}
                                  << QStringList{FmtLoadMsg(msgUnsafeFileName, {".."})} << QStringList{};
         *row("update file broken") << "cut.ini" << showAll << QStringList{}
                                    << QStringList{begin, "FileStart corvella 1000", "ConnLost"}
-                                   << QStringList{connectionLost} << QStringList{};
+                                   << QStringList{FmtLoadMsg(msgFileNotDownloaded, {"corvella", "Connection closed"})}
+                                   << QStringList{};
         *row("update server gone") << "gone.ini" << showAll << QStringList{}
                                    << QStringList{begin, "HostUnreachable 127.0.0.1"}
-                                   << QStringList{FmtLoadMsg(26, {"of the update server"})} << QStringList{};
+                                   << QStringList{FmtLoadMsg(26, {"127.0.0.1"})} << QStringList{};
         *row("hidden file name") << "hidden.ini" << showAll << QStringList{} << QStringList{begin, "Aborted"}
                                  << QStringList{FmtLoadMsg(msgUnsafeFileName, {".profile"})} << QStringList{};
         *row("password on an update file")
@@ -304,24 +326,24 @@ void TestAutoUpgrader::checks_data()
     QTest::newRow("lost file not skipped") << "lost.ini" << true << QStringList{"lost:no"}
                                            << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
                                                           "LostFile missing.dat 404", "Aborted"}
-                                           << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{};
+                                           << QStringList{FmtLoadMsg(28, {"missing.dat"})} << storedFirst;
     QTest::newRow("lost file at start-up") << "lost.ini" << false << QStringList{"lost:no"}
                                            << QStringList{lostBegin, "FileStart corvella 18", "FileDone corvella.uTMP",
                                                           "LostFile missing.dat 404", "Aborted"}
-                                           << QStringList{FmtLoadMsg(28, {"missing.dat"})} << QStringList{};
+                                           << QStringList{FmtLoadMsg(28, {"missing.dat"})} << storedFirst;
     QTest::newRow("password right") << "private/self.ini" << true << QStringList{"password:s3cret"}
                                     << QStringList{realm, begin, "FileStart corvella 18", "FileDone corvella.uTMP"}
                                     << QStringList{noUpgrader} << QStringList{"program/corvella.uTMP=v2/corvella"};
     QTest::newRow("password wrong, then cancelled")
         << "private/self.ini" << true << QStringList{"password:wrong", "password:cancel"}
         << QStringList{realm, realm, "Aborted"} << QStringList{} << QStringList{};
-    QTest::newRow("password at start-up: no window") << "private/self.ini" << false << QStringList{}
-                                                     << QStringList{realm, "NoInfoFile"} << QStringList{}
-                                                     << QStringList{};
+    QTest::newRow("password at start-up: no window")
+        << "private/self.ini" << false << QStringList{} << QStringList{realm, "NoInfoFile"} << QStringList{}
+        << QStringList{};
     QTest::newRow("only files of another size")
         << "sizes.ini" << true << QStringList{}
-        << QStringList{"BeginUpgrade 0 3 files: Faster splits", "FileStart corvella 18", "FileDone corvella.uTMP",
-                       "FileStart same-size.dat 1000 skip", "FileStart other.dat 2000", "FileDone other.dat.uTMP"}
+        << QStringList{"BeginUpgrade 0 3 files: Faster splits", "FileStart corvella 18",    "FileDone corvella.uTMP",
+                       "FileStart same-size.dat 1000 skip",     "FileStart other.dat 2000", "FileDone other.dat.uTMP"}
         << QStringList{noUpgrader}
         << QStringList{"program/corvella.uTMP=v2/corvella", "program/other.dat.uTMP=v2/other.dat"};
 }
@@ -348,13 +370,15 @@ void TestAutoUpgrader::checks()
     if (info == QLatin1String("<closed>")) {
         address = QStringLiteral("http://127.0.0.1:%1/corvella.ini").arg(unusedLoopbackPort());
     } else if (info == QLatin1String("<cut>")) {
-        scripted = std::make_unique<ScriptedHttpServer>("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n#version=2", true);
+        scripted =
+            std::make_unique<ScriptedHttpServer>("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n#version=2", true);
         address = scripted->url(QStringLiteral("corvella.ini"));
     }
 
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
+    keepStoredFiles(engine, recorded);
     // These checks read info files as they were before signatures: a build without a key.
     prepare(engine, showAll ? kAllShowMessages : TauAutoUpgraderShowMessages(mAskUpgrade), {}, address);
     engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
@@ -367,7 +391,7 @@ void TestAutoUpgrader::checks()
                                  ? QList<std::string>{"http://corvella.example/download"}
                                  : QList<std::string>{});
 
-    checkWaitingFiles(files);
+    checkStoredFiles(files);
     // The wizard saw the last file it fetched complete, and the whole update complete when every file was fetched.
     if (messages.contains(FmtLoadMsg(32, {QStringLiteral("<runtime>")}))) {
         QCOMPARE(windows.lastProgress.first, 100);
@@ -376,8 +400,29 @@ void TestAutoUpgrader::checks()
     }
 }
 
-void TestAutoUpgrader::checkWaitingFiles(const QStringList& files)
+void TestAutoUpgrader::keepStoredFiles(TauAutoUpgrader& engine, QStringList& events)
 {
+    engine.OnFileDone = [this, &events](const QString& fileName) {
+        events << QStringLiteral("FileDone ") + QFileInfo(fileName).fileName();
+        m_stored.insert(QDir(m_machine->path()).relativeFilePath(fileName),
+                        {contentOf(fileName), QFileInfo(fileName).lastModified().toUTC()});
+    };
+}
+
+void TestAutoUpgrader::checkStoredFiles(const QStringList& files)
+{
+    QStringList expectedNames;
+    for (const QString& file : files) {
+        const QString name = file.section(QLatin1Char('='), 0, 0);
+        expectedNames << name;
+        const StoredFile stored = m_stored.value(name);
+        QCOMPARE(stored.content,
+                 contentOf(m_nginx.documentRoot() + QLatin1Char('/') + file.section(QLatin1Char('='), 1)));
+        // The server's date, as the server's copy has it.
+        QCOMPARE(stored.modified, QDateTime::fromSecsSinceEpoch(kServerFileTime, Qt::UTC));
+    }
+    expectedNames.sort();
+    QCOMPARE(m_stored.keys(), expectedNames);
     QStringList left;
     QDirIterator found(
         m_machine->path(),
@@ -385,19 +430,7 @@ void TestAutoUpgrader::checkWaitingFiles(const QStringList& files)
         QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (found.hasNext())
         left << QDir(m_machine->path()).relativeFilePath(found.next());
-    QStringList expectedNames;
-    for (const QString& file : files) {
-        const QString name = file.section(QLatin1Char('='), 0, 0);
-        expectedNames << name;
-        QCOMPARE(contentOf(m_machine->filePath(name)),
-                 contentOf(m_nginx.documentRoot() + QLatin1Char('/') + file.section(QLatin1Char('='), 1)));
-        // The server's date, as the server's copy has it.
-        QCOMPARE(QFileInfo(m_machine->filePath(name)).lastModified().toUTC(),
-                 QDateTime::fromSecsSinceEpoch(kServerFileTime, Qt::UTC));
-    }
-    left.sort();
-    expectedNames.sort();
-    QCOMPARE(left, expectedNames);
+    QCOMPARE(left, QStringList{});
 }
 
 void TestAutoUpgrader::signedUpdates_data()
@@ -417,6 +450,7 @@ void TestAutoUpgrader::signedUpdates_data()
     oneByteChanged.replace("#version=2.0", "#version=3.0");
     const QString begin = QStringLiteral("BeginUpgrade 0 2 files: Faster splits");
     const QStringList firstStored{begin, "FileStart corvella 18", "FileDone corvella.uTMP"};
+    const QStringList storedFirst{"program/corvella.uTMP=v2/corvella"};
 
     QTest::newRow("signed, files as announced")
         << good << (firstStored + QStringList{"FileStart other.dat 2000", "FileDone other.dat.uTMP"})
@@ -426,10 +460,10 @@ void TestAutoUpgrader::signedUpdates_data()
     const QStringList notVerified{LoadMsg(33)};
     QTest::newRow("unsigned") << entries + digests << refused << notVerified << QStringList{};
     QTest::newRow("one byte changed") << oneByteChanged << refused << notVerified << QStringList{};
-    QTest::newRow("signed by another key") << m_otherSigner.signedInfo(entries + digests) << refused << notVerified
-                                           << QStringList{};
-    QTest::newRow("text after the signature") << good + "#url2=" + url("v2/other.dat").toUtf8() + "\r\n" << refused
-                                              << notVerified << QStringList{};
+    QTest::newRow("signed by another key")
+        << m_otherSigner.signedInfo(entries + digests) << refused << notVerified << QStringList{};
+    QTest::newRow("text after the signature") << good + "#url2=" + url("v2/other.dat").toUtf8() + "\r\n"
+                                              << refused << notVerified << QStringList{};
     // Signed by the same distributor, but not for this product, or no longer.
     QTest::newRow("signed for another product")
         << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\r\n" + files + digests) << refused
@@ -451,23 +485,30 @@ void TestAutoUpgrader::signedUpdates_data()
     QTest::newRow("digest differs") << m_signer.signedInfo(entries + firstProofs +
                                                            UpdateSigner::digestEntry("url0", "another file") +
                                                            secondSize)
-                                    << brokenOff << notVerified << QStringList{};
+                                    << brokenOff << notVerified << storedFirst;
     QTest::newRow("digest missing") << m_signer.signedInfo(entries + firstProofs + secondSize) << brokenOff
-                                    << notVerified << QStringList{};
+                                    << notVerified << storedFirst;
     QTest::newRow("digest under another key")
         << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url1", otherData) + secondSize)
-        << brokenOff << notVerified << QStringList{};
+        << brokenOff << notVerified << storedFirst;
     // Without a signed size nothing bounds what the server sends: the file is not even asked for.
     QTest::newRow("size missing") << m_signer.signedInfo(entries + firstProofs +
                                                          UpdateSigner::digestEntry("url0", otherData))
-                                  << firstStored << notVerified << QStringList{};
+                                  << firstStored << notVerified << storedFirst;
     // A server sending more than was signed is cut off at the signed size.
     QTest::newRow("file larger than signed")
         << m_signer.signedInfo(entries + firstProofs + UpdateSigner::digestEntry("url0", otherData) +
                                UpdateSigner::sizeEntry("url0", otherData.left(1000)))
         << (brokenOff + QStringList{"ConnLost"})
-        << QStringList{LoadMsg(30) + QStringLiteral("\r\rThe answer is longer than the 1000 bytes expected")}
-        << QStringList{};
+        << QStringList{FmtLoadMsg(msgFileNotDownloaded,
+                                  {"other.dat", "The answer is longer than the 1000 bytes expected"})}
+        << storedFirst;
+    // A signed update is one set: a file the server does not deliver ends it, whatever the default answers are, and
+    // what was stored of it goes.
+    QTest::newRow("signed, a file not delivered")
+        << m_signer.signedInfo(QByteArray(entries).replace("v2/other.dat", "v2/missing.dat") + digests)
+        << (firstStored + QStringList{"LostFile missing.dat 404", "Aborted"})
+        << QStringList{FmtLoadMsg(msgFileNotDownloaded, {"missing.dat", "Error #404"})} << storedFirst;
 
     // Only files that changed are fetched: with a key, changed means another digest than the entry announces, whatever
     // the size. The installed same-size.dat is as long as the server's, with other bytes.
@@ -503,6 +544,7 @@ void TestAutoUpgrader::signedUpdates()
     TauAutoUpgrader engine(windows);
     QStringList recorded;
     recordEvents(engine, recorded);
+    keepStoredFiles(engine, recorded);
     prepare(engine, kAllShowMessages, m_signer.publicKey(), url(QStringLiteral("signed.ini")));
     engine.MiscFilesUpgrade = TacMiscFilesUpgradeBehavior::mfuOnlyIfSizeDifferent;
     QVERIFY(engine.CheckUpdate());
@@ -510,7 +552,7 @@ void TestAutoUpgrader::signedUpdates()
 
     QCOMPARE(recorded.join(QLatin1Char('\n')), events.join(QLatin1Char('\n')));
     QCOMPARE(shownTexts(windows), messages);
-    checkWaitingFiles(files);
+    checkStoredFiles(files);
 }
 
 void TestAutoUpgrader::signedRefusalsAtStartUpAreSilent_data()
@@ -683,7 +725,45 @@ void TestAutoUpgrader::unreplaceableFileStopsBeforeDownloading()
     QCOMPARE(recorded.size(), 1);
     QVERIFY(recorded.first().startsWith(QLatin1String("BeginUpgrade")));
     QVERIFY(!windows.WizardExists());
-    checkWaitingFiles({});
+    checkStoredFiles({});
+}
+
+void TestAutoUpgrader::othersWaitingFileIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("beforeTheCheck");
+    QTest::newRow("there before the check") << true;
+    QTest::newRow("put there while the file comes in") << false;
+}
+
+// A file under the waiting name of one of the update's files is none of the update's: the update stops, naming it,
+// and the file stays as it is.
+void TestAutoUpgrader::othersWaitingFileIsLeftAlone()
+{
+    QFETCH(bool, beforeTheCheck);
+    const QByteArray info = "#version=2.0\r\n#product=Corvella\r\n#url=" + url("v2/corvella").toUtf8() +
+                            "\r\n#url0=" + url("v2/other.dat").toUtf8() + "\r\n" +
+                            UpdateSigner::proofEntries("url", programV2) +
+                            UpdateSigner::proofEntries("url0", otherData);
+    QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"), m_signer.signedInfo(info)));
+    const QString program = m_machine->filePath(QStringLiteral("program"));
+    QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
+    const QString users = program + QStringLiteral("/other.dat.uTMP");
+    if (beforeTheCheck)
+        QVERIFY(writeContent(users, "mine"));
+    ProgramFileAt programFile(program + QStringLiteral("/corvella"));
+    ScriptedUpgradeWindows windows;
+    TauAutoUpgrader engine(windows);
+    engine.OnFileStart = [&](const QString& address, qint64, const QDateTime&, bool&) {
+        if (FileNameFromURL(address) == QLatin1String("other.dat") && !beforeTheCheck)
+            QVERIFY(writeContent(users, "mine"));
+    };
+    prepare(engine, kAllShowMessages, m_signer.publicKey(), url(QStringLiteral("signed.ini")));
+    QVERIFY(engine.CheckUpdate());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
+
+    QCOMPARE(shownTexts(windows), QStringList{FmtLoadMsg(msgFileInTheWay, {users})});
+    QCOMPARE(contentOf(users), QByteArray("mine"));
+    QVERIFY(QDir(program).entryList(QDir::Files | QDir::Hidden) == QStringList({"corvella", "other.dat.uTMP"}));
 }
 
 // An engine freed while a file comes in, as when the program ends: its windows close, and the partial file and the
@@ -692,8 +772,8 @@ void TestAutoUpgrader::freedMidDownloadLeavesNothing()
 {
     ScriptedHttpServer stalling("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(100, 'p'), false);
     QVERIFY(m_nginx.putFile(QStringLiteral("stalling.ini"),
-                            "#version=2.0\r\n#url=" + url(QStringLiteral("v2/corvella")).toUtf8() + "\r\n#url0=" +
-                                stalling.url(QStringLiteral("helper.dat")).toUtf8() + "\r\n"));
+                            "#version=2.0\r\n#url=" + url(QStringLiteral("v2/corvella")).toUtf8() +
+                                "\r\n#url0=" + stalling.url(QStringLiteral("helper.dat")).toUtf8() + "\r\n"));
     const QString program = m_machine->filePath(QStringLiteral("program/corvella"));
     QVERIFY(writeContent(program, "#!/bin/sh\necho v1\n"));
     ProgramFileAt programFile(program);

@@ -235,7 +235,7 @@ void TauCustomHTTP::handleHeaders()
         if (m_announcedSize > m_memoryBodyLimit)
             return endBroken(tooLargeForMemory(m_memoryBodyLimit));
     } else if (const Result created = m_file.create(systemPath(m_activeFileName), m_hiddenOutputFile); !created) {
-        return endBroken(fileRefusal("create", m_activeFileName, created.reason()));
+        return endStoreFailure(fileRefusal("create", m_activeFileName, created.reason()));
     }
     m_stage = Stage::readingBody;
     m_silence.start(m_silenceTimeout);
@@ -289,7 +289,7 @@ void TauCustomHTTP::readBody()
                 return endBroken(tooLargeForMemory(m_memoryBodyLimit));
             m_body += block;
         } else if (const Result written = m_file.write(block.constData(), std::size_t(block.size())); !written) {
-            return endBroken(fileRefusal("write", m_activeFileName, written.reason()));
+            return endStoreFailure(fileRefusal("write", m_activeFileName, written.reason()));
         }
         m_bytesRead += block.size();
         raise(OnTransferBlock, block);
@@ -354,7 +354,7 @@ void TauCustomHTTP::finishBody()
                              .arg(m_bytesRead));
     if (m_file.isOpen()) {
         if (const Result closed = m_file.close(); !closed)
-            return endBroken(fileRefusal("write", m_activeFileName, closed.reason()));
+            return endStoreFailure(fileRefusal("write", m_activeFileName, closed.reason()));
     }
     endWith([this, body = std::exchange(m_body, {})] { raise(OnTransferDone, body); });
 }
@@ -385,6 +385,17 @@ void TauCustomHTTP::endBroken(const QString& reason)
 {
     m_file.discard();
     endWith([this, reason] { raise(OnTransferConnLost, reason); });
+}
+
+void TauCustomHTTP::endStoreFailure(const QString& reason)
+{
+    m_file.discard();
+    endWith([this, reason] {
+        if (OnTransferStoreFailed)
+            raise(OnTransferStoreFailed, reason);
+        else
+            raise(OnTransferConnLost, reason);
+    });
 }
 
 void TauCustomHTTP::endWith(std::function<void()> lastEvent, StaysBusy staysBusy)

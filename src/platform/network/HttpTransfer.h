@@ -39,7 +39,8 @@ bool isHttpAddress(const QString& address);
 // One HTTP GET at a time, into memory or into a file, reported through events. The transfer runs on Qt's
 // asynchronous network access, so the events arrive on the thread that owns the object, from its event loop, never
 // from within StartTransfer. A handler may start or abort a transfer; each transfer ends with exactly one of done,
-// declined, no answer, status error, broken, or a password request that is not tried again, unless it is aborted.
+// declined, no answer, status error, broken, a file not stored, or a password request that is not tried again, unless
+// it is aborted.
 class TauCustomHTTP : public QObject
 {
     Q_OBJECT
@@ -127,8 +128,11 @@ public:
     std::function<void()> OnTransferHostUnreachable;
     // Any status but 200.
     std::function<void(int status)> OnTransferHTTPError;
-    // Status 200 but the body incomplete, too long, unreadable or not storable; `reason` says which.
+    // Status 200 but the body incomplete, too long or unreadable; `reason` says which.
     std::function<void(const QString& reason)> OnTransferConnLost;
+    // The output file could not be created, written or closed, as on a full disk; `reason` says which and why. Without
+    // this handler the transfer ends with OnTransferConnLost.
+    std::function<void(const QString& reason)> OnTransferStoreFailed;
     // Status 401. Setting `tryAgain` repeats the request with HTTPUsername and HTTPPassword; otherwise the transfer
     // ends with OnTransferHTTPError (401) unless the handler aborted it.
     std::function<void(const QString& realm, bool& tryAgain)> OnTransferPasswordRequest;
@@ -158,6 +162,7 @@ private:
             event(arguments...);
     }
     void endBroken(const QString& reason);
+    void endStoreFailure(const QString& reason);
     void reportProgress();
     // True when the transfer numbered `serial` still runs after a handler returned.
     bool stillRunning(quint64 serial) const { return m_busy && serial == m_serial; }

@@ -32,9 +32,9 @@ private:
     int m_descriptor = -1;
 };
 
-// Gives the finished download at `from` the name `to` in one step, in place of a file of that name: `to` never names
-// a part of a file.
-Result renameDownload(const std::string& from, const std::string& to);
+// Gives the finished download at `from` the name `to` in one step: `to` never names a part of a file. Never in place
+// of anything already at `to`, whoever put it there: that stays, and the rename fails with `nameTaken` set.
+Result renameDownload(const std::string& from, const std::string& to, bool& nameTaken);
 
 // Removes a file or link at `path` without following it; a path where nothing is counts as removed.
 Result removeFileAt(const std::string& path);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -28,11 +29,20 @@ Result removeFileAt(const std::string& path)
     return Result::success();
 }
 
-Result renameDownload(const std::string& from, const std::string& to)
+Result renameDownload(const std::string& from, const std::string& to, bool& nameTaken)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0)
-        return systemFailure(errno);
-    return Result::success();
+    nameTaken = false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return Result::success();
+    // A file system that cannot refuse to replace in a rename still refuses to link over a name.
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            std::ignore = removeFileAt(from);
+            return Result::success();
+        }
+    }
+    nameTaken = errno == EEXIST;
+    return systemFailure(errno);
 }
 
 DownloadFile::~DownloadFile()
