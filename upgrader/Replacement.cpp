@@ -247,8 +247,9 @@ void finish(const FolderFiles& folder, const std::string& folderPath, Journal jo
 
 // Puts back what a replacement changed: each old version under its name again, each file that was new removed, and
 // the waiting files of the update gone. Run again on the same journal, it changes nothing more. While an old version
-// cannot be put back, its backup is the only copy of it: the journal stays whole, for the next start to try again.
-void undo(const FolderFiles& folder, const std::string& folderPath, Journal journal, const std::string& journalPath)
+// cannot be put back, its backup is the only copy of it: the journal stays whole, for the next start to try again, and
+// the undo is not whole.
+bool undo(const FolderFiles& folder, const std::string& folderPath, Journal journal, const std::string& journalPath)
 {
     bool allPutBack = true;
     for (const JournalEntry& entry : journal.files) {
@@ -276,6 +277,7 @@ void undo(const FolderFiles& folder, const std::string& folderPath, Journal jour
         settle(folder, folderPath, std::move(journal), journalPath);
     else
         folder.sync();
+    return allPutBack;
 }
 
 // Puts one prepared file in place; false, with the reason, when it cannot be, or when what took the place is not the
@@ -481,8 +483,9 @@ Recovery recoverReplacement(const std::string& journalPath)
         finish(*folder, folderPath, *journal, journalPath);
         return Recovery::Finished;
     }
-    undo(*folder, folderPath, *journal, journalPath);
-    report("an update of " + folderPath + " was cut short and has been undone");
+    const bool whole = undo(*folder, folderPath, *journal, journalPath);
+    report("an update of " + folderPath + " was cut short and " +
+           (whole ? "has been undone" : "is undone but for what the next start puts back"));
     return Recovery::Undone;
 }
 

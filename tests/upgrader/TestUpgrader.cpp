@@ -100,6 +100,7 @@ private Q_SLOTS:
     void cleanup();
     void restarts_data();
     void restarts();
+    void restartsUnderTheGivenPath();
     void rejectsBadCommandLines_data();
     void rejectsBadCommandLines();
     void waitsForTheProgramsProcessOnly();
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void aFolderInTheWayStopsTheWholeUpdate();
     void endsAReplacementCutShort_data();
     void endsAReplacementCutShort();
+    void keepsAnOldVersionItCannotPutBack();
     void removesTheWaitingFilesOfAnUpgraderKilledWhileItWaits();
     void backupsInTheWay_data();
     void backupsInTheWay();
@@ -286,6 +288,21 @@ void TestUpgrader::restarts()
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QTRY_COMPARE(started(), QStringList({"same", app(targetName)}) + restartArguments);
+}
+
+// The new version starts under the path the program gave, here through a link to its folder: not one read back from
+// the replaced file or its folder.
+void TestUpgrader::restartsUnderTheGivenPath()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}));
+    const QString linked = m_root->filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(m_app, linked));
+    const ProcessRun run = runUpgrader({linked + QStringLiteral("/corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QTRY_COMPARE(started(), QStringList({"new", linked + QStringLiteral("/corvella")}));
 }
 
 void TestUpgrader::rejectsBadCommandLines_data()
@@ -605,6 +622,28 @@ void TestUpgrader::endsAReplacementCutShort()
     QCOMPARE(listing(m_app), QStringList({"added.txt 644", "corvella 755", "data.bin 644"}));
     QCOMPARE(contentOf(app("data.bin")), QByteArray("newer data"));
     QTRY_COMPARE(started(), QStringList({"newer", app("corvella")}));
+}
+
+// An old version that cannot be put back (a folder took its name meanwhile) has no copy but its backup: the backup and
+// the journal stay until a later recovery can put it back.
+void TestUpgrader::keepsAnOldVersionItCannotPutBack()
+{
+    QVERIFY(writeFile(app("data.bin"), "old data", 0644));
+    QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
+    const auto entries = entriesOf({"data.bin"});
+    QVERIFY(writeJournal({kEndedProcess, {}, {{entries[0], Change::replaces}}, {}}));
+    QVERIFY(QFile::rename(app("data.bin"), app("data.bin.uBAK")));
+    QVERIFY(writeContent(app("data.bin/inside"), "inside"));
+
+    using corvella::upgrader::Recovery;
+    QCOMPARE(corvella::upgrader::recoverReplacements(m_app.toStdString(), {}), Recovery::Undone);
+    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "data.bin folder", "data.bin.uBAK 644"}));
+    QCOMPARE(contentOf(app("data.bin.uBAK")), QByteArray("old data"));
+
+    QVERIFY(QDir(app("data.bin")).removeRecursively());
+    QCOMPARE(corvella::upgrader::recoverReplacements(m_app.toStdString(), {}), Recovery::Undone);
+    QCOMPARE(listing(m_app), QStringList{"data.bin 644"});
+    QCOMPARE(contentOf(app("data.bin")), QByteArray("old data"));
 }
 
 // The upgrader was killed while it waited for the program, before it changed anything. The recovery at the program's
