@@ -659,7 +659,9 @@ void TestUpgrader::removesTheWaitingFilesOfAnUpgraderKilledWhileItWaits()
                           corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
     QProcess upgrader;
     startUpgrader(upgrader, {app("corvella"), QStringLiteral("+0")}, kLongWait);
-    QTRY_VERIFY(exists(app(kJournal)));
+    // Its journal is in place, and the name it was written under gone: the upgrader waits.
+    QTRY_COMPARE(listing(m_app), QStringList({kJournal + " 600", "corvella 755", "corvella.uTMP 600",
+                                              "data.txt.uTMP 600", "notes.txt.uTMP 600"}));
     upgrader.kill();
     QVERIFY(upgrader.waitForFinished());
     m_program.kill();
