@@ -446,6 +446,8 @@ void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEn
         settle(*opened, folder, *journal, journalPathIn(folder));
 }
 
+namespace {
+
 Recovery recoverReplacement(const std::string& journalPath)
 {
     const std::optional<std::string> text = readJournal(journalPath);
@@ -488,6 +490,8 @@ Recovery recoverReplacement(const std::string& journalPath)
            (whole ? "has been undone" : "is undone but for what the next start puts back"));
     return Recovery::Undone;
 }
+
+} // namespace
 
 Recovery recoverReplacements(const std::string& programFolder, const std::string& runtimeFolder)
 {

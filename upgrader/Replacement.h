@@ -45,16 +45,14 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
 void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files,
                          const std::optional<Journal>& journal);
 
-// What the journal at a path told of an update cut short, as by the upgrader being killed: nothing (no journal, or
-// no file had changed yet), finished (every file was in place already), undone, or left to its upgrader, which still
-// runs.
+// What a journal told of an update cut short, as by the upgrader being killed: nothing (no journal, or no file had
+// changed yet), finished (every file was in place already), undone, or left to its upgrader, which still runs.
 enum class Recovery { NothingToDo, Finished, Undone, UpgraderRunning };
-// Finishes a replacement whose files are all in place, or undoes it, so that a folder never keeps a mix of two
-// versions, and removes the waiting files of an update that changed nothing yet; then removes the journal, or keeps in
-// it the backups that could not be removed.
-Recovery recoverReplacement(const std::string& journalPath);
-// Recovers the journal in the program's folder and then the one an earlier version left in the runtime folder (either
-// folder may be empty: not known); an undone replacement is told first.
+// Ends what an update cut short left in the program's folder, and then what one under an earlier version left, which
+// kept its journal beside the upgrader in the runtime folder (either folder may be empty: not known). A replacement
+// whose files are all in place is finished, any other undone, so that a folder never keeps a mix of two versions, and
+// the waiting files of an update that changed nothing yet are removed; then the journal goes, or keeps the backups that
+// could not be removed. An undone replacement is told first.
 Recovery recoverReplacements(const std::string& programFolder, const std::string& runtimeFolder);
 
 } // namespace corvella::upgrader
