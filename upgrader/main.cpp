@@ -108,7 +108,8 @@ int main(int argc, char** argv)
                      {Outcome::Kind::ProgramStillRunning, {}, {}, std::uint64_t((limit->count() + 999) / 1000)});
         return 3;
     } else if (!journal) {
-        discardWaitingFiles(folder, manifest->files, journal);
+        // The journal there is another upgrader's, or an earlier update's that could not be ended: it stays as it is.
+        discardWaitingFiles(folder, manifest->files, std::nullopt);
         outcome = {Outcome::Kind::FileNotInstalled, failure.file, failure.reason};
     } else if (const std::optional<Failure> failed = installFiles(
                    folder, manifest->files, selfUpgrade ? platform::fileNamePart(request->target) : "", *journal)) {

@@ -113,7 +113,8 @@ private Q_SLOTS:
     void aFolderInTheWayStopsTheWholeUpdate();
     void endsAReplacementCutShort_data();
     void endsAReplacementCutShort();
-    void keepsAnOldVersionItCannotPutBack();
+    void keepsWhatItCannotEndInTheJournal_data();
+    void keepsWhatItCannotEndInTheJournal();
     void removesTheWaitingFilesOfAnUpgraderKilledWhileItWaits();
     void backupsInTheWay_data();
     void backupsInTheWay();
@@ -624,26 +625,59 @@ void TestUpgrader::endsAReplacementCutShort()
     QTRY_COMPARE(started(), QStringList({"newer", app("corvella")}));
 }
 
-// An old version that cannot be put back (a folder took its name meanwhile) has no copy but its backup: the backup and
-// the journal stay until a later recovery can put it back.
-void TestUpgrader::keepsAnOldVersionItCannotPutBack()
+void TestUpgrader::keepsWhatItCannotEndInTheJournal_data()
 {
-    QVERIFY(writeFile(app("data.bin"), "old data", 0644));
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("filesListed");
+    QTest::addColumn<QStringList>("leftovers");
+    QTest::addColumn<QByteArray>("version");
+    // The backup is then the only copy of the old version: it must not go as a leftover.
+    QTest::newRow("an old version that cannot be put back")
+        << 0 << "data.bin" << QStringList({kJournal + " 644", "data.bin folder", "data.bin.uBAK 644"}) << 1
+        << QStringList{} << QByteArray("old data");
+    // Listed with the replaced file, it would have a later recovery undo a later update.
+    QTest::newRow("a backup that cannot be removed once all is in place")
+        << 1 << "data.bin.uBAK" << QStringList({kJournal + " 600", "data.bin 644", "data.bin.uBAK folder"}) << 0
+        << QStringList{"data.bin"} << QByteArray("new data");
+}
+
+// A folder in the way stands for a file held open elsewhere, as Windows keeps it: what the recovery cannot end stays in
+// the journal, and a later recovery, once the way is free, ends it.
+void TestUpgrader::keepsWhatItCannotEndInTheJournal()
+{
+    QFETCH(int, renamed);
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, left);
+    QFETCH(int, filesListed);
+    QFETCH(QStringList, leftovers);
+    QFETCH(QByteArray, version);
     QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
     const auto entries = entriesOf({"data.bin"});
     QVERIFY(writeJournal({kEndedProcess, {}, {{entries[0], Change::replaces}}, {}}));
-    QVERIFY(QFile::rename(app("data.bin"), app("data.bin.uBAK")));
-    QVERIFY(writeContent(app("data.bin/inside"), "inside"));
+    if (renamed)
+        QVERIFY(QFile::rename(app("data.bin.uTMP"), app("data.bin")));
+    else
+        QVERIFY(writeFile(app("data.bin.uBAK"), "old data", 0644));
+    QVERIFY(writeContent(app(blocked + "/inside"), "inside"));
 
-    using corvella::upgrader::Recovery;
-    QCOMPARE(corvella::upgrader::recoverReplacements(m_app.toStdString(), {}), Recovery::Undone);
-    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "data.bin folder", "data.bin.uBAK 644"}));
-    QCOMPARE(contentOf(app("data.bin.uBAK")), QByteArray("old data"));
+    using corvella::upgrader::recoverReplacements;
+    const auto expected = renamed ? corvella::upgrader::Recovery::Finished : corvella::upgrader::Recovery::Undone;
+    QCOMPARE(recoverReplacements(m_app.toStdString(), {}), expected);
+    QCOMPARE(listing(m_app), left);
+    const std::optional<Journal> journal = corvella::upgrader::parseJournal(contentOf(app(kJournal)).toStdString());
+    QVERIFY(journal);
+    QCOMPARE(int(journal->files.size()), filesListed);
+    std::vector<std::string> expectedLeftovers;
+    for (const QString& name : leftovers)
+        expectedLeftovers.push_back(name.toStdString());
+    QCOMPARE(journal->leftovers, expectedLeftovers);
 
-    QVERIFY(QDir(app("data.bin")).removeRecursively());
-    QCOMPARE(corvella::upgrader::recoverReplacements(m_app.toStdString(), {}), Recovery::Undone);
+    QVERIFY(QDir(app(blocked)).removeRecursively());
+    recoverReplacements(m_app.toStdString(), {});
     QCOMPARE(listing(m_app), QStringList{"data.bin 644"});
-    QCOMPARE(contentOf(app("data.bin")), QByteArray("old data"));
+    QCOMPARE(contentOf(app("data.bin")), version);
 }
 
 // The upgrader was killed while it waited for the program, before it changed anything. The recovery at the program's
