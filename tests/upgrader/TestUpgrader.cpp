@@ -115,6 +115,7 @@ private Q_SLOTS:
     void endsAReplacementCutShort();
     void keepsWhatItCannotEndInTheJournal_data();
     void keepsWhatItCannotEndInTheJournal();
+    void anUpdateThatCannotBeEndedStopsTheNext();
     void removesTheWaitingFilesOfAnUpgraderKilledWhileItWaits();
     void backupsInTheWay_data();
     void backupsInTheWay();
@@ -678,6 +679,30 @@ void TestUpgrader::keepsWhatItCannotEndInTheJournal()
     recoverReplacements(m_app.toStdString(), {});
     QCOMPARE(listing(m_app), QStringList{"data.bin 644"});
     QCOMPARE(contentOf(app("data.bin")), version);
+}
+
+// Until the old version of an update cut short is back, its backup is its only copy and the journal the only record of
+// it: a later update leaves both as they are and puts nothing in place.
+void TestUpgrader::anUpdateThatCannotBeEndedStopsTheNext()
+{
+    QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
+    const auto entries = entriesOf({"data.bin"});
+    QVERIFY(writeJournal({kEndedProcess, {}, {{entries[0], Change::replaces}}, {}}));
+    QVERIFY(writeFile(app("data.bin.uBAK"), "old data", 0644));
+    QVERIFY(writeContent(app("data.bin/inside"), "inside"));
+    const QByteArray journal = contentOf(app(kJournal));
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}));
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.endsWith("corvella-upgrader: cannot install " + QFile::encodeName(app(kJournal)) +
+                              ": an earlier update could not be ended; the program's next start tries again\n"),
+             run.err.constData());
+    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "corvella 755", "data.bin folder", "data.bin.uBAK 644"}));
+    QCOMPARE(contentOf(app(kJournal)), journal);
+    QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
 }
 
 // The upgrader was killed while it waited for the program, before it changed anything. The recovery at the program's
