@@ -9,7 +9,7 @@
 namespace corvella::upgrader {
 
 // The folder of this upgrader, where the program wrote the manifest beside it, only the user can write, and the
-// journal and outcome are kept.
+// outcome is kept.
 std::string ownFolder();
 
 // The manifest at `path`, which is then removed: it belongs to one run. A manifest that is missing or cannot be read

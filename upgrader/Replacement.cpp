@@ -3,11 +3,13 @@
 #include "digest/Sha256.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/FolderFiles.h"
-#include "upgrader/Journal.h"
+#include "platform/system/HiddenWorkFiles.h"
 #include "upgrader/Report.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +22,10 @@ using platform::FolderFiles;
 namespace {
 
 constexpr std::uint64_t kLongestJournal = 1024 * 1024;
+// A file held open elsewhere (on Windows by a virus scanner, or the old program file by another copy of the program)
+// is often let go of within moments.
+constexpr int kRemoveTries = 3;
+constexpr std::chrono::milliseconds kRemovePause{100};
 
 std::string waitingNameOf(const std::string& name)
 {
@@ -84,10 +90,20 @@ struct PreparedFile
     platform::FileIdentity identity;
 };
 
+platform::Result removeRetrying(const FolderFiles& folder, const std::string& name)
+{
+    platform::Result removed = folder.remove(name);
+    for (int tried = 1; !removed && tried < kRemoveTries; ++tried) {
+        std::this_thread::sleep_for(kRemovePause * tried);
+        removed = folder.remove(name);
+    }
+    return removed;
+}
+
 // Looks at one file of the update before anything changes: its waiting file must be the verified one, and its place
-// must be one a file can take.
+// must be one a file can take. A backup of an earlier update that the journal lists as left over is removed first.
 std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string& path, const ManifestEntry& entry,
-                                    Failure& failure)
+                                    std::vector<std::string>& leftovers, Failure& failure)
 {
     const std::string name = waitingNameOf(entry.name);
     failure.file = inFolder(path, entry.name);
@@ -123,10 +139,21 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
         failure.reason = "a folder is in its place";
         return std::nullopt;
     }
-    if (folder.entry(backupNameOf(entry.name), reason)) {
-        failure.reason =
-            "its old version cannot be kept: " + inFolder(path, backupNameOf(entry.name)) + " is in the way";
-        return std::nullopt;
+    const std::string backup = backupNameOf(entry.name);
+    if (folder.entry(backup, reason)) {
+        // Only the journal tells an earlier update's backup from a file of the user's, which is not ours to remove.
+        const auto leftover = std::find(leftovers.begin(), leftovers.end(), entry.name);
+        if (leftover == leftovers.end()) {
+            failure.reason = "its old version cannot be kept: " + inFolder(path, backup) +
+                             " is in the way: move or delete it, then update again";
+            return std::nullopt;
+        }
+        if (const platform::Result removed = removeRetrying(folder, backup); !removed) {
+            failure.reason = "its old version cannot be kept: " + inFolder(path, backup) +
+                             ", left by an earlier update, cannot be removed: " + removed.reason();
+            return std::nullopt;
+        }
+        leftovers.erase(leftover);
     }
     // A link's own bits are all set and mean nothing; taking them over would open the new file to everyone.
     const unsigned permissions = predecessor && predecessor->kind != FolderEntry::Kind::link
@@ -135,31 +162,25 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
     return PreparedFile{entry, predecessor.has_value(), permissions, opened->identity};
 }
 
-// Writes the journal under a passing name first, so that a journal is either whole or not there, and gives it its name
-// only where no other replacement's journal has it.
-bool writeJournal(const std::string& journalPath, const Journal& journal, Failure& failure)
+// A fresh journal takes its name only where no other journal has it; a journal of this process's replaces its own.
+enum class JournalName { fresh, ours };
+
+// Writes the journal under a passing name first, so that a journal is either whole or not there, then names it and
+// puts the name on the disk: a power cut after this cannot lose it. `nameTaken` tells that a fresh one found another
+// journal in its place.
+platform::Result writeJournal(const FolderFiles& folder, const Journal& journal, JournalName naming, bool& nameTaken)
 {
-    failure.file = journalPath;
-    const std::optional<std::string> text = journalText(journal);
-    if (!text) {
-        failure.reason = "the folder's name holds a line end";
-        return false;
-    }
-    const std::optional<FolderFiles> folder = FolderFiles::open(platform::directoryPart(journalPath), failure.reason);
-    if (!folder)
-        return false;
-    const std::string name = platform::fileNamePart(journalPath);
-    const std::string passing = name + ".new";
-    bool nameTaken = false;
-    platform::Result written = folder->writeFile(passing, *text);
+    const std::string name(kFolderJournalName);
+    // A passing name of this process's alone: one upgrader must not write into another one's journal. A killed
+    // upgrader's is removed at the program's next start.
+    const std::string passing = platform::nextHiddenWorkFileName();
+    platform::Result written = folder.writeFile(passing, journalText(journal));
     if (written)
-        written = folder->addName(passing, name, nameTaken);
-    std::ignore = folder->remove(passing);
-    if (!written) {
-        failure.reason = nameTaken ? "another update is being put in place" : written.reason();
-        return false;
-    }
-    return true;
+        written =
+            naming == JournalName::fresh ? folder.addName(passing, name, nameTaken) : folder.rename(passing, name);
+    std::ignore = folder.remove(passing);
+    folder.sync();
+    return written;
 }
 
 void removeJournal(const std::string& journalPath)
@@ -172,41 +193,91 @@ void removeJournal(const std::string& journalPath)
         report("cannot remove the journal " + journalPath + ": " + removed.reason());
 }
 
-// Ends a replacement whose files are all in place: the old versions kept for an undo go.
-void finish(const FolderFiles& folder, const Journal& journal, const std::string& journalPath)
+void keepLeftover(Journal& journal, const std::string& name)
 {
-    for (const JournalEntry& entry : journal.files) {
-        if (entry.replacesExisting)
-            std::ignore = folder.remove(backupNameOf(entry.file.name));
-        removeIfHolds(folder, waitingNameOf(entry.file.name), entry.file);
-    }
+    if (std::find(journal.leftovers.begin(), journal.leftovers.end(), name) == journal.leftovers.end())
+        journal.leftovers.push_back(name);
+}
+
+// Ends the journal at `journalPath` of an update that is over. The backups it lists as left over are removed; those
+// that cannot be stay listed, in a journal of the files' folder that lists nothing else, so that the next start
+// removes them and no later update takes them for files of the user's. Without any the journal goes.
+void settle(const FolderFiles& folder, const std::string& folderPath, Journal journal, const std::string& journalPath)
+{
+    std::erase_if(journal.leftovers, [&](const std::string& name) {
+        const std::string backup = backupNameOf(name);
+        const platform::Result removed = removeRetrying(folder, backup);
+        if (!removed)
+            report("cannot remove " + inFolder(folderPath, backup) + ": " + removed.reason() +
+                   "; the next start removes it");
+        return bool(removed);
+    });
     folder.sync();
+    const std::string ownJournal = journalPathIn(folderPath);
+    if (!journal.leftovers.empty()) {
+        journal.files.clear();
+        journal.folder.clear();
+        bool nameTaken = false;
+        if (const platform::Result kept = writeJournal(folder, journal, JournalName::ours, nameTaken); !kept) {
+            report("cannot keep the journal " + ownJournal + ": " + kept.reason());
+            return;
+        }
+        if (ownJournal == journalPath)
+            return;
+    }
     removeJournal(journalPath);
 }
 
-// Puts back what a replacement changed: each old version under its name again, each file that was new removed, and
-// the waiting files of the update gone. Run again on the same journal, it changes nothing more.
-void undo(const FolderFiles& folder, const Journal& journal, const std::string& journalPath)
+void removeWaitingFiles(const FolderFiles& folder, const std::vector<JournalEntry>& files)
 {
+    for (const JournalEntry& entry : files)
+        removeIfHolds(folder, waitingNameOf(entry.file.name), entry.file);
+}
+
+// Ends a replacement whose files are all in place: the old versions kept for an undo go.
+void finish(const FolderFiles& folder, const std::string& folderPath, Journal journal, const std::string& journalPath)
+{
+    removeWaitingFiles(folder, journal.files);
+    for (const JournalEntry& entry : journal.files) {
+        if (entry.change == JournalEntry::Change::replaces)
+            keepLeftover(journal, entry.file.name);
+    }
+    settle(folder, folderPath, std::move(journal), journalPath);
+}
+
+// Puts back what a replacement changed: each old version under its name again, each file that was new removed, and
+// the waiting files of the update gone. Run again on the same journal, it changes nothing more. While an old version
+// cannot be put back, its backup is the only copy of it: the journal stays whole, for the next start to try again, and
+// the undo is not whole.
+bool undo(const FolderFiles& folder, const std::string& folderPath, Journal journal, const std::string& journalPath)
+{
+    bool allPutBack = true;
     for (const JournalEntry& entry : journal.files) {
         const std::string& name = entry.file.name;
-        if (entry.replacesExisting) {
-            const std::string backup = backupNameOf(name);
+        if (entry.change == JournalEntry::Change::replaces) {
             std::string missing;
             // Renaming a name onto another name of the same file may change nothing: the backup of a file not yet
-            // replaced is then removed below.
-            if (folder.entry(backup, missing)) {
-                if (const platform::Result putBack = folder.rename(backup, name); !putBack)
-                    report("cannot put back " + inFolder(journal.folder, name) + ": " + putBack.reason());
+            // replaced is then removed as a leftover.
+            const platform::Result putBack = folder.entry(backupNameOf(name), missing)
+                                                 ? folder.rename(backupNameOf(name), name)
+                                                 : platform::Result::success();
+            if (putBack) {
+                keepLeftover(journal, name);
+            } else {
+                report("cannot put back " + inFolder(folderPath, name) + ": " + putBack.reason() +
+                       "; the next start tries again");
+                allPutBack = false;
             }
-            std::ignore = folder.remove(backup);
-        } else {
+        } else if (entry.change == JournalEntry::Change::adds) {
             removeIfHolds(folder, name, entry.file);
         }
-        removeIfHolds(folder, waitingNameOf(name), entry.file);
     }
-    folder.sync();
-    removeJournal(journalPath);
+    removeWaitingFiles(folder, journal.files);
+    if (allPutBack)
+        settle(folder, folderPath, std::move(journal), journalPath);
+    else
+        folder.sync();
+    return allPutBack;
 }
 
 // Puts one prepared file in place; false, with the reason, when it cannot be, or when what took the place is not the
@@ -242,7 +313,7 @@ std::optional<std::string> readJournal(const std::string& journalPath)
     const std::optional<FolderFiles> folder = FolderFiles::open(platform::directoryPart(journalPath), reason);
     const std::optional<FolderFile> file = folder ? folder->openForReading(name, reason) : std::nullopt;
     if (!file) {
-        // No journal: no replacement was cut short.
+        // No journal: no update was cut short.
         std::string missing;
         if (!folder || folder->entry(name, missing) || !missing.empty())
             report("cannot read the journal " + journalPath + ": " + reason);
@@ -261,8 +332,52 @@ bool isWaitingName(std::string_view name)
     return name.size() > kWaitingSuffix.size() && name.ends_with(kWaitingSuffix);
 }
 
+std::string journalPathIn(const std::string& folder)
+{
+    const bool separated = !folder.empty() && folder.back() == platform::kPathSeparator;
+    return folder + (separated ? "" : std::string(1, platform::kPathSeparator)) + std::string(kFolderJournalName);
+}
+
+std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files,
+                                          Failure& failure)
+{
+    failure.file = journalPathIn(folder);
+    const std::optional<FolderFiles> opened = FolderFiles::open(folder, failure.reason);
+    if (!opened) {
+        report("cannot install " + failure.file + ": " + failure.reason);
+        return std::nullopt;
+    }
+    Journal journal{platform::currentProcess(), {}, {}, {}};
+    for (const ManifestEntry& entry : files)
+        journal.files.push_back({entry, JournalEntry::Change::waits});
+    bool nameTaken = false;
+    platform::Result written = writeJournal(*opened, journal, JournalName::fresh, nameTaken);
+    if (nameTaken) {
+        // The recovery has run: what is still there lists the leftovers of ended updates, or belongs to an update
+        // under way or to one that could not be ended.
+        const std::optional<std::string> text = readJournal(failure.file);
+        const std::optional<Journal> earlier = text ? parseJournal(*text) : std::nullopt;
+        const bool ended = earlier && !platform::isRunning(earlier->upgrader);
+        if (ended && earlier->files.empty()) {
+            journal.leftovers = earlier->leftovers;
+            written = writeJournal(*opened, journal, JournalName::ours, nameTaken);
+        } else {
+            written =
+                platform::Result::failure(ended ? "an earlier update could not be ended; the program's next start "
+                                                  "tries again"
+                                                : "another update is being put in place");
+        }
+    }
+    if (!written) {
+        failure.reason = written.reason();
+        report("cannot install " + failure.file + ": " + failure.reason);
+        return std::nullopt;
+    }
+    return journal;
+}
+
 std::optional<Failure> installFiles(const std::string& folder, std::vector<ManifestEntry> files,
-                                    const std::string& lastName, const std::string& journalPath)
+                                    const std::string& lastName, const Journal& recorded)
 {
     std::string reason;
     const std::optional<FolderFiles> opened = FolderFiles::open(folder, reason);
@@ -277,45 +392,49 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
         report("cannot install " + failure.file + ": " + failure.reason);
         return std::optional<Failure>(failure);
     };
+    const std::string journalPath = journalPathIn(folder);
     std::vector<PreparedFile> prepared;
-    Journal journal{platform::currentProcess(), folder, {}};
+    Journal journal{recorded.upgrader, {}, {}, recorded.leftovers};
     for (const ManifestEntry& entry : files) {
-        std::optional<PreparedFile> file = prepare(*opened, folder, entry, failure);
+        std::optional<PreparedFile> file = prepare(*opened, folder, entry, journal.leftovers, failure);
         if (!file) {
-            discardWaitingFiles(folder, files);
+            discardWaitingFiles(folder, files, journal);
             return fail();
         }
-        journal.files.push_back({entry, file->replacesExisting});
+        journal.files.push_back(
+            {entry, file->replacesExisting ? JournalEntry::Change::replaces : JournalEntry::Change::adds});
         prepared.push_back(std::move(*file));
     }
-    if (!writeJournal(journalPath, journal, failure)) {
-        discardWaitingFiles(folder, files);
+    bool nameTaken = false;
+    if (const platform::Result written = writeJournal(*opened, journal, JournalName::ours, nameTaken); !written) {
+        failure = {journalPath, written.reason()};
+        discardWaitingFiles(folder, files, journal);
         return fail();
     }
     for (const PreparedFile& file : prepared) {
         failure.file = inFolder(folder, file.entry.name);
-        bool nameTaken = false;
         const platform::Result kept = file.replacesExisting
                                           ? opened->addName(file.entry.name, backupNameOf(file.entry.name), nameTaken)
                                           : platform::Result::success();
         if (!kept) {
             failure.reason = "its old version cannot be kept: " + kept.reason();
-            undo(*opened, journal, journalPath);
+            undo(*opened, folder, journal, journalPath);
             return fail();
         }
     }
     for (const PreparedFile& file : prepared) {
         failure.file = inFolder(folder, file.entry.name);
         if (!putInPlace(*opened, file, failure)) {
-            undo(*opened, journal, journalPath);
+            undo(*opened, folder, journal, journalPath);
             return fail();
         }
     }
-    finish(*opened, journal, journalPath);
+    finish(*opened, folder, journal, journalPath);
     return std::nullopt;
 }
 
-void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files)
+void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files,
+                         const std::optional<Journal>& journal)
 {
     std::string reason;
     const std::optional<FolderFiles> opened = FolderFiles::open(folder, reason);
@@ -323,7 +442,11 @@ void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEn
         return;
     for (const ManifestEntry& entry : files)
         removeIfHolds(*opened, waitingNameOf(entry.name), entry);
+    if (journal)
+        settle(*opened, folder, *journal, journalPathIn(folder));
 }
+
+namespace {
 
 Recovery recoverReplacement(const std::string& journalPath)
 {
@@ -339,22 +462,48 @@ Recovery recoverReplacement(const std::string& journalPath)
     }
     if (platform::isRunning(journal->upgrader))
         return Recovery::UpgraderRunning;
+    const std::string folderPath = journal->folder.empty() ? platform::directoryPart(journalPath) : journal->folder;
     std::string reason;
-    const std::optional<FolderFiles> folder = FolderFiles::open(journal->folder, reason);
+    const std::optional<FolderFiles> folder = FolderFiles::open(folderPath, reason);
     if (!folder) {
-        report("cannot open the folder " + journal->folder + " of the journal " + journalPath + ": " + reason);
+        report("cannot open the folder " + folderPath + " of the journal " + journalPath + ": " + reason);
         return Recovery::NothingToDo;
     }
-    const bool allInPlace =
-        std::all_of(journal->files.begin(), journal->files.end(),
-                    [&folder](const JournalEntry& entry) { return holdsFile(*folder, entry.file.name, entry.file); });
+    std::vector<JournalEntry> changes;
+    std::copy_if(journal->files.begin(), journal->files.end(), std::back_inserter(changes),
+                 [](const JournalEntry& entry) { return entry.change != JournalEntry::Change::waits; });
+    if (changes.empty()) {
+        // Cut short before its first change: only its waiting files, as verified, are left to remove.
+        removeWaitingFiles(*folder, journal->files);
+        settle(*folder, folderPath, *journal, journalPath);
+        return Recovery::NothingToDo;
+    }
+    const bool allInPlace = std::all_of(changes.begin(), changes.end(), [&folder](const JournalEntry& entry) {
+        return holdsFile(*folder, entry.file.name, entry.file);
+    });
     if (allInPlace) {
-        finish(*folder, *journal, journalPath);
+        finish(*folder, folderPath, *journal, journalPath);
         return Recovery::Finished;
     }
-    undo(*folder, *journal, journalPath);
-    report("an update of " + journal->folder + " was cut short and has been undone");
+    const bool whole = undo(*folder, folderPath, *journal, journalPath);
+    report("an update of " + folderPath + " was cut short and " +
+           (whole ? "has been undone" : "is undone but for what the next start puts back"));
     return Recovery::Undone;
+}
+
+} // namespace
+
+Recovery recoverReplacements(const std::string& programFolder, const std::string& runtimeFolder)
+{
+    const Recovery among =
+        programFolder.empty() ? Recovery::NothingToDo : recoverReplacement(journalPathIn(programFolder));
+    const Recovery beside =
+        runtimeFolder.empty()
+            ? Recovery::NothingToDo
+            : recoverReplacement(runtimeFolder + platform::kPathSeparator + std::string(kJournalName));
+    if (among == Recovery::Undone || beside == Recovery::Undone)
+        return Recovery::Undone;
+    return among != Recovery::NothingToDo ? among : beside;
 }
 
 } // namespace corvella::upgrader

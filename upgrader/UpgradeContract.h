@@ -23,8 +23,11 @@ inline constexpr std::string_view kBackupSuffix = ".uBAK";
 // update beside it.
 inline constexpr std::string_view kUpgraderName = "corvella-upgrader";
 inline constexpr std::string_view kManifestName = "corvella-upgrader.manifest";
-// While the upgrader puts files in place, its journal beside it tells what it is changing, so that the next run of the
-// upgrader or the program can finish or undo a replacement that was cut short.
+// From the moment the upgrader has read the manifest until nothing of the update is left to end, its journal among the
+// files it changes tells what the next run of the upgrader or the program must finish, undo or remove: kept there, it
+// outlives a logout or a reboot as the files do. Hidden, so that no update's file can have its name.
+inline constexpr std::string_view kFolderJournalName = ".corvella-upgrader.journal";
+// Where earlier versions kept the journal, beside the upgrader; still read, for an update such a version cut short.
 inline constexpr std::string_view kJournalName = "corvella-upgrader.journal";
 // What became of the update, for the program to tell the user at its next start.
 inline constexpr std::string_view kOutcomeName = "corvella-upgrader.outcome";

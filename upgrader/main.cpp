@@ -78,17 +78,19 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // A replacement that an earlier run could not end is ended first: the folder never keeps two versions mixed.
+    // An update that an earlier run could not end is ended first: the folder never keeps two versions mixed.
     const std::string ownPlace = ownFolder();
-    const std::string journalPath = ownPlace + platform::kPathSeparator + std::string(kJournalName);
     const std::string outcomePath = ownPlace + platform::kPathSeparator + std::string(kOutcomeName);
-    const Recovery recovery = recoverReplacement(journalPath);
+    const std::string folder = platform::directoryPart(request->target);
+    const Recovery recovery = recoverReplacements(folder, ownPlace);
 
     const bool selfUpgrade = request->method == Request::Method::SelfUpgrade;
-    const std::string folder = platform::directoryPart(request->target);
     Failure failure;
     const std::optional<Manifest> manifest =
         takeManifest(ownPlace + platform::kPathSeparator + std::string(kManifestName), failure);
+    // From here until they are in place the waiting files are the journal's, which outlives this run.
+    const std::optional<Journal> journal =
+        manifest ? recordWaitingFiles(folder, manifest->files, failure) : std::nullopt;
     Outcome outcome;
     if (!manifest) {
         // Without the manifest nothing shows which files are the update's, nor which process to wait for. A run that
@@ -101,12 +103,16 @@ int main(int argc, char** argv)
         // The program has not let go of its files, and the user still has it: nothing is replaced or started.
         report("the program (process " + std::to_string(manifest->program.id) + ") was still running after " +
                std::to_string(limit->count()) + " ms; nothing was replaced or started");
-        discardWaitingFiles(folder, manifest->files);
+        discardWaitingFiles(folder, manifest->files, journal);
         leaveOutcome(outcomePath,
                      {Outcome::Kind::ProgramStillRunning, {}, {}, std::uint64_t((limit->count() + 999) / 1000)});
         return 3;
+    } else if (!journal) {
+        // The journal there is another upgrader's, or an earlier update's that could not be ended: it stays as it is.
+        discardWaitingFiles(folder, manifest->files, std::nullopt);
+        outcome = {Outcome::Kind::FileNotInstalled, failure.file, failure.reason};
     } else if (const std::optional<Failure> failed = installFiles(
-                   folder, manifest->files, selfUpgrade ? platform::fileNamePart(request->target) : "", journalPath)) {
+                   folder, manifest->files, selfUpgrade ? platform::fileNamePart(request->target) : "", *journal)) {
         outcome = {Outcome::Kind::FileNotInstalled, failed->file, failed->reason};
     }
 

@@ -1,6 +1,7 @@
 #include "update/UpgradeOutcome.h"
 
 #include "platform/system/PrivateFolder.h"
+#include "platform/system/ProgramFile.h"
 #include "platform/system/QtPath.h"
 #include "update/UpdateMessages.h"
 #include "upgrader/Replacement.h"
@@ -16,13 +17,12 @@ constexpr std::size_t kLongestOutcome = 64 * 1024;
 
 std::optional<upgrader::Outcome> takeUpgradeOutcome()
 {
-    const std::optional<std::string> folder = platform::privateRuntimeFolder();
-    if (!folder)
-        return std::nullopt;
+    // The journal lies among the program's files, which a logout or a reboot leaves, unlike the runtime folder.
+    const std::optional<std::string> runtime = platform::privateRuntimeFolder();
     const upgrader::Recovery recovery =
-        upgrader::recoverReplacement(*folder + '/' + std::string(upgrader::kJournalName));
+        upgrader::recoverReplacements(platform::programFolder(), runtime.value_or(std::string()));
     const std::optional<std::string> text =
-        platform::takePrivateFile(std::string(upgrader::kOutcomeName), kLongestOutcome);
+        runtime ? platform::takePrivateFile(std::string(upgrader::kOutcomeName), kLongestOutcome) : std::nullopt;
     if (recovery == upgrader::Recovery::Undone)
         return upgrader::Outcome{upgrader::Outcome::Kind::Undone, {}, {}, 0};
     return text ? upgrader::parseOutcome(*text) : std::nullopt;

@@ -863,8 +863,8 @@ void TestAutoUpgrader::upgradeOutcomeToldOnceAtStart()
     QCOMPARE(windows.messages.first().text, text);
 }
 
-// An upgrader killed after its first rename left the new data beside the old program: the program's next start puts
-// the old data back and says so.
+// An upgrader killed after its first rename left the new data beside the old program, and its journal among them: the
+// program's next start puts the old data back and says so.
 void TestAutoUpgrader::replacementCutShortUndoneAtStart()
 {
     const QString program = m_machine->filePath(QStringLiteral("program"));
@@ -876,11 +876,14 @@ void TestAutoUpgrader::replacementCutShortUndoneAtStart()
             name, std::uint64_t(bytes.size()),
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()};
     };
+    using Change = upgrader::JournalEntry::Change;
     const upgrader::Journal journal{{(1u << 22) + 1, 0},
-                                    program.toStdString(),
-                                    {{entryOf("data.bin", "new data"), true}, {entryOf("corvella", programV2), true}}};
-    QVERIFY(writeContent(m_machine->filePath(QStringLiteral("runtime/corvella-upgrader.journal")),
-                         QByteArray::fromStdString(*upgrader::journalText(journal))));
+                                    {},
+                                    {{entryOf("data.bin", "new data"), Change::replaces},
+                                     {entryOf("corvella", programV2), Change::replaces}},
+                                    {}};
+    QVERIFY(writeContent(program + QStringLiteral("/.corvella-upgrader.journal"),
+                         QByteArray::fromStdString(upgrader::journalText(journal))));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);

@@ -1,6 +1,7 @@
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
 #include "upgrader/Journal.h"
+#include "upgrader/Replacement.h"
 #include "upgrader/UpgradeContract.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,9 @@
 #include <sys/stat.h>
 
 using corvella::platform::ProcessIdentity;
+using corvella::upgrader::Journal;
 using corvella::upgrader::Outcome;
+using Change = corvella::upgrader::JournalEntry::Change;
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
@@ -26,6 +29,8 @@ const ProcessIdentity kEndedProcess{(1u << 22) + 1, 0};
 
 // Generous enough for any test whose target is not running; the tests of the wait set their own.
 const QByteArray kLongWait = "60000";
+
+const QString kJournal = QStringLiteral(".corvella-upgrader.journal");
 
 bool writeFile(const QString& path, const QByteArray& content, mode_t mode)
 {
@@ -95,6 +100,7 @@ private Q_SLOTS:
     void cleanup();
     void restarts_data();
     void restarts();
+    void restartsUnderTheGivenPath();
     void rejectsBadCommandLines_data();
     void rejectsBadCommandLines();
     void waitsForTheProgramsProcessOnly();
@@ -107,6 +113,12 @@ private Q_SLOTS:
     void aFolderInTheWayStopsTheWholeUpdate();
     void endsAReplacementCutShort_data();
     void endsAReplacementCutShort();
+    void keepsWhatItCannotEndInTheJournal_data();
+    void keepsWhatItCannotEndInTheJournal();
+    void anUpdateThatCannotBeEndedStopsTheNext();
+    void removesTheWaitingFilesOfAnUpgraderKilledWhileItWaits();
+    void backupsInTheWay_data();
+    void backupsInTheWay();
     void leavesAReplacementUnderWayAlone();
     void neverStartsTheTargetThroughAShell();
     void doesNotWaitForTheRestartedProgram();
@@ -132,6 +144,10 @@ private:
     bool writeManifest(const QStringList& names, const ProcessIdentity& program = kEndedProcess) const;
     // The outcome the upgrader left, or nothing.
     std::optional<Outcome> outcome() const;
+    bool writeJournal(const Journal& journal) const
+    {
+        return writeContent(app(kJournal), QByteArray::fromStdString(corvella::upgrader::journalText(journal)));
+    }
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_upgrader;
@@ -276,6 +292,21 @@ void TestUpgrader::restarts()
     QTRY_COMPARE(started(), QStringList({"same", app(targetName)}) + restartArguments);
 }
 
+// The new version starts under the path the program gave, here through a link to its folder: not one read back from
+// the replaced file or its folder.
+void TestUpgrader::restartsUnderTheGivenPath()
+{
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}));
+    const QString linked = m_root->filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(m_app, linked));
+    const ProcessRun run = runUpgrader({linked + QStringLiteral("/corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QTRY_COMPARE(started(), QStringList({"new", linked + QStringLiteral("/corvella")}));
+}
+
 void TestUpgrader::rejectsBadCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -316,9 +347,9 @@ void TestUpgrader::waitsForTheProgramsProcessOnly()
     QProcess upgrader;
     startUpgrader(upgrader, {app("corvella"), QStringLiteral("+/afterupgrade0")}, kLongWait);
     QVERIFY(upgrader.waitForStarted());
-    // The upgrader has taken the manifest and waits.
-    QTRY_VERIFY(!exists(m_manifest));
-    QCOMPARE(listing(m_app), QStringList({"corvella 755", "corvella.uTMP 600"}));
+    // The upgrader has taken the manifest, listed the waiting file in its journal and waits.
+    QTRY_COMPARE(listing(m_app), QStringList({kJournal + " 600", "corvella 755", "corvella.uTMP 600"}));
+    QVERIFY(!exists(m_manifest));
 
     m_program.kill();
     QVERIFY(m_program.waitForFinished());
@@ -503,27 +534,37 @@ void TestUpgrader::aFolderInTheWayStopsTheWholeUpdate()
 
 void TestUpgrader::endsAReplacementCutShort_data()
 {
+    QTest::addColumn<int>("linked");
     QTest::addColumn<int>("renamed");
+    QTest::addColumn<bool>("besideTheUpgrader");
     QTest::addColumn<QString>("request");
     QTest::addColumn<QByteArray>("expectedVersion");
     QTest::addColumn<bool>("restarted");
     QTest::addColumn<Outcome>("expectedOutcome");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("after its first rename")
-        << 1 << "+0" << QByteArray("old") << true << Outcome{Outcome::Kind::Undone, {}, {}, 0} << 1;
+    const Outcome undone{Outcome::Kind::Undone, {}, {}, 0};
+    QTest::newRow("after its journal") << 0 << 0 << false << "+0" << QByteArray("old") << true << undone << 1;
+    QTest::newRow("after its first backup") << 1 << 0 << false << "+0" << QByteArray("old") << true << undone << 1;
+    QTest::newRow("after its first rename") << 2 << 1 << false << "+0" << QByteArray("old") << true << undone << 1;
     QTest::newRow("after its last rename, before its backups went")
-        << 3 << "+0" << QByteArray("new") << true << Outcome{} << 0;
+        << 2 << 3 << false << "+0" << QByteArray("new") << true << Outcome{} << 0;
+    QTest::newRow("under an earlier version, which kept the journal beside it")
+        << 2 << 1 << true << "+0" << QByteArray("old") << true << undone << 1;
     // Nothing of this run shows that the target is a setup of the update.
     QTest::newRow("then asked to run a setup")
-        << 3 << "+1" << QByteArray("new") << false
+        << 2 << 3 << false << "+1" << QByteArray("new") << false
         << Outcome{Outcome::Kind::SetupNotRun, "@/corvella", "no manifest names it a file of the update", 0} << 1;
 }
 
-// An upgrader killed half-way left a journal, the backups of the files it replaces and some files in place. The next
-// run ends that replacement first, all of the update or none, even without a manifest of its own.
+// An upgrader killed half-way left its journal, the backups of the files it replaces and some files in place; then the
+// user logged out, which emptied the runtime folder, where the program puts only the next upgrader. The next run ends
+// that replacement first, all of the update or none, even without a manifest of its own, and leaves nothing in the way
+// of the next update, which goes in whole.
 void TestUpgrader::endsAReplacementCutShort()
 {
+    QFETCH(int, linked);
     QFETCH(int, renamed);
+    QFETCH(bool, besideTheUpgrader);
     QFETCH(QString, request);
     QFETCH(QByteArray, expectedVersion);
     QFETCH(bool, restarted);
@@ -535,14 +576,21 @@ void TestUpgrader::endsAReplacementCutShort()
     QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
     QVERIFY(writeFile(app("added.txt.uTMP"), "added", 0644));
     const auto entries = entriesOf({"added.txt", "data.bin", "corvella"});
-    using corvella::upgrader::JournalEntry;
-    const corvella::upgrader::Journal journal{
-        kEndedProcess,
-        m_app.toStdString(),
-        {JournalEntry{entries[0], false}, JournalEntry{entries[1], true}, JournalEntry{entries[2], true}}};
-    QVERIFY(writeContent(m_root->filePath("runtime/corvella-upgrader.journal"),
-                         QByteArray::fromStdString(*corvella::upgrader::journalText(journal))));
-    for (const char* name : {"data.bin", "corvella"})
+    if (besideTheUpgrader) {
+        QByteArray journal = "corvella update journal 1\nupgrader " + QByteArray::number(kEndedProcess.id) +
+                             " 0\nfolder " + QFile::encodeName(m_app) + '\n';
+        for (const auto& entry : entries)
+            journal += (entry.name == "added.txt" ? "add " : "replace ") +
+                       QByteArray::fromStdString(corvella::upgrader::entryLine(entry)) + '\n';
+        QVERIFY(writeContent(m_root->filePath("runtime/corvella-upgrader.journal"), journal));
+    } else {
+        QVERIFY(
+            writeJournal({kEndedProcess,
+                          {},
+                          {{entries[0], Change::adds}, {entries[1], Change::replaces}, {entries[2], Change::replaces}},
+                          {}}));
+    }
+    for (const char* name : QList<const char*>{"data.bin", "corvella"}.first(linked))
         QCOMPARE(::link(QFile::encodeName(app(name)).constData(), QFile::encodeName(app(name) + ".uBAK").constData()),
                  0);
     for (int index = 0; index < renamed; ++index) {
@@ -560,9 +608,194 @@ void TestUpgrader::endsAReplacementCutShort()
     QCOMPARE(listing(m_app), expectedVersion == "old" ? QStringList({"corvella 755", "data.bin 644"})
                                                       : QStringList({"added.txt 644", "corvella 755", "data.bin 644"}));
     QCOMPARE(contentOf(app("data.bin")), expectedVersion + " data");
-    QVERIFY(!exists(m_root->filePath("runtime/corvella-upgrader.journal")));
+    QCOMPARE(listing(m_root->filePath("runtime")).filter("journal"), QStringList{});
     expectedOutcome.file = QString::fromStdString(expectedOutcome.file).replace('@', m_app).toStdString();
     QCOMPARE(outcome(), expectedOutcome);
+
+    if (restarted)
+        QVERIFY(QFile::remove(m_marker));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("newer"), 0600));
+    QVERIFY(writeFile(app("data.bin.uTMP"), "newer data", 0600));
+    QVERIFY(writeFile(app("added.txt.uTMP"), "newer added", 0600));
+    QVERIFY(writeManifest({"added.txt", "data.bin", "corvella"}));
+    const ProcessRun next = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(next.err, QByteArray());
+    QCOMPARE(next.exitCode, 0);
+    QCOMPARE(listing(m_app), QStringList({"added.txt 644", "corvella 755", "data.bin 644"}));
+    QCOMPARE(contentOf(app("data.bin")), QByteArray("newer data"));
+    QTRY_COMPARE(started(), QStringList({"newer", app("corvella")}));
+}
+
+void TestUpgrader::keepsWhatItCannotEndInTheJournal_data()
+{
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("filesListed");
+    QTest::addColumn<QStringList>("leftovers");
+    QTest::addColumn<QByteArray>("version");
+    // The backup is then the only copy of the old version: it must not go as a leftover.
+    QTest::newRow("an old version that cannot be put back")
+        << 0 << "data.bin" << QStringList({kJournal + " 644", "data.bin folder", "data.bin.uBAK 644"}) << 1
+        << QStringList{} << QByteArray("old data");
+    // Listed with the replaced file, it would have a later recovery undo a later update.
+    QTest::newRow("a backup that cannot be removed once all is in place")
+        << 1 << "data.bin.uBAK" << QStringList({kJournal + " 600", "data.bin 644", "data.bin.uBAK folder"}) << 0
+        << QStringList{"data.bin"} << QByteArray("new data");
+}
+
+// A folder in the way stands for a file held open elsewhere, as Windows keeps it: what the recovery cannot end stays in
+// the journal, and a later recovery, once the way is free, ends it.
+void TestUpgrader::keepsWhatItCannotEndInTheJournal()
+{
+    QFETCH(int, renamed);
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, left);
+    QFETCH(int, filesListed);
+    QFETCH(QStringList, leftovers);
+    QFETCH(QByteArray, version);
+    QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
+    const auto entries = entriesOf({"data.bin"});
+    QVERIFY(writeJournal({kEndedProcess, {}, {{entries[0], Change::replaces}}, {}}));
+    if (renamed)
+        QVERIFY(QFile::rename(app("data.bin.uTMP"), app("data.bin")));
+    else
+        QVERIFY(writeFile(app("data.bin.uBAK"), "old data", 0644));
+    QVERIFY(writeContent(app(blocked + "/inside"), "inside"));
+
+    using corvella::upgrader::recoverReplacements;
+    const auto expected = renamed ? corvella::upgrader::Recovery::Finished : corvella::upgrader::Recovery::Undone;
+    QCOMPARE(recoverReplacements(m_app.toStdString(), {}), expected);
+    QCOMPARE(listing(m_app), left);
+    const std::optional<Journal> journal = corvella::upgrader::parseJournal(contentOf(app(kJournal)).toStdString());
+    QVERIFY(journal);
+    QCOMPARE(int(journal->files.size()), filesListed);
+    std::vector<std::string> expectedLeftovers;
+    for (const QString& name : leftovers)
+        expectedLeftovers.push_back(name.toStdString());
+    QCOMPARE(journal->leftovers, expectedLeftovers);
+
+    QVERIFY(QDir(app(blocked)).removeRecursively());
+    recoverReplacements(m_app.toStdString(), {});
+    QCOMPARE(listing(m_app), QStringList{"data.bin 644"});
+    QCOMPARE(contentOf(app("data.bin")), version);
+}
+
+// Until the old version of an update cut short is back, its backup is its only copy and the journal the only record of
+// it: a later update leaves both as they are and puts nothing in place.
+void TestUpgrader::anUpdateThatCannotBeEndedStopsTheNext()
+{
+    QVERIFY(writeFile(app("data.bin.uTMP"), "new data", 0644));
+    const auto entries = entriesOf({"data.bin"});
+    QVERIFY(writeJournal({kEndedProcess, {}, {{entries[0], Change::replaces}}, {}}));
+    QVERIFY(writeFile(app("data.bin.uBAK"), "old data", 0644));
+    QVERIFY(writeContent(app("data.bin/inside"), "inside"));
+    const QByteArray journal = contentOf(app(kJournal));
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}));
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.endsWith("corvella-upgrader: cannot install " + QFile::encodeName(app(kJournal)) +
+                              ": an earlier update could not be ended; the program's next start tries again\n"),
+             run.err.constData());
+    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "corvella 755", "data.bin folder", "data.bin.uBAK 644"}));
+    QCOMPARE(contentOf(app(kJournal)), journal);
+    QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
+}
+
+// The upgrader was killed while it waited for the program, before it changed anything. The recovery at the program's
+// next start removes the update's waiting files as they were verified, and nothing else: a file of the user's under the
+// name of one of them stays as it is, as does any other waiting file.
+void TestUpgrader::removesTheWaitingFilesOfAnUpgraderKilledWhileItWaits()
+{
+    QVERIFY(startOldVersion(m_program));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeFile(app("data.txt.uTMP"), "verified data", 0600));
+    QVERIFY(writeFile(app("notes.txt.uTMP"), "my notes", 0600));
+    QVERIFY(writeManifest({"corvella", "data.txt"},
+                          corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
+    QProcess upgrader;
+    startUpgrader(upgrader, {app("corvella"), QStringLiteral("+0")}, kLongWait);
+    // Its journal is in place, and the name it was written under gone: the upgrader waits.
+    QTRY_COMPARE(listing(m_app), QStringList({kJournal + " 600", "corvella 755", "corvella.uTMP 600",
+                                              "data.txt.uTMP 600", "notes.txt.uTMP 600"}));
+    upgrader.kill();
+    QVERIFY(upgrader.waitForFinished());
+    m_program.kill();
+    QVERIFY(m_program.waitForFinished());
+    QVERIFY(writeFile(app("data.txt.uTMP"), "my own data", 0600));
+
+    QCOMPARE(corvella::upgrader::recoverReplacements(m_app.toStdString(), {}),
+             corvella::upgrader::Recovery::NothingToDo);
+    QCOMPARE(listing(m_app), QStringList({"corvella 755", "data.txt.uTMP 600", "notes.txt.uTMP 600"}));
+    QCOMPARE(contentOf(app("data.txt.uTMP")), QByteArray("my own data"));
+    QCOMPARE(contentOf(app("notes.txt.uTMP")), QByteArray("my notes"));
+}
+
+void TestUpgrader::backupsInTheWay_data()
+{
+    QTest::addColumn<QStringList>("recorded");
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("left");
+    const QString newVersion;
+    QTest::newRow("the user's own") << QStringList{} << "corvella.uBAK" << 1
+                                    << "cannot install @/corvella: its old version cannot be kept: @/corvella.uBAK is "
+                                       "in the way: move or delete it, then update again"
+                                    << QStringList({"corvella 755", "corvella.uBAK 644"});
+    QTest::newRow("an earlier update's") << QStringList{"corvella"} << "corvella.uBAK" << 0 << newVersion
+                                         << QStringList{"corvella 755"};
+    // A folder cannot be removed as a file: it stands for a file held open elsewhere, as Windows keeps it.
+    QTest::newRow("an earlier update's that cannot be removed, of another file")
+        << QStringList{"data.bin"} << "data.bin.uBAK/" << 0 << newVersion
+        << QStringList({kJournal + " 600", "corvella 755", "data.bin.uBAK folder"});
+    QTest::newRow("an earlier update's that cannot be removed, in the way")
+        << QStringList{"corvella"} << "corvella.uBAK/" << 1
+        << "cannot install @/corvella: its old version cannot be kept: @/corvella.uBAK, left by an earlier update, "
+           "cannot be removed: Is a directory"
+        << QStringList({kJournal + " 600", "corvella 755", "corvella.uBAK folder"});
+}
+
+// A backup name in the way of the update is the user's file unless the folder's journal lists it as left over by an
+// earlier update: only then is it removed, and while it cannot be, it blocks no update of another file and stays in
+// the journal.
+void TestUpgrader::backupsInTheWay()
+{
+    QFETCH(QStringList, recorded);
+    QFETCH(QString, inTheWay);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QStringList, left);
+    QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    if (inTheWay.endsWith('/'))
+        QVERIFY(writeContent(app(inTheWay + "kept"), "kept"));
+    else
+        QVERIFY(writeFile(app(inTheWay), "kept", 0644));
+    std::vector<std::string> leftovers;
+    for (const QString& name : recorded)
+        leftovers.push_back(name.toStdString());
+    if (!leftovers.empty())
+        QVERIFY(writeJournal({kEndedProcess, {}, {}, leftovers}));
+    QVERIFY(writeManifest({"corvella"}));
+
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    QCOMPARE(run.exitCode, exitCode);
+    const QByteArray line = "corvella-upgrader: " + message.replace('@', m_app).toUtf8() + '\n';
+    QVERIFY2(message.isEmpty() ? !run.err.contains("cannot install") : run.err.contains(line), run.err.constData());
+    QCOMPARE(listing(m_app), left);
+    QTRY_COMPARE(started(), QStringList({exitCode == 0 ? "new" : "old", app("corvella")}));
+    if (!inTheWay.endsWith('/'))
+        QCOMPARE(contentOf(app(inTheWay)), exitCode == 0 ? QByteArray("(unreadable)") : QByteArray("kept"));
+    if (left.contains(kJournal + " 600")) {
+        const std::optional<Journal> journal = corvella::upgrader::parseJournal(contentOf(app(kJournal)).toStdString());
+        QVERIFY(journal);
+        QCOMPARE(journal->files.size(), std::size_t(0));
+        QCOMPARE(journal->leftovers, leftovers);
+    }
 }
 
 // Two copies of the program may each have had an update downloaded: while one upgrader puts its files in place, the
@@ -572,16 +805,16 @@ void TestUpgrader::leavesAReplacementUnderWayAlone()
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
     QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
     QVERIFY(writeManifest({"corvella"}));
-    const QString journalPath = m_root->filePath("runtime/corvella-upgrader.journal");
-    const QByteArray journal = QByteArray::fromStdString(
-        *corvella::upgrader::journalText({corvella::platform::currentProcess(), m_app.toStdString(), {}}));
+    const QString journalPath = app(kJournal);
+    const QByteArray journal =
+        QByteArray::fromStdString(corvella::upgrader::journalText({corvella::platform::currentProcess(), {}, {}, {}}));
     QVERIFY(writeContent(journalPath, journal));
 
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
     QCOMPARE(run.err, "corvella-upgrader: cannot install " + QFile::encodeName(journalPath) +
                           ": another update is being put in place\n");
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(listing(m_app), QStringList{"corvella 755"});
+    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "corvella 755"}));
     QCOMPARE(contentOf(journalPath), journal);
     QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
 }
@@ -684,10 +917,24 @@ void TestUpgrader::contractTextsReadBack()
     QCOMPARE(parseManifest(manifestText(manifest), problem), manifest);
     const Outcome failure{Outcome::Kind::FileNotInstalled, "/app/new\nline", "No space left on device", 0};
     QCOMPARE(parseOutcome(outcomeText(failure)), (Outcome{failure.kind, "/app/new?line", failure.reason, 0}));
-    const Journal journal{{1, 2}, "/my apps", {{file, true}, {{"new.txt", 3, std::string(64, 'c')}, false}}};
-    QCOMPARE(parseJournal(*journalText(journal)), journal);
-    QVERIFY(!journalText({{1, 2}, "/a\nb", {}}));
-    QVERIFY(!parseJournal("corvella update journal 1\nupgrader 1 2\nfolder /a\rb\n"));
+    const ManifestEntry added{"new.txt", 3, std::string(64, 'c')};
+    const Journal journal{{1, 2},
+                          {},
+                          {{file, JournalEntry::Change::replaces},
+                           {added, JournalEntry::Change::adds},
+                           {file, JournalEntry::Change::waits}},
+                          {"data.bin"}};
+    QCOMPARE(parseJournal(journalText(journal)), journal);
+    // An earlier version kept the journal beside it, naming the folder.
+    const std::string beside = "corvella update journal 1\nupgrader 1 2\nfolder /my apps\nreplace " + entryLine(file) +
+                               "\nadd " + entryLine(added) + "\n";
+    QCOMPARE(parseJournal(beside), (Journal{{1, 2}, "/my apps", {journal.files[0], journal.files[1]}, {}}));
+    for (const std::string& text :
+         {std::string("corvella update journal 1\nupgrader 1 2\nfolder /a\rb\n"),
+          "corvella update journal 1\nupgrader 1 2\nfolder /a\nwait " + entryLine(file) + "\n",
+          std::string("corvella update journal 2\nupgrader 1 2\nleftover ../corvella\n"),
+          "corvella update journal 2\nupgrader 1 2\nfolder /a\nadd " + entryLine(file) + "\n"})
+        QVERIFY2(!parseJournal(text), text.c_str());
 
     const std::string digest(64, 'a');
     for (const std::string& text : {std::string("corvella update manifest 1\nprogram 1 2\n"),

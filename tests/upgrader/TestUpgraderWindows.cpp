@@ -260,8 +260,8 @@ void TestUpgraderWindows::endsAReplacementCutShort_data()
     QTest::newRow("after its last rename, before its backups went") << 3 << true << Outcome{} << 0;
 }
 
-// An upgrader killed half-way left its journal, which names the folder as Windows does, the backups (second names of
-// the files it replaces) and some files in place. The next run ends that replacement first, all of the update or none:
+// An upgrader killed half-way left its journal among the files, the backups (second names of the files it replaces)
+// and some files in place. The next run ends that replacement first, all of the update or none:
 // putting a backup back renames it onto another name of the same file where the file was not yet replaced.
 void TestUpgraderWindows::endsAReplacementCutShort()
 {
@@ -280,14 +280,15 @@ void TestUpgraderWindows::endsAReplacementCutShort()
     const auto manifest =
         corvella::upgrader::parseManifest(contentOf(m_manifest).toStdString(), problem).value_or(Manifest{});
     QVERIFY(QFile::remove(m_manifest));
-    using corvella::upgrader::JournalEntry;
+    using Change = corvella::upgrader::JournalEntry::Change;
     const corvella::upgrader::Journal journal{kEndedProcess,
-                                              windowsPath(m_app).toStdString(),
-                                              {JournalEntry{manifest.files.at(0), false},
-                                               JournalEntry{manifest.files.at(1), true},
-                                               JournalEntry{manifest.files.at(2), true}}};
-    QVERIFY(writeContent(m_root->filePath(QStringLiteral("runtime/corvella-upgrader.journal")),
-                         QByteArray::fromStdString(*corvella::upgrader::journalText(journal))));
+                                              {},
+                                              {{manifest.files.at(0), Change::adds},
+                                               {manifest.files.at(1), Change::replaces},
+                                               {manifest.files.at(2), Change::replaces}},
+                                              {}};
+    QVERIFY(writeContent(app(QStringLiteral(".corvella-upgrader.journal")),
+                         QByteArray::fromStdString(corvella::upgrader::journalText(journal))));
     for (const char* name : {"data.bin", "corvella.exe"})
         QCOMPARE(::link(QFile::encodeName(app(name)).constData(), QFile::encodeName(app(name) + ".uBAK").constData()),
                  0);
@@ -304,7 +305,7 @@ void TestUpgraderWindows::endsAReplacementCutShort()
     QCOMPARE(appFiles(), newVersion ? QStringList({"added.txt", "corvella.exe", "data.bin"})
                                     : QStringList({"corvella.exe", "data.bin"}));
     QCOMPARE(contentOf(app("data.bin")), QByteArray(newVersion ? "new data" : "old data"));
-    QVERIFY(!QFile::exists(m_root->filePath(QStringLiteral("runtime/corvella-upgrader.journal"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral(".corvella-upgrader.journal"))));
     QCOMPARE(outcome(), expectedOutcome);
     QTRY_COMPARE_WITH_TIMEOUT(marker(), markerOf("corvella.exe", newVersion ? newProgram : m_standIn, {}), kWineWait);
 }
