@@ -1,3 +1,4 @@
+#include "config/BuildConfig.h"
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
 
@@ -351,7 +352,9 @@ void TestCorvellaSign::signRefusals_data()
     // What the update check would refuse, or never count newer, is not signed.
     const auto product = [](const QString& title) { return QStringList{"--product", title}; };
     QTest::newRow("an empty product") << sampleInfo << product("") << "%1/key.pem" << bothFiles
-                                      << "--product needs the title the program is looked up by, such as Corvella\n";
+                                      << QStringLiteral("--product needs the title the program is looked up by, "
+                                                        "such as \"%1\"\n")
+                                             .arg(corvella::build_config::ProductTitle);
     QTest::newRow("a product with a bracket")
         << sampleInfo << product("Corvella (beta)") << "%1/key.pem" << bothFiles
         << "--product Corvella (beta) holds a \"(\"; the program is looked up by its title before any \"(\"\n";
@@ -551,8 +554,8 @@ void TestCorvellaSign::usageErrors_data()
     QTest::newRow("verify without an info file") << QStringList{"verify", "key.txt"} << usage;
     QTest::newRow("sign without a product")
         << QStringList{"sign", "key.pem", "corvella.ini", "corvella"}
-        << QByteArray("corvella-sign: sign needs --product TITLE, the title the program is looked up by, such as "
-                      "Corvella\n");
+        << "corvella-sign: sign needs --product TITLE, the title the program is looked up by, such as \"" +
+               QByteArray(corvella::build_config::ProductTitle) + "\"\n";
     QTest::newRow("--product without its title")
         << QStringList{"sign", "key.pem", "corvella.ini", "--product"} << usage;
     QTest::newRow("--product twice") << (QStringList{"sign", "key.pem", "corvella.ini"} + forCorvella + forCorvella)

@@ -109,7 +109,8 @@ void TestCorvellaInfo::signedFiles_data()
     QTest::addColumn<QByteArray>("error");
 
     const QStringList key{"--installed", "1.114", "--key", QString::fromLatin1(m_signer.publicKey().toBase64())};
-    const QByteArray forCorvella = "#version=2.0\r\n#product=Corvella\r\n";
+    const QByteArray product = corvella::build_config::ProductTitle;
+    const QByteArray forCorvella = "#version=2.0\r\n#product=" + product + "\r\n";
     QTest::newRow("signed for this program") << m_signer.signedInfo(forCorvella) << key << QByteArray("valid")
                                              << QByteArray("2.0") << QByteArray("yes") << QByteArray();
     QTest::newRow("signed for the product asked for")
@@ -119,8 +120,7 @@ void TestCorvellaInfo::signedFiles_data()
     QTest::newRow("signed for another product")
         << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\xc2\x9b\r\n") << key << QByteArray("valid")
         << QByteArray("2.0") << QByteArray("refused")
-        << QByteArray("corvella-info: refused: the file is for the product \"Fax Broadcaster\\u009b\", not "
-                      "\"Corvella\"\n");
+        << "corvella-info: refused: the file is for the product \"Fax Broadcaster\\u009b\", not \"" + product + "\"\n";
     QTest::newRow("signed without a product")
         << m_signer.signedInfo("#version=2.0\r\n") << key << QByteArray("valid") << QByteArray("2.0")
         << QByteArray("refused") << QByteArray("corvella-info: refused: the file names no product (\"#product=\")\n");
@@ -130,7 +130,7 @@ void TestCorvellaInfo::signedFiles_data()
                                            "passed or is no date\n");
     // After 1.114 as texts, before it as numbers.
     QTest::newRow("signed, version with a letter")
-        << m_signer.signedInfo("#version=1.99b\r\n#product=Corvella\r\n") << key << QByteArray("valid")
+        << m_signer.signedInfo("#version=1.99b\r\n#product=" + product + "\r\n") << key << QByteArray("valid")
         << QByteArray("1.99b") << QByteArray("no") << QByteArray();
     QTest::newRow("signed with another key")
         << UpdateSigner().signedInfo(forCorvella) << key << QByteArray("invalid") << QByteArray("2.0")

@@ -34,7 +34,7 @@ struct Arguments
 {
     QByteArray installed = "0.0";
     QByteArray key = build_config::UpdatePublicKey;
-    QByteArray product = build_config::ProgramTitle;
+    QByteArray product = build_config::ProductTitle;
     QByteArray source;
 };
 

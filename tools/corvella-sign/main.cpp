@@ -2,6 +2,7 @@
 // corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
 // corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
+#include "config/BuildConfig.h"
 #include "digest/Sha256.h"
 #include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QString>
 
 #include <botan/auto_rng.h>
 #include <botan/data_src.h>
@@ -37,6 +39,7 @@ constexpr int exitDone = 0;
 constexpr int exitNotDone = 1;
 constexpr int exitUsage = 2;
 
+// %1 is the title this build's program is looked up by.
 constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
        corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
        corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
@@ -44,7 +47,7 @@ constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
 keygen  writes a new private key to PRIVATE_KEY_FILE (never over an existing file) and prints the public key
 sign    writes the product, the expiry date, the SHA-256 and size of each FILE and the signature into INFO_FILE;
         one FILE per update file of INFO_FILE, in its order. TITLE is the title the program is looked up by
-        (Corvella); after DATE (month/day/year) the program refuses the file
+        (--product "%1" for this build); after DATE (month/day/year) the program refuses the file
 verify  checks INFO_FILE's signature, product, expiry, version, digest and size entries, and, given the FILEs,
         their digests and sizes; PUBLIC_KEY is the Base64 of the public key or a file whose first line holds it
 )";
@@ -228,7 +231,8 @@ void replaceFile(const QByteArray& path, const QByteArray& bytes)
 void requireProductTitle(const QByteArray& title)
 {
     if (title.isEmpty())
-        throw Failure("--product needs the title the program is looked up by, such as Corvella");
+        throw Failure(QByteArray("--product needs the title the program is looked up by, such as \"") +
+                      build_config::ProductTitle + '"');
     if (std::any_of(title.begin(), title.end(), [](char c) { return uchar(c) < 32 || c == 127; }))
         throw Failure("--product holds a control character, which would end the \"#product=\" entry");
     if (title.contains('('))
@@ -434,12 +438,14 @@ int main(int argc, char* argv[])
                         (command == "sign" && signOptions && arguments.size() >= 3) ||
                         (command == "verify" && arguments.size() >= 3);
     if (!usable) {
-        std::fputs(Usage, stderr);
+        std::fputs(QString::fromUtf8(Usage).arg(QString::fromUtf8(build_config::ProductTitle)).toUtf8().constData(),
+                   stderr);
         return exitUsage;
     }
     // A file signed for no product is one the update check refuses.
     if (signOptions && !signOptions->product) {
-        writeError("sign needs --product TITLE, the title the program is looked up by, such as Corvella");
+        writeError(QByteArray("sign needs --product TITLE, the title the program is looked up by, such as \"") +
+                   build_config::ProductTitle + '"');
         return exitUsage;
     }
     const QList<QByteArray> filePaths = arguments.mid(3);
