@@ -227,6 +227,7 @@ bool TauAutoUpgrader::CheckUpdate()
     SetInfoFileMode(true);
     m_transfer.setURL(m_infoFileURL);
     m_transfer.setOutputFileName({});
+    m_transfer.setBodyDeadline(kInfoFileDeadline);
     return m_transfer.StartTransfer();
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 
+#include <chrono>
 #include <optional>
 
 namespace corvella {
@@ -19,6 +20,10 @@ enum class TacUpgradeMethod { umSelfUpgrade = 0, umUseExternalSetup = 1, umRedir
 
 // The largest info file the program reads; a longer answer breaks the check.
 inline constexpr qint64 kInfoFileSizeLimit = 1024 * 1024;
+// How long the info file's body may take from its first byte: a server that trickles a byte now and then, never
+// silent long enough for the transfer's silence limit, cannot hold the check open for longer. Until the answer's
+// headers have come, the silence limit alone bounds the wait, since nothing resets it before them.
+inline constexpr std::chrono::seconds kInfoFileDeadline{60};
 
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
 QList<QByteArray> formUpgradeFiles(const InfoFileValues& info);
