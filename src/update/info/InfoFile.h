@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include <chrono>
 #include <optional>
@@ -40,6 +41,15 @@ struct InfoFileEntry
 };
 // The files of formUpgradeFiles with their keys and digests.
 QList<InfoFileEntry> formUpgradeFileEntries(const InfoFileValues& info);
+
+// The name of the file an address stands for: the part after the last "/", "?", "\" or ":". A self-upgrade stores
+// each update file under it.
+QString FileNameFromURL(const QString& url);
+
+// Whether the update check reads the entry `key` (in lower case), now or once the file names more update files: the
+// addresses ("url", "url0", "url1", ...) with their digest and size entries, "version", "date", "method", "message",
+// "product", "expires", and "sig", which signs the file as its last line.
+bool isReadInfoFileKey(QByteArrayView key);
 
 // The key of the digest entry of the file named by `key`: "sha256_" and the key.
 QByteArray digestKeyOf(const QByteArray& key);
