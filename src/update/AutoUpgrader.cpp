@@ -82,14 +82,6 @@ QString withSeparator(const QString& folder)
 
 } // namespace
 
-QString FileNameFromURL(const QString& url)
-{
-    QString path = url;
-    path.replace(QLatin1Char('/'), QLatin1Char('\\')).replace(QLatin1Char('?'), QLatin1Char('\\'));
-    const qsizetype separator = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
-    return path.mid(separator + 1);
-}
-
 TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObject(owner), m_windows(windows)
 {
     // Until a language is chosen the texts follow the system's; Qt's own do the same.
@@ -228,6 +220,7 @@ bool TauAutoUpgrader::CheckUpdate()
     SetInfoFileMode(true);
     m_transfer.setURL(m_infoFileURL);
     m_transfer.setOutputFileName({});
+    m_transfer.setBodyDeadline(kInfoFileDeadline);
     return m_transfer.StartTransfer();
 }
 

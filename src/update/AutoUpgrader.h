@@ -47,9 +47,6 @@ struct TauAutoUpgraderInfo
     QString UpgradeMsg;
 };
 
-// The name of the file an address stands for: the part after the last "/", "?", "\" or ":".
-QString FileNameFromURL(const QString& url);
-
 // The update engine: fetches the info file, asks, downloads the update's files under temporary names, and hands
 // them to the upgrader program, which puts them in place once the program has ended and starts it again. Every
 // member runs on the main thread, and every event is raised there. It talks to the user only through its windows,

@@ -1,3 +1,4 @@
+#include "config/BuildConfig.h"
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void redirectHasNoFiles();
     void signRefusals_data();
     void signRefusals();
+    void specialFiles_data();
+    void specialFiles();
     void verifyFailures_data();
     void verifyFailures();
     void usageErrors_data();
@@ -252,6 +255,11 @@ void TestCorvellaSign::signThenVerify_data()
         << forCorvella
         << QByteArray("#version=1.115\r\n#url=https://u.example/corvella\r\n#url0=https://u.example/data.bin\r\n")
         << QByteArray("#product=Corvella\r\n") << QByteArray("\r\n");
+    // A setup is stored under a name of the program's making: its address need not end in a file name.
+    const QByteArray setup = "#version=1.115\r\n#method=1\r\n#url=https://u.example/setup/\r\n"
+                             "#url0=https://u.example/.data\r\n";
+    QTest::newRow("a setup, addresses without a file name")
+        << setup << forCorvella << setup << QByteArray("#product=Corvella\r\n") << QByteArray("\r\n");
     // Options may follow the files; the date is written as the update check writes its dates.
     QTest::newRow("with an expiry date") << sampleInfo
                                          << QStringList{"--expires", "1/2/2999", "--product", "Mail Merge Studio"}
@@ -351,7 +359,9 @@ void TestCorvellaSign::signRefusals_data()
     // What the update check would refuse, or never count newer, is not signed.
     const auto product = [](const QString& title) { return QStringList{"--product", title}; };
     QTest::newRow("an empty product") << sampleInfo << product("") << "%1/key.pem" << bothFiles
-                                      << "--product needs the title the program is looked up by, such as Corvella\n";
+                                      << QStringLiteral("--product needs the title the program is looked up by, "
+                                                        "such as \"%1\"\n")
+                                             .arg(corvella::build_config::ProductTitle);
     QTest::newRow("a product with a bracket")
         << sampleInfo << product("Corvella (beta)") << "%1/key.pem" << bothFiles
         << "--product Corvella (beta) holds a \"(\"; the program is looked up by its title before any \"(\"\n";
@@ -398,11 +408,45 @@ void TestCorvellaSign::signRefusals_data()
         << sampleInfo << forCorvella << "%1/key.pem" << QStringList{"corvella", "missing.bin"}
         << "cannot read %1/missing.bin\n";
     QTest::newRow("a folder for a file") << sampleInfo << forCorvella << "%1/key.pem" << QStringList{"corvella", "."}
-                                         << "cannot read %1/.\n";
+                                         << "cannot read %1/.: it is a folder, pipe, device or socket, not a file\n";
     QTest::newRow("a digest entry inside a line, which the update check would read first")
         << sampleInfo + "see #sha256_url0=0000\r\n"
         << forCorvella << "%1/key.pem" << bothFiles
         << "%1/corvella.ini holds \"#sha256_url0=\" inside a line, where the update check would read it\n";
+    // Any entry the update check reads, not only those signing writes: the first occurrence counts.
+    QTest::newRow("an address inside the message's line")
+        << QByteArray(sampleInfo).replace("Faster.", "Faster. #URL=https://other.example/corvella") << forCorvella
+        << "%1/key.pem" << bothFiles
+        << "%1/corvella.ini has \"#url=\" inside the message (from \"#message={\" to the first \"}\" or the end), "
+           "where the update check would read it\n";
+    QTest::newRow("an address starting a line of the message, before the file's own")
+        << "#message={New:\r\n#url=https://other.example/corvella\r\n}\r\n" + sampleInfo << forCorvella << "%1/key.pem"
+        << bothFiles
+        << "%1/corvella.ini has \"#url=\" inside the message (from \"#message={\" to the first \"}\" or the end), "
+           "where the update check would read it\n";
+    QTest::newRow("an address the file does not reach yet, inside a line")
+        << sampleInfo + "see #url9=https://other.example/x\r\n"
+        << forCorvella << "%1/key.pem" << bothFiles
+        << "%1/corvella.ini holds \"#url9=\" inside a line, where the update check would read it\n";
+    for (const char* key : {"version", "method", "date", "sig"}) {
+        QTest::newRow(qPrintable(QStringLiteral("a %1 entry inside a line").arg(key)))
+            << "Corvella update #" + QByteArray(key) + "=1\r\n" + sampleInfo << forCorvella << "%1/key.pem" << bothFiles
+            << "%1/corvella.ini holds \"#" + QString::fromLatin1(key) +
+                   "=\" inside a line, where the update check would read it\n";
+    }
+    QTest::newRow("a message without its end, which would take in the entries signing adds")
+        << QByteArray(sampleInfo).replace("Faster.}", "Faster.") << forCorvella << "%1/key.pem" << bothFiles
+        << "%1/corvella.ini has \"#product=\" inside the message (from \"#message={\" to the first \"}\" or the "
+           "end), where the update check would read it\n";
+    // The program stores each file of a self-upgrade under the last part of its address, and refuses these names.
+    for (const char* name : {".hidden", "", "corvella.uTMP", "corvella."}) {
+        QTest::newRow(qPrintable(QStringLiteral("an update file named \"%1\"").arg(name)))
+            << QByteArray(sampleInfo).replace("1.115/data.bin", "1.115/" + QByteArray(name)) << forCorvella
+            << "%1/key.pem" << bothFiles
+            << "%1/corvella.ini: the update check would store url0 as \"" + QString::fromLatin1(name) +
+                   "\", a name it refuses (hidden, a folder, a separator, \":\", a control character, a blank or \".\" "
+                   "at its end, or a name of the update's own files)\n";
+    }
     QTest::newRow("no key file") << sampleInfo << forCorvella << "%1/missing.pem" << bothFiles
                                  << "cannot read %1/missing.pem: No such file or directory\n";
     QTest::newRow("a key file that holds no key") << sampleInfo << forCorvella << "%1/corvella" << bothFiles
@@ -432,6 +476,49 @@ void TestCorvellaSign::signRefusals()
     QCOMPARE(run.out, QByteArray());
     const QByteArray expected = "corvella-sign: " + inFolders(error, folder.path(), m_foreignKeys.path()).toUtf8();
     QVERIFY2(run.err.startsWith(expected) && run.err.count('\n') == 1 && run.err.endsWith('\n'), run.err.constData());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(contentOf(release.info), info);
+}
+
+// A pipe or a device never ends: read, it would hold the tool for ever or fill its memory. %1 is the release's
+// folder, %k its public key and %s the file that is none: a pipe made in the folder, a device or the folder.
+void TestCorvellaSign::specialFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("special");
+
+    const QStringList sign = QStringList{"sign"} + forCorvella;
+    for (const QString& special : {QStringLiteral("%1/pipe"), QStringLiteral("/dev/zero"), QStringLiteral("%1")}) {
+        const QByteArray kind = special == "%1" ? "the folder" : special == "%1/pipe" ? "a pipe" : "/dev/zero";
+        QTest::newRow(kind + " as the info file to sign")
+            << sign + QStringList{"%1/key.pem", "%s", "%1/corvella", "%1/data.bin"} << special;
+        QTest::newRow(kind + " as an update file to sign")
+            << sign + QStringList{"%1/key.pem", "%1/corvella.ini", "%1/corvella", "%s"} << special;
+        QTest::newRow(kind + " as the private key")
+            << sign + QStringList{"%s", "%1/corvella.ini", "%1/corvella", "%1/data.bin"} << special;
+        QTest::newRow(kind + " as the public key") << QStringList{"verify", "%s", "%1/corvella.ini"} << special;
+        QTest::newRow(kind + " as the info file to verify") << QStringList{"verify", "%k", "%s"} << special;
+        QTest::newRow(kind + " as an update file to verify")
+            << QStringList{"verify", "%k", "%1/corvella.ini", "%1/corvella", "%s"} << special;
+    }
+}
+
+void TestCorvellaSign::specialFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, special);
+    QTemporaryDir folder;
+    const Release release = signedRelease(folder.path());
+    QVERIFY(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600) == 0);
+    const QByteArray info = contentOf(release.info);
+    special.replace("%1", folder.path());
+    for (QString& argument : arguments)
+        argument.replace("%1", folder.path()).replace("%k", release.publicKey).replace("%s", special);
+
+    const ProcessRun run = runTool(arguments);
+    QCOMPARE(run.err, "corvella-sign: cannot read " + special.toUtf8() +
+                          ": it is a folder, pipe, device or socket, not a file\n");
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(contentOf(release.info), info);
 }
@@ -551,8 +638,8 @@ void TestCorvellaSign::usageErrors_data()
     QTest::newRow("verify without an info file") << QStringList{"verify", "key.txt"} << usage;
     QTest::newRow("sign without a product")
         << QStringList{"sign", "key.pem", "corvella.ini", "corvella"}
-        << QByteArray("corvella-sign: sign needs --product TITLE, the title the program is looked up by, such as "
-                      "Corvella\n");
+        << "corvella-sign: sign needs --product TITLE, the title the program is looked up by, such as \"" +
+               QByteArray(corvella::build_config::ProductTitle) + "\"\n";
     QTest::newRow("--product without its title")
         << QStringList{"sign", "key.pem", "corvella.ini", "--product"} << usage;
     QTest::newRow("--product twice") << (QStringList{"sign", "key.pem", "corvella.ini"} + forCorvella + forCorvella)

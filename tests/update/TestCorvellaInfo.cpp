@@ -3,10 +3,15 @@
 #include "support/LoopbackPort.h"
 #include "support/NginxServer.h"
 #include "support/RunProcess.h"
+#include "support/ScriptedHttpServer.h"
 #include "support/UpdateSigner.h"
+#include "update/info/InfoFile.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestCorvellaInfo : public QObject
 {
@@ -20,11 +25,15 @@ private Q_SLOTS:
     void manyEntries();
     void refusals_data();
     void refusals();
+    void localSizeLimit_data();
+    void localSizeLimit();
     void fetched_data();
     void fetched();
+    void trickledAnswerEndsAtTheDeadline();
 
 private:
     UpdateSigner m_signer;
+    QTemporaryDir m_scratch;
 };
 
 // Without a key, as a build without one: no signature is checked.
@@ -81,6 +90,19 @@ void TestCorvellaInfo::output_data()
         << QByteArray("outcome\tdone\nsignature\tnot checked\nversion\t1.115\\x7f\ndate\t\nmethod\t0\nnewer\tyes\n"
                       "file\thttp://e.invalid/\\u0085a\\x9bb\n"
                       "message\t\\x1b[2Jred\\x07\\x01 \xc3\xa9\xc5\x9b\xe9 \\u009b\xc2\xa0\n");
+    // A format character turns text around or hides it: "exe.txt" reversed after U+202E would read as a text file.
+    QTest::newRow("format characters escaped")
+        << QByteArray("#url=http://e.invalid/\xe2\x80\xaetxt.exe\r\n#message={a\xe2\x81\xa6"
+                      "b\xe2\x81\xa9"
+                      "c\xe2\x80\x8b"
+                      "d\xef\xbb\xbf"
+                      "e\xc2\xad"
+                      "f\xf3\xa0\x80\x81"
+                      "g\xe2\x80\x93}")
+        << noKey
+        << QByteArray("outcome\tdone\nsignature\tnot checked\nversion\t\ndate\t\nmethod\t0\nnewer\tno\n"
+                      "file\thttp://e.invalid/\\u202etxt.exe\n"
+                      "message\ta\\u2066b\\u2069c\\u200bd\\ufeffe\\u00adf\\U000e0001g\xe2\x80\x93\n");
 }
 
 void TestCorvellaInfo::output()
@@ -109,7 +131,8 @@ void TestCorvellaInfo::signedFiles_data()
     QTest::addColumn<QByteArray>("error");
 
     const QStringList key{"--installed", "1.114", "--key", QString::fromLatin1(m_signer.publicKey().toBase64())};
-    const QByteArray forCorvella = "#version=2.0\r\n#product=Corvella\r\n";
+    const QByteArray product = corvella::build_config::ProductTitle;
+    const QByteArray forCorvella = "#version=2.0\r\n#product=" + product + "\r\n";
     QTest::newRow("signed for this program") << m_signer.signedInfo(forCorvella) << key << QByteArray("valid")
                                              << QByteArray("2.0") << QByteArray("yes") << QByteArray();
     QTest::newRow("signed for the product asked for")
@@ -119,8 +142,7 @@ void TestCorvellaInfo::signedFiles_data()
     QTest::newRow("signed for another product")
         << m_signer.signedInfo("#version=2.0\r\n#product=Fax Broadcaster\xc2\x9b\r\n") << key << QByteArray("valid")
         << QByteArray("2.0") << QByteArray("refused")
-        << QByteArray("corvella-info: refused: the file is for the product \"Fax Broadcaster\\u009b\", not "
-                      "\"Corvella\"\n");
+        << "corvella-info: refused: the file is for the product \"Fax Broadcaster\\u009b\", not \"" + product + "\"\n";
     QTest::newRow("signed without a product")
         << m_signer.signedInfo("#version=2.0\r\n") << key << QByteArray("valid") << QByteArray("2.0")
         << QByteArray("refused") << QByteArray("corvella-info: refused: the file names no product (\"#product=\")\n");
@@ -130,7 +152,7 @@ void TestCorvellaInfo::signedFiles_data()
                                            "passed or is no date\n");
     // After 1.114 as texts, before it as numbers.
     QTest::newRow("signed, version with a letter")
-        << m_signer.signedInfo("#version=1.99b\r\n#product=Corvella\r\n") << key << QByteArray("valid")
+        << m_signer.signedInfo("#version=1.99b\r\n#product=" + product + "\r\n") << key << QByteArray("valid")
         << QByteArray("1.99b") << QByteArray("no") << QByteArray();
     QTest::newRow("signed with another key")
         << UpdateSigner().signedInfo(forCorvella) << key << QByteArray("invalid") << QByteArray("2.0")
@@ -211,6 +233,14 @@ void TestCorvellaInfo::refusals_data()
     QTest::newRow("missing file") << QStringList{"/nonexistent/corvella.info"} << 1
                                   << QByteArray("corvella-info: cannot read /nonexistent/corvella.info: No such file "
                                                 "or directory\n");
+    // Never read: a pipe would hold the tool until something writes to it, a device may never end.
+    const QString pipe = m_scratch.filePath("pipe");
+    QVERIFY(QFile::exists(pipe) || ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    for (const QString& special : {pipe, QStringLiteral("/dev/zero"), m_scratch.path()}) {
+        QTest::newRow(qPrintable(special)) << QStringList{special} << 1
+                                           << "corvella-info: cannot read " + special.toUtf8() +
+                                                  ": it is a folder, pipe, device or socket, not a file\n";
+    }
 }
 
 void TestCorvellaInfo::refusals()
@@ -222,6 +252,41 @@ void TestCorvellaInfo::refusals()
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, error);
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// A local file is read as a fetched one: one byte more than the update check reads breaks it.
+void TestCorvellaInfo::localSizeLimit_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("error");
+
+    QTest::newRow("as much as the update check reads")
+        << qsizetype(1024 * 1024) << QByteArray("outcome\tdone\n") << QByteArray();
+    for (const qsizetype size : {qsizetype(1024 * 1024 + 1), qsizetype(1024 * 1024 * 11 / 10)}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(size)))
+            << size << QByteArray("outcome\tbroken\n")
+            << QByteArray(" holds more than the 1048576 bytes the update check reads\n");
+    }
+}
+
+void TestCorvellaInfo::localSizeLimit()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, error);
+    const QByteArray head = "#version=2.0\r\n#product=" + QByteArray(corvella::build_config::ProductTitle) + "\r\n";
+    const QByteArray info = m_signer.signedInfo(head + QByteArray(size - head.size() - 97, '-') + "\r\n");
+    QCOMPARE(info.size(), size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("corvella.info");
+    QVERIFY(writeContent(path, info));
+
+    const ProcessRun run = runProcess(
+        CORVELLA_INFO, {"--key", QString::fromLatin1(m_signer.publicKey().toBase64()), "--installed", "1.114", path});
+    QVERIFY2(run.out.startsWith(out), run.out.constData());
+    QCOMPARE(run.err, error.isEmpty() ? QByteArray() : "corvella-info: " + path.toUtf8() + error);
+    QCOMPARE(run.exitCode, error.isEmpty() ? 0 : 1);
 }
 
 void TestCorvellaInfo::fetched_data()
@@ -260,6 +325,26 @@ void TestCorvellaInfo::fetched()
     const ProcessRun run = runProcess(CORVELLA_INFO, noKey + QStringList{"--installed", "1.114", address});
     QCOMPARE(run.out, expected);
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// A server that sends a byte a second is never silent for long: only the deadline of the whole answer ends the fetch.
+// The answer takes longer than the deadline, so that without one it would come whole and be shown.
+void TestCorvellaInfo::trickledAnswerEndsAtTheDeadline()
+{
+    const int bytes = 150;
+    QList<QByteArray> pieces{"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bytes) + "\r\n\r\n"};
+    for (int piece = 0; piece < bytes; ++piece)
+        pieces.append("#");
+    ScriptedHttpServer trickling(pieces, false, 1000);
+    QProcess process;
+    process.start(CORVELLA_INFO, noKey + QStringList{trickling.url(QStringLiteral("corvella.info"))});
+
+    QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 180000);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("outcome\tbroken\n"));
+    QCOMPARE(process.readAllStandardError(), "corvella-info: The answer took longer than " +
+                                                 QByteArray::number(qlonglong(corvella::kInfoFileDeadline.count())) +
+                                                 " seconds\n");
+    QCOMPARE(process.exitCode(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCorvellaInfo)

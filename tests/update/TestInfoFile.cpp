@@ -21,6 +21,8 @@ private Q_SLOTS:
     void manyEntries();
     void upgradeFiles_data();
     void upgradeFiles();
+    void readKeys_data();
+    void readKeys();
     void upgradeMethod_data();
     void upgradeMethod();
     void compareVersions_data();
@@ -150,6 +152,28 @@ void TestInfoFile::upgradeFiles()
     QFETCH(QByteArray, info);
     QFETCH(QList<QByteArray>, files);
     QCOMPARE(formUpgradeFiles(InfoFileValues(info)), files);
+}
+
+// The entries the update check reads, which corvella-sign will not sign inside another value; an address key is "url"
+// and digits alone, however far the file's addresses reach.
+void TestInfoFile::readKeys_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("read");
+
+    for (const char* key : {"url", "url0", "url12", "sha256_url", "sha256_url3", "size_url0", "version", "date",
+                            "method", "message", "product", "expires", "sig"})
+        QTest::newRow(key) << QByteArray(key) << true;
+    for (const char* key : {"", "urls", "url1a", "url-1", "sha256_", "sha256_x", "size_urlx", "size_version", "notes",
+                            "signature", "sha256_url_"})
+        QTest::newRow(qPrintable("not " + QByteArray(key))) << QByteArray(key) << false;
+}
+
+void TestInfoFile::readKeys()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(bool, read);
+    QCOMPARE(isReadInfoFileKey(key), read);
 }
 
 void TestInfoFile::upgradeMethod_data()

@@ -1,13 +1,18 @@
+#include "config/BuildConfig.h"
+#include "env/BrandTitle.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/system/Errors.h"
 #include "support/FileContent.h"
 #include "support/FixedMachine.h"
 #include "support/InfoFileAt.h"
 #include "support/NginxServer.h"
+#include "support/RunProcess.h"
 #include "support/ScriptedUpgradeWindows.h"
 #include "support/StandInProgram.h"
 #include "update/UpdateWrapper.h"
+#include "update/info/SignedInfoFile.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +33,8 @@ private Q_SLOTS:
     void setupNotice();
     void startUpCheckMarksTheProgramUpgrading();
     void refusedTitleRaises();
+    void toolsSignForTheProgram_data();
+    void toolsSignForTheProgram();
 };
 
 void TestUpdateWrapper::settings_data()
@@ -204,6 +211,48 @@ void TestUpdateWrapper::refusedTitleRaises()
     ScriptedUpgradeWindows windows;
     QVERIFY_THROWS_EXCEPTION(OperationError, TAutoUpgrader(windows, true, false));
     QCOMPARE(windows.shown, QStringList{});
+}
+
+// The distributor's tools sign and check for the title the program built alongside them checks: a file signed with
+// their default product is one the program takes, and corvella-info, by default, decides of a file as the program does.
+void TestUpdateWrapper::toolsSignForTheProgram_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("the tools' default product") << QString::fromUtf8(build_config::ProductTitle) << true;
+    QTest::newRow("the program's short name") << QStringLiteral("Corvella") << false;
+}
+
+void TestUpdateWrapper::toolsSignForTheProgram()
+{
+    QFETCH(QString, product);
+    QFETCH(bool, taken);
+    QTemporaryDir folder;
+    const QString privateKey = folder.filePath(QStringLiteral("key.pem"));
+    const ProcessRun keygen = runProcess(QStringLiteral(CORVELLA_SIGN), {"keygen", privateKey});
+    QCOMPARE(keygen.exitCode, 0);
+    const QString publicKey = QString::fromLatin1(keygen.out.trimmed());
+    const QString info = folder.filePath(QStringLiteral("corvella.ini"));
+    QVERIFY(writeContent(info, "#version=99.0\n#method=2\n#url=https://corvella.example/download\n"));
+    const ProcessRun signing =
+        runProcess(QStringLiteral(CORVELLA_SIGN), {"sign", "--product", product, privateKey, info});
+    QCOMPARE(signing.err, QByteArray());
+    QCOMPARE(signing.exitCode, 0);
+
+    // The title the program checks, once its window has taken the brand title.
+    ApplyBrandTitle();
+    ProgramFileAt programFile(QStringLiteral(CORVELLA_PROGRAM));
+    ScriptedUpgradeWindows windows;
+    const TAutoUpgrader wrapper(windows, false, false);
+    const std::optional<InfoFileRefusal> refusal =
+        signedInfoFileRefusal(InfoFileValues(contentOf(info)), QByteArray::fromBase64(publicKey.toLatin1()),
+                              wrapper.Upgrader->ProductTitle(), QDate::currentDate());
+    QCOMPARE(!refusal, taken);
+
+    const ProcessRun shown = runProcess(QStringLiteral(CORVELLA_INFO), {"--key", publicKey, info});
+    QVERIFY2(shown.out.contains(taken ? "\nnewer\tyes\n" : "\nnewer\trefused\n"), shown.out.constData());
+    QCOMPARE(shown.exitCode, 0);
 }
 
 QTEST_MAIN(TestUpdateWrapper)

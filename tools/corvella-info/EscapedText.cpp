@@ -1,5 +1,7 @@
 #include "corvella-info/EscapedText.h"
 
+#include <QChar>
+
 namespace corvella {
 
 namespace {
@@ -42,6 +44,31 @@ QByteArray hexEscape(const char* prefix, uchar value)
     return prefix + QByteArray::number(value, 16).rightJustified(2, '0');
 }
 
+// The character of a whole UTF-8 sequence, as checked by utf8Length.
+char32_t codePointOf(const QByteArray& text, qsizetype at, qsizetype length)
+{
+    static constexpr uchar leadBits[] = {0, 0, 0x1f, 0x0f, 0x07};
+    char32_t codePoint = uchar(text.at(at)) & leadBits[length];
+    for (qsizetype next = at + 1; next < at + length; ++next)
+        codePoint = (codePoint << 6) | (uchar(text.at(next)) & 0x3f);
+    return codePoint;
+}
+
+// A C1 control acts on a terminal; a format character (general category Cf) turns or hides the text around it, so
+// that a value would not read as what it is.
+bool actsOnText(char32_t codePoint)
+{
+    const QChar::Category category = QChar::category(codePoint);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+QByteArray codePointEscape(char32_t codePoint)
+{
+    if (codePoint > 0xffff)
+        return "\\U" + QByteArray::number(uint(codePoint), 16).rightJustified(8, '0');
+    return "\\u" + QByteArray::number(uint(codePoint), 16).rightJustified(4, '0');
+}
+
 } // namespace
 
 QByteArray escapedText(const QByteArray& text)
@@ -51,14 +78,14 @@ QByteArray escapedText(const QByteArray& text)
         const uchar byte = uchar(text.at(at));
         if (byte >= 0x80) {
             const qsizetype length = utf8Length(text, at);
-            if (length == 2 && byte == 0xc2 && uchar(text.at(at + 1)) <= 0x9f)
-                result += hexEscape("\\u00", uchar(text.at(at + 1)));
-            else if (length > 0)
-                result += text.mid(at, length);
-            else if (byte <= 0x9f)
+            if (length > 0) {
+                const char32_t codePoint = codePointOf(text, at, length);
+                result += actsOnText(codePoint) ? codePointEscape(codePoint) : text.mid(at, length);
+            } else if (byte <= 0x9f) {
                 result += hexEscape("\\x", byte);
-            else
+            } else {
                 result += char(byte);
+            }
             at += std::max<qsizetype>(length, 1);
             continue;
         }

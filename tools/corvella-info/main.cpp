@@ -4,6 +4,7 @@
 #include "config/BuildConfig.h"
 #include "corvella-info/EscapedText.h"
 #include "platform/network/HttpTransfer.h"
+#include "platform/system/FileKind.h"
 #include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
 #include "update/info/SignedInfoFile.h"
@@ -34,7 +35,7 @@ struct Arguments
 {
     QByteArray installed = "0.0";
     QByteArray key = build_config::UpdatePublicKey;
-    QByteArray product = build_config::ProgramTitle;
+    QByteArray product = build_config::ProductTitle;
     QByteArray source;
 };
 
@@ -73,12 +74,18 @@ std::optional<Arguments> parseArguments(int argc, char* argv[])
     return arguments;
 }
 
+// At most one byte more than the update check reads, so that a longer file is told from one it reads. A pipe or a
+// device could hold the tool for ever or fill its memory: only a file is read.
 std::optional<QByteArray> readLocalFile(const QByteArray& path)
 {
+    if (platform::FileKinds::instance().kindOf(path.toStdString()) == platform::FileKind::Special) {
+        writeError("cannot read " + path + ": it is a folder, pipe, device or socket, not a file");
+        return std::nullopt;
+    }
     QFile file(QFile::decodeName(path));
     std::optional<QByteArray> info;
     if (file.open(QIODevice::ReadOnly))
-        info = file.readAll();
+        info = file.read(kInfoFileSizeLimit + 1);
     if (!info || file.error() != QFileDevice::NoError) {
         writeError("cannot read " + path + ": " + file.errorString().toLocal8Bit());
         return std::nullopt;
@@ -94,6 +101,7 @@ QByteArray fetchInfo(const QByteArray& address, QByteArray& info)
     transfer.setURL(QString::fromUtf8(address));
     transfer.setUseCache(false);
     transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
+    transfer.setBodyDeadline(kInfoFileDeadline);
     QEventLoop loop;
     QByteArray outcome;
     const auto finish = [&](const QByteArray& result) {
@@ -199,18 +207,23 @@ int main(int argc, char* argv[])
         key = QByteArray::fromStdString(*decoded);
     }
     QByteArray info;
+    QByteArray outcome;
     if (platform::isHttpAddress(QString::fromUtf8(arguments->source))) {
-        const QByteArray outcome = fetchInfo(arguments->source, info);
-        writeEntry("outcome", outcome);
-        if (outcome != "done")
-            return exitNotDone;
+        outcome = fetchInfo(arguments->source, info);
     } else {
         const std::optional<QByteArray> local = readLocalFile(arguments->source);
         if (!local)
             return exitNotDone;
         info = *local;
-        writeEntry("outcome", "done");
+        // As an answer that long breaks the check.
+        outcome = info.size() > kInfoFileSizeLimit ? "broken" : "done";
+        if (outcome != "done")
+            writeError(arguments->source + " holds more than the " + QByteArray::number(kInfoFileSizeLimit) +
+                       " bytes the update check reads");
     }
+    writeEntry("outcome", outcome);
+    if (outcome != "done")
+        return exitNotDone;
     writeInfo(info, *arguments, key);
     return exitDone;
 }

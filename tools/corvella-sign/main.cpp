@@ -2,10 +2,13 @@
 // corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
 // corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
+#include "config/BuildConfig.h"
 #include "digest/Sha256.h"
+#include "platform/system/FileKind.h"
 #include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
 #include "update/info/SignedInfoFile.h"
+#include "upgrader/UpgradeContract.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QString>
 
 #include <botan/auto_rng.h>
 #include <botan/data_src.h>
@@ -37,6 +41,7 @@ constexpr int exitDone = 0;
 constexpr int exitNotDone = 1;
 constexpr int exitUsage = 2;
 
+// %1 is the title this build's program is looked up by.
 constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
        corvella-sign sign --product TITLE [--expires DATE] PRIVATE_KEY_FILE INFO_FILE FILE...
        corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
@@ -44,7 +49,7 @@ constexpr char Usage[] = R"(usage: corvella-sign keygen PRIVATE_KEY_FILE
 keygen  writes a new private key to PRIVATE_KEY_FILE (never over an existing file) and prints the public key
 sign    writes the product, the expiry date, the SHA-256 and size of each FILE and the signature into INFO_FILE;
         one FILE per update file of INFO_FILE, in its order. TITLE is the title the program is looked up by
-        (Corvella); after DATE (month/day/year) the program refuses the file
+        (--product "%1" for this build); after DATE (month/day/year) the program refuses the file
 verify  checks INFO_FILE's signature, product, expiry, version, digest and size entries, and, given the FILEs,
         their digests and sizes; PUBLIC_KEY is the Base64 of the public key or a file whose first line holds it
 )";
@@ -75,8 +80,16 @@ void writeError(const QByteArray& message)
     std::fprintf(stderr, "corvella-sign: %s\n", message.constData());
 }
 
+// A pipe or a device would never end, and could fill the memory before anything is written.
+void requireFile(const QByteArray& path)
+{
+    if (platform::FileKinds::instance().kindOf(path.toStdString()) == platform::FileKind::Special)
+        throw Failure("cannot read " + path + ": it is a folder, pipe, device or socket, not a file");
+}
+
 QByteArray readFile(const QByteArray& path)
 {
+    requireFile(path);
     QFile file(QFile::decodeName(path));
     std::optional<QByteArray> bytes;
     if (file.open(QIODevice::ReadOnly))
@@ -88,6 +101,7 @@ QByteArray readFile(const QByteArray& path)
 
 QByteArray digestOf(const QByteArray& path)
 {
+    requireFile(path);
     const std::optional<std::string> digest = sha256HexOfFile(path.toStdString());
     if (!digest)
         throw Failure("cannot read " + path);
@@ -228,7 +242,8 @@ void replaceFile(const QByteArray& path, const QByteArray& bytes)
 void requireProductTitle(const QByteArray& title)
 {
     if (title.isEmpty())
-        throw Failure("--product needs the title the program is looked up by, such as Corvella");
+        throw Failure(QByteArray("--product needs the title the program is looked up by, such as \"") +
+                      build_config::ProductTitle + '"');
     if (std::any_of(title.begin(), title.end(), [](char c) { return uchar(c) < 32 || c == 127; }))
         throw Failure("--product holds a control character, which would end the \"#product=\" entry");
     if (title.contains('('))
@@ -258,9 +273,42 @@ std::optional<QByteArray> versionFault(const InfoFileValues& info, const QByteAr
            ", not numbers joined by points such as 1.115: the update check never counts it newer";
 }
 
-QByteArray readInsideALine(const QByteArray& infoPath, const QByteArray& key)
+// Where an entry the update check reads stands inside another value: inside a line, or inside the message, which runs
+// over lines. The first occurrence of an entry counts, wherever it stands, so one there could hide an entry added by
+// `sign`, or one further down, or stand for one that never was meant.
+std::optional<QByteArray> entryInsideAValue(const QByteArray& text, const QByteArray& infoPath)
 {
-    return infoPath + " holds \"#" + key + "=\" inside a line, where the update check would read it";
+    const InfoFileValues info(text);
+    const InfoFileValues::Range message = info.multiLineRange("message");
+    for (const InfoFileValues::KeyAt& key : info.keys()) {
+        if (!isReadInfoFileKey(key.key))
+            continue;
+        const QByteArray entry = "\"#" + key.key + "=\"";
+        if (key.at >= message.start && key.at < message.end)
+            return infoPath + " has " + entry +
+                   " inside the message (from \"#message={\" to the first \"}\" or the end), where the update "
+                   "check would read it";
+        if (key.at > 0 && text.at(key.at - 1) != '\n' && text.at(key.at - 1) != '\r')
+            return infoPath + " holds " + entry + " inside a line, where the update check would read it";
+    }
+    return std::nullopt;
+}
+
+// A self-upgrade stores each file under the last part of its address, and takes none whose name could leave the
+// program's folder, hide there or be taken for a file of the update's own making. A setup is stored under a name of the
+// program's making, and a redirecting file downloads nothing.
+std::optional<QByteArray> refusedFileName(const InfoFileValues& info, const QByteArray& infoPath)
+{
+    if (readUpgradeMethod(info) != TacUpgradeMethod::umSelfUpgrade)
+        return std::nullopt;
+    for (const InfoFileEntry& entry : formUpgradeFileEntries(info)) {
+        const QString name = FileNameFromURL(QString::fromUtf8(entry.address));
+        if (!upgrader::isUpdateFileName(name.toStdString()))
+            return infoPath + ": the update check would store " + entry.key + " as \"" + name.toUtf8() +
+                   "\", a name it refuses (hidden, a folder, a separator, \":\", a control character, a blank or "
+                   "\".\" at its end, or a name of the update's own files)";
+    }
+    return std::nullopt;
 }
 
 void sign(const SignOptions& options, const QByteArray& keyPath, const QByteArray& infoPath,
@@ -272,34 +320,25 @@ void sign(const SignOptions& options, const QByteArray& keyPath, const QByteArra
         options.expires ? std::optional(expiryDate(*options.expires)) : std::nullopt;
     const std::unique_ptr<Botan::Private_Key> key = loadPrivateKey(keyPath);
     const QByteArray info = readFile(infoPath);
-    const QList<InfoFileEntry> entries = downloadedEntries(InfoFileValues(info));
+    const InfoFileValues values(info);
+    if (const std::optional<QByteArray> fault = refusedFileName(values, infoPath))
+        throw Failure(*fault);
+    const QList<InfoFileEntry> entries = downloadedEntries(values);
     requireOneFilePerEntry(infoPath, entries, filePaths);
     const QByteArray lineEnd = info.contains("\r\n") ? "\r\n" : "\n";
     QByteArray text = withoutSignedEntries(info, lineEnd) + "#product=" + product + lineEnd;
     if (expires)
         text += "#expires=" + *expires + lineEnd;
-    QList<QByteArray> digests;
-    QList<qint64> sizes;
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        digests.append(digestOf(filePaths.at(index)));
-        sizes.append(sizeOf(filePaths.at(index)));
-        text += '#' + digestKeyOf(entries.at(index).key) + '=' + digests.last() + lineEnd;
-        text += '#' + sizeKeyOf(entries.at(index).key) + '=' + QByteArray::number(sizes.last()) + lineEnd;
+        text += '#' + digestKeyOf(entries.at(index).key) + '=' + digestOf(filePaths.at(index)) + lineEnd;
+        text +=
+            '#' + sizeKeyOf(entries.at(index).key) + '=' + QByteArray::number(sizeOf(filePaths.at(index))) + lineEnd;
     }
-    // The first occurrence of an entry counts, wherever it stands; one inside a line would hide an entry added here.
+    // The entries added here start their lines, and those of an earlier signing are gone: with no entry inside a
+    // value, the ones added are those the update check reads.
+    if (const std::optional<QByteArray> fault = entryInsideAValue(text, infoPath))
+        throw Failure(*fault);
     const InfoFileValues written(text);
-    if (written.value("product") != product)
-        throw Failure(readInsideALine(infoPath, "product"));
-    if (written.value("expires") != expires.value_or(QByteArray()))
-        throw Failure(readInsideALine(infoPath, "expires"));
-    const QList<InfoFileEntry> signedEntries = formUpgradeFileEntries(written);
-    for (qsizetype index = 0; index < entries.size(); ++index) {
-        const QByteArray& key = entries.at(index).key;
-        if (signedEntries.at(index).digest != digests.at(index))
-            throw Failure(readInsideALine(infoPath, digestKeyOf(key)));
-        if (signedEntries.at(index).size != sizes.at(index))
-            throw Failure(readInsideALine(infoPath, sizeKeyOf(key)));
-    }
     if (isExpiredInfoFile(written, QDate::currentDate()))
         throw Failure("--expires " + *expires + " has passed: the update check would refuse the file");
     if (const std::optional<QByteArray> fault = versionFault(written, infoPath))
@@ -323,6 +362,7 @@ QByteArray readPublicKey(const QByteArray& argument)
 {
     std::optional<QByteArray> key = publicKeyIn(argument);
     if (!key) {
+        requireFile(argument);
         QFile file(QFile::decodeName(argument));
         if (file.open(QIODevice::ReadOnly))
             key = publicKeyIn(file.readLine().trimmed());
@@ -360,6 +400,8 @@ QList<QByteArray> verificationFaults(const QByteArray& publicKey, const QByteArr
                           ? "expired: the \"#expires=\" date " + info.value("expires") + " has passed"
                           : "the \"#expires=\" entry " + info.value("expires") + " is no date (month/day/year)");
     if (const std::optional<QByteArray> fault = versionFault(info, infoPath))
+        faults.append(*fault);
+    if (const std::optional<QByteArray> fault = refusedFileName(info, infoPath))
         faults.append(*fault);
     const QList<InfoFileEntry> entries = downloadedEntries(info);
     if (!filePaths.isEmpty())
@@ -434,12 +476,14 @@ int main(int argc, char* argv[])
                         (command == "sign" && signOptions && arguments.size() >= 3) ||
                         (command == "verify" && arguments.size() >= 3);
     if (!usable) {
-        std::fputs(Usage, stderr);
+        std::fputs(QString::fromUtf8(Usage).arg(QString::fromUtf8(build_config::ProductTitle)).toUtf8().constData(),
+                   stderr);
         return exitUsage;
     }
     // A file signed for no product is one the update check refuses.
     if (signOptions && !signOptions->product) {
-        writeError("sign needs --product TITLE, the title the program is looked up by, such as Corvella");
+        writeError(QByteArray("sign needs --product TITLE, the title the program is looked up by, such as \"") +
+                   build_config::ProductTitle + '"');
         return exitUsage;
     }
     const QList<QByteArray> filePaths = arguments.mid(3);

@@ -59,12 +59,35 @@ QList<QByteArray> versionParts(const QByteArray& version)
     return parts;
 }
 
+bool isAddressKey(QByteArrayView key)
+{
+    return key.startsWith("url") && (key.size() == 3 || isDecimalDigits(key.sliced(3)));
+}
+
 int sign(int value)
 {
     return (value > 0) - (value < 0);
 }
 
 } // namespace
+
+bool isReadInfoFileKey(QByteArrayView key)
+{
+    for (const QByteArrayView proof : {QByteArrayView("sha256_"), QByteArrayView("size_")}) {
+        if (key.startsWith(proof))
+            return isAddressKey(key.sliced(proof.size()));
+    }
+    static constexpr QByteArrayView named[] = {"version", "date", "method", "message", "product", "expires", "sig"};
+    return isAddressKey(key) || std::find(std::begin(named), std::end(named), key) != std::end(named);
+}
+
+QString FileNameFromURL(const QString& url)
+{
+    QString path = url;
+    path.replace(QLatin1Char('/'), QLatin1Char('\\')).replace(QLatin1Char('?'), QLatin1Char('\\'));
+    const qsizetype separator = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
+    return path.mid(separator + 1);
+}
 
 QByteArray digestKeyOf(const QByteArray& key)
 {

@@ -6,7 +6,9 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QList>
+#include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace corvella {
@@ -19,6 +21,10 @@ enum class TacUpgradeMethod { umSelfUpgrade = 0, umUseExternalSetup = 1, umRedir
 
 // The largest info file the program reads; a longer answer breaks the check.
 inline constexpr qint64 kInfoFileSizeLimit = 1024 * 1024;
+// How long the info file's body may take from its first byte: a server that trickles a byte now and then, never
+// silent long enough for the transfer's silence limit, cannot hold the check open for longer. Until the answer's
+// headers have come, the silence limit alone bounds the wait, since nothing resets it before them.
+inline constexpr std::chrono::seconds kInfoFileDeadline{60};
 
 // The update files' addresses in download order: "url", "url0", then "url" n+1, n+2, ... after the n read so far.
 QList<QByteArray> formUpgradeFiles(const InfoFileValues& info);
@@ -35,6 +41,15 @@ struct InfoFileEntry
 };
 // The files of formUpgradeFiles with their keys and digests.
 QList<InfoFileEntry> formUpgradeFileEntries(const InfoFileValues& info);
+
+// The name of the file an address stands for: the part after the last "/", "?", "\" or ":". A self-upgrade stores
+// each update file under it.
+QString FileNameFromURL(const QString& url);
+
+// Whether the update check reads the entry `key` (in lower case), now or once the file names more update files: the
+// addresses ("url", "url0", "url1", ...) with their digest and size entries, "version", "date", "method", "message",
+// "product", "expires", and "sig", which signs the file as its last line.
+bool isReadInfoFileKey(QByteArrayView key);
 
 // The key of the digest entry of the file named by `key`: "sha256_" and the key.
 QByteArray digestKeyOf(const QByteArray& key);

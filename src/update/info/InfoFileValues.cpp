@@ -48,7 +48,9 @@ InfoFileValues::InfoFileValues(const QByteArray& text) : m_text(text)
             continue;
         }
         const qsizetype start = end + 1;
-        Ranges& ranges = m_values[lowered.sliced(hash + 1, end - hash - 1)];
+        const QByteArray key = lowered.sliced(hash + 1, end - hash - 1);
+        m_keys.append({hash, key});
+        Ranges& ranges = m_values[key];
         if (ranges.line.start < 0)
             ranges.line = {start, valueEnd(text, start, lineEnd, isControl)};
         if (ranges.multiLine.start < 0 && start < text.size() && text.at(start) == '{')
@@ -64,7 +66,12 @@ QByteArray InfoFileValues::value(QByteArrayView key) const
 
 QByteArray InfoFileValues::multiLineValue(QByteArrayView key) const
 {
-    return valueIn(m_values.value(key.toByteArray().toLower()).multiLine);
+    return valueIn(multiLineRange(key));
+}
+
+InfoFileValues::Range InfoFileValues::multiLineRange(QByteArrayView key) const
+{
+    return m_values.value(key.toByteArray().toLower()).multiLine;
 }
 
 QByteArray InfoFileValues::valueIn(const Range& range) const

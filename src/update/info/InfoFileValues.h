@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 
 namespace corvella {
 
@@ -21,13 +22,25 @@ public:
     // The value after the first "#key={", up to the first "}" or the end; empty when there is none.
     QByteArray multiLineValue(QByteArrayView key) const;
 
-private:
     // Where a value lies in the text; `start` is -1 while the key has no such value.
     struct Range
     {
         qsizetype start = -1;
         qsizetype end = -1;
     };
+    // Where multiLineValue's value lies.
+    Range multiLineRange(QByteArrayView key) const;
+
+    // Every "#key=" the values are read from, in the order of the text, each time it occurs: where its "#" stands
+    // and the key in lower case.
+    struct KeyAt
+    {
+        qsizetype at;
+        QByteArray key;
+    };
+    const QList<KeyAt>& keys() const { return m_keys; }
+
+private:
     struct Ranges
     {
         Range line;
@@ -38,6 +51,7 @@ private:
     QByteArray m_text;
     // By key in lower case.
     QHash<QByteArray, Ranges> m_values;
+    QList<KeyAt> m_keys;
 };
 
 } // namespace corvella
