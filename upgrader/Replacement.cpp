@@ -338,6 +338,15 @@ std::string journalPathIn(const std::string& folder)
     return folder + (separated ? "" : std::string(1, platform::kPathSeparator)) + std::string(kFolderJournalName);
 }
 
+std::optional<platform::ProcessIdentity> upgraderUnderWay(const std::string& folder)
+{
+    const std::optional<std::string> text = readJournal(journalPathIn(folder));
+    const std::optional<Journal> journal = text ? parseJournal(*text) : std::nullopt;
+    if (!journal || journal->upgrader == platform::currentProcess() || !platform::isRunning(journal->upgrader))
+        return std::nullopt;
+    return journal->upgrader;
+}
+
 std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files,
                                           Failure& failure)
 {
@@ -396,6 +405,9 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
     std::vector<PreparedFile> prepared;
     Journal journal{recorded.upgrader, {}, {}, recorded.leftovers};
     for (const ManifestEntry& entry : files) {
+        if (std::string missing; !opened->entry(waitingNameOf(entry.name), missing) && missing.empty() &&
+                                 holdsFile(*opened, entry.name, entry))
+            continue;
         std::optional<PreparedFile> file = prepare(*opened, folder, entry, journal.leftovers, failure);
         if (!file) {
             discardWaitingFiles(folder, files, journal);

@@ -23,6 +23,9 @@ struct Failure
 // The journal of an update of the files in `folder`, which lies among them.
 std::string journalPathIn(const std::string& folder);
 
+// The upgrader of another copy of the program whose journal lies in `folder` and which still runs, if any.
+std::optional<platform::ProcessIdentity> upgraderUnderWay(const std::string& folder);
+
 // Lists the update's waiting files in the journal of `folder`, on the disk before anything else happens, so that the
 // next recovery removes them should this upgrader end before it has put them in place. A journal that only lists the
 // leftover backups of ended updates is taken over with them. Nothing, with the failure reported, while another
@@ -32,6 +35,8 @@ std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::
 
 // Puts the update's files in `folder` in place, all of them or none: NAME.uTMP takes NAME's place for each file, the
 // one named `lastName` last, so that the program file takes its place only once the files it needs have theirs.
+// A file whose waiting file is gone while its place holds exactly the verified bytes was put there by the upgrader of
+// another copy of the program that took the same update, and needs nothing more.
 // Before anything changes every waiting file must be a regular file of this user with its size and SHA-256; every
 // other file of the folder stays as it is. What takes an existing file's place keeps that file's permission bits; what
 // has no predecessor gets those of any new file, runnable where it is a program. `journal`, as recordWaitingFiles

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace corvella;
@@ -88,6 +89,11 @@ int main(int argc, char** argv)
     Failure failure;
     const std::optional<Manifest> manifest =
         takeManifest(ownPlace + platform::kPathSeparator + std::string(kManifestName), failure);
+    // Another copy of the program may have taken the same update: its upgrader ends first, and what it could not end
+    // is ended before this update begins.
+    if (const std::optional<platform::ProcessIdentity> other = manifest ? upgraderUnderWay(folder) : std::nullopt;
+        other && platform::waitForEnd(*other, *limit))
+        std::ignore = recoverReplacements(folder, ownPlace);
     // From here until they are in place the waiting files are the journal's, which outlives this run.
     const std::optional<Journal> journal =
         manifest ? recordWaitingFiles(folder, manifest->files, failure) : std::nullopt;
@@ -109,7 +115,9 @@ int main(int argc, char** argv)
         return 3;
     } else if (!journal) {
         // The journal there is another upgrader's, or an earlier update's that could not be ended: it stays as it is.
-        discardWaitingFiles(folder, manifest->files, std::nullopt);
+        // Another upgrader still at work may need the same waiting files, of the same update.
+        if (!upgraderUnderWay(folder))
+            discardWaitingFiles(folder, manifest->files, std::nullopt);
         outcome = {Outcome::Kind::FileNotInstalled, failure.file, failure.reason};
     } else if (const std::optional<Failure> failed = installFiles(
                    folder, manifest->files, selfUpgrade ? platform::fileNamePart(request->target) : "", *journal)) {

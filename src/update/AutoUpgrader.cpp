@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -73,6 +74,14 @@ bool hasDigest(const QString& path, const QByteArray& announced)
 {
     const std::optional<std::string> digest = sha256HexOfFile(platform::systemPath(path));
     return !announced.isEmpty() && digest && announced == QByteArray::fromStdString(*digest);
+}
+
+// Whether a waiting file is this very file of the update, stored by another copy of the program that took the same
+// update: a regular file, not a link, with the verified digest.
+bool isSameUpdateFile(const QString& path, const QByteArray& digest)
+{
+    const QFileInfo found(path);
+    return found.isFile() && !found.isSymLink() && hasDigest(path, digest);
 }
 
 QString withSeparator(const QString& folder)
@@ -300,11 +309,14 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
             platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath), nameTaken);
         !renamed) {
         std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
-        if (nameTaken) {
+        if (!nameTaken)
+            return TransferStoreFailed(QString::fromLocal8Bit(renamed.reason()));
+        if (!isSameUpdateFile(waitingPath, QByteArray::fromStdString(verified.sha256))) {
             showError(FmtLoadMsg(msgFileInTheWay, {waitingPath}));
             return AbortUpgrade();
         }
-        return TransferStoreFailed(QString::fromLocal8Bit(renamed.reason()));
+        // Another copy's, which its upgrader may still need: this update names it, but never removes it.
+        m_sharedFiles.push_back(verified.name);
     }
     m_storedFiles.push_back(verified);
     if (OnFileDone)
@@ -325,8 +337,11 @@ QString TauAutoUpgrader::waitingPathOf(const upgrader::ManifestEntry& file) cons
 
 void TauAutoUpgrader::discardStoredFiles()
 {
-    for (const upgrader::ManifestEntry& stored : std::exchange(m_storedFiles, {}))
-        std::ignore = platform::removeFileAt(platform::systemPath(waitingPathOf(stored)));
+    const std::vector<std::string> shared = std::exchange(m_sharedFiles, {});
+    for (const upgrader::ManifestEntry& stored : std::exchange(m_storedFiles, {})) {
+        if (std::find(shared.begin(), shared.end(), stored.name) == shared.end())
+            std::ignore = platform::removeFileAt(platform::systemPath(waitingPathOf(stored)));
+    }
 }
 
 void TauAutoUpgrader::refuseUpdate()
@@ -507,11 +522,15 @@ QString TauAutoUpgrader::destinationFolder()
         }
     }
     // An update never stores a file over anything: what waits under one of its names was not stored by this update
-    // (what an earlier one left, the start of the program has finished or undone), so it is someone else's. In the
-    // update folder, which is the program's own, it can only be a setup an earlier run left.
+    // (what an earlier one left, the start of the program has finished or undone), so it is someone else's, unless it
+    // is the signed file itself, stored by another copy of the program. In the update folder, which is the program's
+    // own, it can only be a setup an earlier run left.
     for (int index = 0; index < m_upgradeFiles.size(); ++index) {
         const QString waiting = folder + storedNameOf(index) + kWaitingSuffix;
         if (const QFileInfo found(waiting); !found.exists() && !found.isSymLink())
+            continue;
+        if (!m_updatePublicKey.isEmpty() && m_upgradeMethod == TacUpgradeMethod::umSelfUpgrade &&
+            isSameUpdateFile(waiting, m_fileEntries.at(index).digest))
             continue;
         if (m_upgradeMethod == TacUpgradeMethod::umUseExternalSetup &&
             platform::removeFileAt(platform::systemPath(waiting)))
@@ -553,6 +572,7 @@ void TauAutoUpgrader::DownloadNextFile(bool start)
         SetInfoFileMode(false);
         m_fileIndex = 0;
         m_storedFiles.clear();
+        m_sharedFiles.clear();
         m_destination = destinationFolder();
         if (m_destination.isEmpty())
             return CloseUpgradeWindows();

@@ -227,6 +227,8 @@ private:
     std::uint64_t m_receivedBytes = 0;
     // The files of this update stored and verified so far, in order; each waits under waitingPathOf().
     std::vector<upgrader::ManifestEntry> m_storedFiles;
+    // The names among them whose waiting file another copy of the program stored for the same update.
+    std::vector<std::string> m_sharedFiles;
     // Each update file's entry, by index: with its address the digest and size it announces.
     QList<InfoFileEntry> m_fileEntries;
     QByteArray m_updatePublicKey;

@@ -731,15 +731,32 @@ void TestAutoUpgrader::unreplaceableFileStopsBeforeDownloading()
 void TestAutoUpgrader::othersWaitingFileIsLeftAlone_data()
 {
     QTest::addColumn<bool>("beforeTheCheck");
-    QTest::newRow("there before the check") << true;
-    QTest::newRow("put there while the file comes in") << false;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("left");
+    const QString inTheWay = QStringLiteral("in the way");
+    QTest::newRow("there before the check")
+        << true << QByteArray("mine") << inTheWay << QStringList{"corvella", "other.dat.uTMP"};
+    QTest::newRow("put there while the file comes in")
+        << false << QByteArray("mine") << inTheWay << QStringList{"corvella", "other.dat.uTMP"};
+    // Another copy of the program took the same update and stored the signed file: it is this update's too, and stays
+    // for that copy's upgrader when this update ends.
+    QTest::newRow("the same file, stored by another copy")
+        << true << otherData << FmtLoadMsg(32, {QStringLiteral("<runtime>")})
+        << QStringList{"corvella", "other.dat.uTMP"};
+    QTest::newRow("the same file, stored meanwhile by another copy")
+        << false << otherData << FmtLoadMsg(32, {QStringLiteral("<runtime>")})
+        << QStringList{"corvella", "other.dat.uTMP"};
 }
 
-// A file under the waiting name of one of the update's files is none of the update's: the update stops, naming it,
-// and the file stays as it is.
+// A file under the waiting name of one of the update's files is none of the update's, unless it holds the signed
+// bytes: the update stops, naming it, and the file stays as it is.
 void TestAutoUpgrader::othersWaitingFileIsLeftAlone()
 {
     QFETCH(bool, beforeTheCheck);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(QStringList, left);
     const QByteArray info = "#version=2.0\r\n#product=Corvella\r\n#url=" + url("v2/corvella").toUtf8() +
                             "\r\n#url0=" + url("v2/other.dat").toUtf8() + "\r\n" +
                             UpdateSigner::proofEntries("url", programV2) +
@@ -747,23 +764,24 @@ void TestAutoUpgrader::othersWaitingFileIsLeftAlone()
     QVERIFY(m_nginx.putFile(QStringLiteral("signed.ini"), m_signer.signedInfo(info)));
     const QString program = m_machine->filePath(QStringLiteral("program"));
     QVERIFY(writeContent(program + QStringLiteral("/corvella"), "#!/bin/sh\necho v1\n"));
-    const QString users = program + QStringLiteral("/other.dat.uTMP");
+    const QString waiting = program + QStringLiteral("/other.dat.uTMP");
     if (beforeTheCheck)
-        QVERIFY(writeContent(users, "mine"));
+        QVERIFY(writeContent(waiting, content));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
     engine.OnFileStart = [&](const QString& address, qint64, const QDateTime&, bool&) {
         if (FileNameFromURL(address) == QLatin1String("other.dat") && !beforeTheCheck)
-            QVERIFY(writeContent(users, "mine"));
+            QVERIFY(writeContent(waiting, content));
     };
     prepare(engine, kAllShowMessages, m_signer.publicKey(), url(QStringLiteral("signed.ini")));
     QVERIFY(engine.CheckUpdate());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Busy(), 30000);
 
-    QCOMPARE(shownTexts(windows), QStringList{FmtLoadMsg(msgFileInTheWay, {users})});
-    QCOMPARE(contentOf(users), QByteArray("mine"));
-    QVERIFY(QDir(program).entryList(QDir::Files | QDir::Hidden) == QStringList({"corvella", "other.dat.uTMP"}));
+    QCOMPARE(shownTexts(windows),
+             QStringList{message == QLatin1String("in the way") ? FmtLoadMsg(msgFileInTheWay, {waiting}) : message});
+    QCOMPARE(contentOf(waiting), content);
+    QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), left);
 }
 
 // An engine freed while a file comes in, as when the program ends: its windows close, and the partial file and the
@@ -877,11 +895,11 @@ void TestAutoUpgrader::replacementCutShortUndoneAtStart()
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()};
     };
     using Change = upgrader::JournalEntry::Change;
-    const upgrader::Journal journal{{(1u << 22) + 1, 0},
-                                    {},
-                                    {{entryOf("data.bin", "new data"), Change::replaces},
-                                     {entryOf("corvella", programV2), Change::replaces}},
-                                    {}};
+    const upgrader::Journal journal{
+        {(1u << 22) + 1, 0},
+        {},
+        {{entryOf("data.bin", "new data"), Change::replaces}, {entryOf("corvella", programV2), Change::replaces}},
+        {}};
     QVERIFY(writeContent(program + QStringLiteral("/.corvella-upgrader.journal"),
                          QByteArray::fromStdString(upgrader::journalText(journal))));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));

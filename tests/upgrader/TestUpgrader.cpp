@@ -120,6 +120,7 @@ private Q_SLOTS:
     void backupsInTheWay_data();
     void backupsInTheWay();
     void leavesAReplacementUnderWayAlone();
+    void twoCopiesTakeTheSameUpdate();
     void neverStartsTheTargetThroughAShell();
     void doesNotWaitForTheRestartedProgram();
     void runsTheSetup_data();
@@ -799,7 +800,8 @@ void TestUpgrader::backupsInTheWay()
 }
 
 // Two copies of the program may each have had an update downloaded: while one upgrader puts its files in place, the
-// other changes nothing of the folder and leaves the first one's journal as it is.
+// other waits for it; once it has waited as long as it may, it changes nothing of the folder, leaves the first one's
+// journal as it is and the waiting files, which may be the first one's too.
 void TestUpgrader::leavesAReplacementUnderWayAlone()
 {
     QVERIFY(writeFile(app("corvella"), markerScript("old"), 0755));
@@ -810,13 +812,55 @@ void TestUpgrader::leavesAReplacementUnderWayAlone()
         QByteArray::fromStdString(corvella::upgrader::journalText({corvella::platform::currentProcess(), {}, {}, {}}));
     QVERIFY(writeContent(journalPath, journal));
 
-    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")});
+    const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")}, "300");
     QCOMPARE(run.err, "corvella-upgrader: cannot install " + QFile::encodeName(journalPath) +
                           ": another update is being put in place\n");
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "corvella 755"}));
+    QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "corvella 755", "corvella.uTMP 600"}));
     QCOMPARE(contentOf(journalPath), journal);
     QTRY_COMPARE(started(), QStringList({"old", app("corvella")}));
+}
+
+// Two copies of the program took the same update: the second one's upgrader, started while the first one's waits for
+// its program, waits for that upgrader, finds the file it would put in place there already, and starts its program on
+// the new version too. It could not have had its own journal while the first one's was there.
+void TestUpgrader::twoCopiesTakeTheSameUpdate()
+{
+    QVERIFY(startOldVersion(m_program));
+    QVERIFY(writeFile(app("corvella.uTMP"), markerScript("new"), 0600));
+    QVERIFY(writeManifest({"corvella"}, corvella::platform::processWithId(std::uint64_t(m_program.processId()))));
+    QProcess first;
+    startUpgrader(first, {app("corvella"), QStringLiteral("+0")}, kLongWait);
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY(exists(app(kJournal)));
+
+    const QString secondRuntime = m_root->filePath(QStringLiteral("runtime2"));
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("runtime2")));
+    QVERIFY(QFile::copy(m_upgrader, secondRuntime + QStringLiteral("/corvella-upgrader")));
+    QVERIFY(writeContent(
+        secondRuntime + QStringLiteral("/corvella-upgrader.manifest"),
+        QByteArray::fromStdString(corvella::upgrader::manifestText({kEndedProcess, entriesOf({"corvella"})}))));
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVELLA_UPGRADER_WAIT_MS"), QString::fromLatin1(kLongWait));
+    second.setProcessEnvironment(environment);
+    second.start(secondRuntime + QStringLiteral("/corvella-upgrader"), {app("corvella"), QStringLiteral("+0")});
+    QVERIFY(second.waitForStarted());
+    QTRY_VERIFY(!exists(secondRuntime + QStringLiteral("/corvella-upgrader.manifest")));
+
+    m_program.kill();
+    QVERIFY(m_program.waitForFinished());
+    for (QProcess* upgrader : {&first, &second}) {
+        const ProcessRun run = finish(*upgrader);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+    }
+    QCOMPARE(listing(m_app), QStringList{"corvella 755"});
+    QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
+    QCOMPARE(outcome(), Outcome{});
+    QCOMPARE(corvella::upgrader::parseOutcome(
+                 contentOf(secondRuntime + QStringLiteral("/corvella-upgrader.outcome")).toStdString()),
+             Outcome{});
 }
 
 // The new version is a script without a "#!" line: the system will not run it, and a shell must not either. The start
