@@ -19,7 +19,7 @@ std::string ownFolder()
     return platform::directoryPart(platform::programFilePath());
 }
 
-std::optional<Manifest> takeManifest(const std::string& path, Failure& failure)
+std::optional<Manifest> readManifest(const std::string& path, Failure& failure)
 {
     failure.file = path;
     const std::string name = platform::fileNamePart(path);
@@ -33,12 +33,23 @@ std::optional<Manifest> takeManifest(const std::string& path, Failure& failure)
         report("cannot read the update's manifest " + path + ": " + failure.reason);
         return std::nullopt;
     }
-    if (const platform::Result removed = folder->remove(name); !removed)
-        report("cannot remove the update's manifest " + path + ": " + removed.reason());
     std::optional<Manifest> manifest = parseManifest(*text, failure.reason);
     if (!manifest)
         report(path + ": " + failure.reason);
     return manifest;
+}
+
+void removeManifest(const std::string& path)
+{
+    std::string reason;
+    const std::optional<platform::FolderFiles> folder =
+        platform::FolderFiles::open(platform::directoryPart(path), reason);
+    const std::string name = platform::fileNamePart(path);
+    std::string missing;
+    if (!folder || !folder->entry(name, missing))
+        return;
+    if (const platform::Result removed = folder->remove(name); !removed)
+        report("cannot remove the update's manifest " + path + ": " + removed.reason());
 }
 
 void leaveOutcome(const std::string& path, const Outcome& outcome)

@@ -12,9 +12,11 @@ namespace corvella::upgrader {
 // outcome is kept.
 std::string ownFolder();
 
-// The manifest at `path`, which is then removed: it belongs to one run. A manifest that is missing or cannot be read
-// is reported and gives nothing, with the reason in `failure`.
-std::optional<Manifest> takeManifest(const std::string& path, Failure& failure);
+// The manifest at `path`. A manifest that is missing or cannot be read is reported and gives nothing, with the reason
+// in `failure`.
+std::optional<Manifest> readManifest(const std::string& path, Failure& failure);
+// Removes the manifest at `path`, if it is there: it belongs to one run.
+void removeManifest(const std::string& path);
 
 // Writes the outcome at `path` for the program's next start; a failure is reported.
 void leaveOutcome(const std::string& path, const Outcome& outcome);

@@ -87,16 +87,21 @@ int main(int argc, char** argv)
 
     const bool selfUpgrade = request->method == Request::Method::SelfUpgrade;
     Failure failure;
-    const std::optional<Manifest> manifest =
-        takeManifest(ownPlace + platform::kPathSeparator + std::string(kManifestName), failure);
+    const std::string manifestPath = ownPlace + platform::kPathSeparator + std::string(kManifestName);
+    const std::optional<Manifest> manifest = readManifest(manifestPath, failure);
     // Another copy of the program may have taken the same update: its upgrader ends first, and what it could not end
     // is ended before this update begins.
-    if (const std::optional<platform::ProcessIdentity> other = manifest ? upgraderUnderWay(folder) : std::nullopt;
-        other && platform::waitForEnd(*other, *limit))
-        std::ignore = recoverReplacements(folder, ownPlace);
-    // From here until they are in place the waiting files are the journal's, which outlives this run.
+    if (const std::optional<platform::ProcessIdentity> other = manifest ? upgraderUnderWay(folder) : std::nullopt) {
+        report("waits for the upgrader of another copy of the program (process " + std::to_string(other->id) +
+               ") to end");
+        if (platform::waitForEnd(*other, *limit))
+            std::ignore = recoverReplacements(folder, ownPlace);
+    }
+    // From here until they are in place the waiting files are the journal's, which outlives this run; only then is the
+    // manifest, which names them too, let go.
     const std::optional<Journal> journal =
         manifest ? recordWaitingFiles(folder, manifest->files, failure) : std::nullopt;
+    removeManifest(manifestPath);
     Outcome outcome;
     if (!manifest) {
         // Without the manifest nothing shows which files are the update's, nor which process to wait for. A run that

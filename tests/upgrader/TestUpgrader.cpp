@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using corvella::platform::ProcessIdentity;
 using corvella::upgrader::Journal;
@@ -77,6 +78,13 @@ QByteArray exitUnlessEnded(const QProcess& program)
 {
     const QByteArray stat = "/proc/" + QByteArray::number(program.processId()) + "/stat";
     return "state=$(cut -d' ' -f3 '" + stat + "' 2>/dev/null); [ -z \"$state\" ] || [ \"$state\" = Z ] || exit 7";
+}
+
+// What an upgrader says when it finds another one's update under way.
+QByteArray waitsForAnotherUpgrader(qint64 process)
+{
+    return "corvella-upgrader: waits for the upgrader of another copy of the program (process " +
+           QByteArray::number(process) + ") to end\n";
 }
 
 // "@" in a table's text stands for a folder of the test.
@@ -813,8 +821,8 @@ void TestUpgrader::leavesAReplacementUnderWayAlone()
     QVERIFY(writeContent(journalPath, journal));
 
     const ProcessRun run = runUpgrader({app("corvella"), QStringLiteral("+0")}, "300");
-    QCOMPARE(run.err, "corvella-upgrader: cannot install " + QFile::encodeName(journalPath) +
-                          ": another update is being put in place\n");
+    QCOMPARE(run.err, waitsForAnotherUpgrader(::getpid()) + "corvella-upgrader: cannot install " +
+                          QFile::encodeName(journalPath) + ": another update is being put in place\n");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(listing(m_app), QStringList({kJournal + " 644", "corvella 755", "corvella.uTMP 600"}));
     QCOMPARE(contentOf(journalPath), journal);
@@ -846,15 +854,18 @@ void TestUpgrader::twoCopiesTakeTheSameUpdate()
     second.setProcessEnvironment(environment);
     second.start(secondRuntime + QStringLiteral("/corvella-upgrader"), {app("corvella"), QStringLiteral("+0")});
     QVERIFY(second.waitForStarted());
-    QTRY_VERIFY(!exists(secondRuntime + QStringLiteral("/corvella-upgrader.manifest")));
+    const QByteArray waits = waitsForAnotherUpgrader(first.processId());
+    QByteArray said;
+    QTRY_VERIFY((said += second.readAllStandardError()) == waits);
 
     m_program.kill();
     QVERIFY(m_program.waitForFinished());
-    for (QProcess* upgrader : {&first, &second}) {
-        const ProcessRun run = finish(*upgrader);
-        QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.exitCode, 0);
-    }
+    ProcessRun run = finish(first);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    run = finish(second);
+    QCOMPARE(said + run.err, waits);
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(listing(m_app), QStringList{"corvella 755"});
     QTRY_COMPARE(started(), QStringList({"new", app("corvella")}));
     QCOMPARE(outcome(), Outcome{});
