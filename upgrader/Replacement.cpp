@@ -325,6 +325,13 @@ std::optional<std::string> readJournal(const std::string& journalPath)
     return text;
 }
 
+// The journal at the path, or nothing when there is none or it cannot be read as one.
+std::optional<Journal> readParsedJournal(const std::string& journalPath)
+{
+    const std::optional<std::string> text = readJournal(journalPath);
+    return text ? parseJournal(*text) : std::nullopt;
+}
+
 } // namespace
 
 bool isWaitingName(std::string_view name)
@@ -340,8 +347,7 @@ std::string journalPathIn(const std::string& folder)
 
 std::optional<platform::ProcessIdentity> upgraderUnderWay(const std::string& folder)
 {
-    const std::optional<std::string> text = readJournal(journalPathIn(folder));
-    const std::optional<Journal> journal = text ? parseJournal(*text) : std::nullopt;
+    const std::optional<Journal> journal = readParsedJournal(journalPathIn(folder));
     if (!journal || journal->upgrader == platform::currentProcess() || !platform::isRunning(journal->upgrader))
         return std::nullopt;
     return journal->upgrader;
@@ -364,8 +370,7 @@ std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::
     if (nameTaken) {
         // The recovery has run: what is still there lists the leftovers of ended updates, or belongs to an update
         // under way or to one that could not be ended.
-        const std::optional<std::string> text = readJournal(failure.file);
-        const std::optional<Journal> earlier = text ? parseJournal(*text) : std::nullopt;
+        const std::optional<Journal> earlier = readParsedJournal(failure.file);
         const bool ended = earlier && !platform::isRunning(earlier->upgrader);
         if (ended && earlier->files.empty()) {
             journal.leftovers = earlier->leftovers;

@@ -144,7 +144,9 @@ private:
     QStringList started() const;
     // Starts the old version's file, a copy of sleep, as `process`: the program the manifest names, or another copy.
     bool startOldVersion(QProcess& process);
-    void startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit) const;
+    // Starts the upgrader at `program`, by default the one in the runtime folder.
+    void startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit,
+                       const QString& program = {}) const;
     ProcessRun runUpgrader(const QStringList& arguments, const QByteArray& waitLimit = kLongWait) const;
     // The entries of the named files as their waiting files in the program folder are now: the update the program
     // verified.
@@ -193,12 +195,13 @@ bool TestUpgrader::startOldVersion(QProcess& process)
     return process.waitForStarted();
 }
 
-void TestUpgrader::startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit) const
+void TestUpgrader::startUpgrader(QProcess& upgrader, const QStringList& arguments, const QByteArray& waitLimit,
+                                 const QString& program) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CORVELLA_UPGRADER_WAIT_MS"), QString::fromLatin1(waitLimit));
     upgrader.setProcessEnvironment(environment);
-    upgrader.start(m_upgrader, arguments);
+    upgrader.start(program.isEmpty() ? m_upgrader : program, arguments);
 }
 
 ProcessRun TestUpgrader::runUpgrader(const QStringList& arguments, const QByteArray& waitLimit) const
@@ -849,10 +852,8 @@ void TestUpgrader::twoCopiesTakeTheSameUpdate()
         secondRuntime + QStringLiteral("/corvella-upgrader.manifest"),
         QByteArray::fromStdString(corvella::upgrader::manifestText({kEndedProcess, entriesOf({"corvella"})}))));
     QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CORVELLA_UPGRADER_WAIT_MS"), QString::fromLatin1(kLongWait));
-    second.setProcessEnvironment(environment);
-    second.start(secondRuntime + QStringLiteral("/corvella-upgrader"), {app("corvella"), QStringLiteral("+0")});
+    startUpgrader(second, {app("corvella"), QStringLiteral("+0")}, kLongWait,
+                  secondRuntime + QStringLiteral("/corvella-upgrader"));
     QVERIFY(second.waitForStarted());
     const QByteArray waits = waitsForAnotherUpgrader(first.processId());
     QByteArray said;
