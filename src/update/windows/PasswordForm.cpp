@@ -9,10 +9,14 @@
 
 namespace corvella {
 
-TauAutoUpgraderPasswordForm::TauAutoUpgraderPasswordForm() : m_ui(std::make_unique<Ui::TauAutoUpgraderPasswordForm>())
+TauAutoUpgraderPasswordForm::TauAutoUpgraderPasswordForm(QWidget* owner)
+    : QDialog(owner), m_ui(std::make_unique<Ui::TauAutoUpgraderPasswordForm>())
 {
     m_ui->setupUi(this);
     prepareUpdateForm(this);
+    // A window manager may keep a window that stays on top above its own dialogs when they do not.
+    if (owner)
+        setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     connect(m_ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -37,6 +41,14 @@ void TauAutoUpgraderPasswordForm::FormFill(const QString& fileName, const QStrin
 HttpCredentials TauAutoUpgraderPasswordForm::Credentials() const
 {
     return {m_ui->UsernameEdit->text(), m_ui->PasswordEdit->text()};
+}
+
+// The update waits on the answer: the window must not open behind the one it is asked for, nor without the focus.
+void TauAutoUpgraderPasswordForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
 }
 
 } // namespace corvella

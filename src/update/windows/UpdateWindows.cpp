@@ -117,12 +117,13 @@ std::optional<HttpCredentials> UpdateWindows::AskPassword(const QString& fileNam
 {
     if (!platform::LongWork::waitUntilNoneRuns())
         return std::nullopt;
+    // Asked for by the download, the window belongs to the wizard, which waits at "Preparing" behind it.
     if (!m_password)
-        m_password = new TauAutoUpgraderPasswordForm;
+        m_password = new TauAutoUpgraderPasswordForm(m_wizard);
     m_password->FormFill(fileName, userName);
     const QPointer<TauAutoUpgraderPasswordForm> form = m_password;
     const bool accepted = form->exec() == QDialog::Accepted;
-    // Freed meanwhile by CloseUpgradeWindows, the window answers as a cancel.
+    // Freed meanwhile with the wizard by CloseUpgradeWindows, the window answers as a cancel.
     std::optional<HttpCredentials> entered;
     if (accepted && form)
         entered = form->Credentials();

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 
 #include <functional>
@@ -197,6 +199,9 @@ private Q_SLOTS:
 
     void passwordWindow_data();
     void passwordWindow();
+    void passwordWindowAboveWizard_data();
+    void passwordWindowAboveWizard();
+    void engineFreesWizardWhileAskingPassword();
     void passwordAnswer_data();
     void passwordAnswer();
     void captionsShowWholeInEveryLanguage();
@@ -801,6 +806,76 @@ void TestUpdateWindows::passwordWindow()
     QCOMPARE(label, QRect(45, 5, label.width(), textHeight));
     QCOMPARE(panel, QRect(0, label.bottom() + 1, 297, 98));
     QCOMPARE(size.height(), panel.bottom() + 1);
+}
+
+void TestUpdateWindows::passwordWindowAboveWizard_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::addColumn<bool>("wizardOnTop");
+    QTest::newRow("wizard on top") << true << true;
+    QTest::newRow("wizard not on top") << true << false;
+    QTest::newRow("no wizard") << false << false;
+}
+
+// Asked while the wizard shows, the password window is the wizard's dialog: a window manager keeps it above the wizard
+// (on top as the wizard is), and it has the focus. Without a wizard it belongs to no window.
+void TestUpdateWindows::passwordWindowAboveWizard()
+{
+    QFETCH(bool, wizard);
+    QFETCH(bool, wizardOnTop);
+    QWidget* owner = nullptr;
+    if (wizard) {
+        TauAutoUpgraderWizard settings;
+        settings.StayOnTop = wizardOnTop;
+        owner = showWizard(settings);
+        QVERIFY(owner);
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+    }
+
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+    bool modal = false;
+    bool onTop = false;
+    bool active = false;
+    answerNextDialog([&](QWidget* window) {
+        parent = window->parentWidget();
+        transientParent = window->windowHandle()->transientParent();
+        modal = window->isModal();
+        onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        active = QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+        act(window, "CancelBtn");
+    });
+    QVERIFY(!m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann")));
+
+    QCOMPARE(parent, owner);
+    if (owner)
+        QCOMPARE(transientParent, owner->windowHandle());
+    QVERIFY(modal);
+    QCOMPARE(onTop, wizardOnTop);
+    QVERIFY(active);
+    QCOMPARE(m_windows.WizardExists(), wizard);
+}
+
+// The engine frees its windows while the password window asks, freeing it with the wizard: what was typed is not
+// taken, as if the user had cancelled.
+void TestUpdateWindows::engineFreesWizardWhileAskingPassword()
+{
+    QVERIFY(showWizard());
+    bool outlivedWizard = false;
+    answerNextDialog([&](QWidget* window) {
+        const QPointer<QWidget> form(window);
+        QTest::keyClicks(part<QLineEdit>(window, "PasswordEdit"), "s3cret");
+        m_windows.CloseUpgradeWindows();
+        outlivedWizard = form;
+        if (form)
+            act(form, "OKBtn");
+    });
+    QVERIFY(!m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann")));
+    QVERIFY(!outlivedWizard);
+    QVERIFY(!m_windows.WizardExists());
+    QVERIFY(!topLevel(kPasswordName));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_aborts, 0);
 }
 
 void TestUpdateWindows::captionsShowWholeInEveryLanguage()
