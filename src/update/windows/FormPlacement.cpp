@@ -16,6 +16,8 @@ namespace corvella {
 namespace {
 
 constexpr int kFontPixels = 12;
+// Room a label keeps after its text, so that the field beside a label widened to its text does not touch it.
+constexpr int kLabelGap = 4;
 
 void endWithPanelBelow(QWidget* form, const QWidget* above, QWidget* bottomPanel)
 {
@@ -47,6 +49,29 @@ void widenForCaption(QWidget* form, QWidget* bottomPanel)
     bottomPanel->resize(form->width(), bottomPanel->height());
     for (QWidget* button : bottomPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         button->move(button->x() + lack / 2, button->y());
+}
+
+void fitLabelsOnPanel(QWidget* form, QWidget* bottomPanel)
+{
+    const QList<QLabel*> labels = bottomPanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    int lack = 0;
+    for (QLabel* label : labels) {
+        const QSize needed = label->sizeHint();
+        lack = std::max(lack, needed.width() + kLabelGap - label->width());
+        const int lower = needed.height() - label->height();
+        if (lower > 0)
+            label->setGeometry(label->x(), label->y() - lower / 2, label->width(), needed.height());
+    }
+    if (lack <= 0)
+        return;
+    for (QWidget* control : bottomPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(control))
+            control->resize(control->width() + lack, control->height());
+        else
+            control->move(control->x() + lack, control->y());
+    }
+    form->resize(form->width() + lack, form->height());
+    bottomPanel->resize(form->width(), bottomPanel->height());
 }
 
 void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel)

@@ -15,6 +15,11 @@ void setFontPixels(QWidget* widget, int pixels);
 // The form at least as wide as its caption needs, the bottom panel as wide as the form and its buttons still centred.
 void widenForCaption(QWidget* form, QWidget* bottomPanel);
 
+// The labels on the bottom panel as wide and tall as their texts need, a little room after the text included, each
+// still centred on its line; the panel's other controls move right by as much as the widest label grew, and the form
+// and panel widen with them.
+void fitLabelsOnPanel(QWidget* form, QWidget* bottomPanel);
+
 // The label as tall as its wrapped text needs, the bottom panel right below it and the form's client area ending
 // with the panel, so that a long text pushes the buttons down instead of running under them.
 void fitHeightToLabel(QWidget* form, QLabel* label, QWidget* bottomPanel);

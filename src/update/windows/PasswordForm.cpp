@@ -9,6 +9,11 @@
 
 namespace corvella {
 
+namespace {
+// Room the text above the fields leaves at the window's right edge.
+constexpr int kRightMargin = 11;
+} // namespace
+
 TauAutoUpgraderPasswordForm::TauAutoUpgraderPasswordForm(QWidget* owner)
     : QDialog(owner), m_ui(std::make_unique<Ui::TauAutoUpgraderPasswordForm>())
 {
@@ -26,15 +31,18 @@ TauAutoUpgraderPasswordForm::~TauAutoUpgraderPasswordForm() = default;
 void TauAutoUpgraderPasswordForm::FormFill(const QString& fileName, const QString& userName)
 {
     platform::setWindowCaption(this, LoadMsg(msgEnterPassword));
-    widenForCaption(this, m_ui->BottomPanel);
-    m_ui->Label1->setText(platform::withLineBreaks(FmtLoadMsg(msgPasswordProtected, {fileName})));
+    QLabel* text = m_ui->Label1;
+    text->setText(platform::withLineBreaks(FmtLoadMsg(msgPasswordProtected, {fileName})));
     m_ui->UsernameLab->setText(LoadMsg(msgUserName));
     m_ui->PasswordLab->setText(LoadMsg(msgPassword));
     m_ui->OKBtn->setText(LoadMsg(msgOK));
     m_ui->CancelBtn->setText(LoadMsg(msgCancel));
     m_ui->UsernameEdit->setText(userName);
     m_ui->PasswordEdit->clear();
-    fitHeightToLabel(this, m_ui->Label1, m_ui->BottomPanel);
+    fitLabelsOnPanel(this, m_ui->BottomPanel);
+    widenForCaption(this, m_ui->BottomPanel);
+    text->resize(width() - text->x() - kRightMargin, text->height());
+    fitHeightToLabel(this, text, m_ui->BottomPanel);
     fixAndCentre(this);
 }
 

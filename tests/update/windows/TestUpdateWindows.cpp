@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -142,6 +143,41 @@ struct QuestionSeen
     }
 };
 
+// What of a window's texts does not show whole: a label narrower or lower than its text (a wrapped one lower than its
+// lines), a label running into a field, a button too narrow for its text, a control running past the window's edge.
+QStringList textsCut(QWidget* window)
+{
+    QStringList cut;
+    const auto areaOf = [window](const QWidget* control) {
+        return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    };
+    const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QString which = label->objectName() + " \"" + label->text() + '"';
+        const QSize hint = label->sizeHint();
+        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                              : label->width() < hint.width() || label->height() < hint.height())
+            cut << which + " is cut";
+        for (const QLineEdit* field : fields) {
+            if (areaOf(label).intersects(areaOf(field)))
+                cut << which + " runs into " + field->objectName();
+        }
+    }
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (button->fontMetrics().horizontalAdvance(QString(option.text).remove(u'&')) > contents.width())
+            cut << button->objectName() + " \"" + button->text() + "\" is cut";
+    }
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!window->rect().contains(areaOf(control)))
+            cut << control->objectName() + " runs past the window's edge";
+    }
+    return cut;
+}
+
 // A style whose boxes give their titles far more room than the usual styles do.
 class TallBoxTitles final : public QProxyStyle
 {
@@ -205,6 +241,8 @@ private Q_SLOTS:
     void passwordAnswer_data();
     void passwordAnswer();
     void captionsShowWholeInEveryLanguage();
+    void passwordTextsFitInEveryLanguage_data();
+    void passwordTextsFitInEveryLanguage();
 
     void messageBoxes();
     void browserThenShell();
@@ -749,6 +787,8 @@ void TestUpdateWindows::passwordWindow_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("texts");
+    // Whether the window grows wider than drawn, for a label's text that needs more room.
+    QTest::addColumn<bool>("widened");
     QTest::newRow("English") << int(wlEnglish)
                              << QStringList{"Enter password",
                                             "Access to remote file \"setup.exe\" is password protected.\n\nPlease "
@@ -757,7 +797,8 @@ void TestUpdateWindows::passwordWindow_data()
                                             "User Name",
                                             "Password",
                                             "&OK",
-                                            "&Cancel"};
+                                            "&Cancel"}
+                             << false;
     QTest::newRow("German") << int(wlGerman)
                             << QStringList{"Kennwort eingeben",
                                            "Der Zugriff auf die Datei \"setup.exe\" ist kennwortgeschützt.\n\nBitte "
@@ -766,7 +807,8 @@ void TestUpdateWindows::passwordWindow_data()
                                            "Benutzername",
                                            "Kennwort",
                                            "&OK",
-                                           "&Abbrechen"};
+                                           "&Abbrechen"}
+                            << true;
 }
 
 void TestUpdateWindows::passwordWindow()
@@ -802,9 +844,10 @@ void TestUpdateWindows::passwordWindow()
     QCOMPARE(username, "ann");
     QVERIFY(password.isEmpty());
     QCOMPARE(echo, QLineEdit::Password);
-    QCOMPARE(size.width(), 297);
-    QCOMPARE(label, QRect(45, 5, label.width(), textHeight));
-    QCOMPARE(panel, QRect(0, label.bottom() + 1, 297, 98));
+    QTEST(size.width() > 297, "widened");
+    QVERIFY(size.width() >= 297);
+    QCOMPARE(label, QRect(45, 5, size.width() - 45 - 11, textHeight));
+    QCOMPARE(panel, QRect(0, label.bottom() + 1, size.width(), 98));
     QCOMPARE(size.height(), panel.bottom() + 1);
 }
 
@@ -895,6 +938,28 @@ void TestUpdateWindows::captionsShowWholeInEveryLanguage()
         m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann"));
         QVERIFY2(questionCaptionShows && passwordCaptionShows, qPrintable(LoadMsg(msgWizardCaption)));
     }
+}
+
+void TestUpdateWindows::passwordTextsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = wlEnglish; language <= wlIcelandic; ++language)
+        QTest::addRow("%s", qPrintable(LocaleOf(TauAutoUpgraderLanguage(language)).name())) << language;
+}
+
+// Every text of the password window shows whole in every language. Text takes other widths on a screen scaled twice
+// over, where the test runs once more.
+void TestUpdateWindows::passwordTextsFitInEveryLanguage()
+{
+    QFETCH(int, language);
+    SetWizardLanguage(TauAutoUpgraderLanguage(language));
+    QStringList cut;
+    answerNextDialog([&cut](QWidget* window) {
+        cut = textsCut(window);
+        act(window, "CancelBtn");
+    });
+    m_windows.AskPassword(QStringLiteral("setup.exe"), QStringLiteral("ann"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void TestUpdateWindows::passwordAnswer_data()
