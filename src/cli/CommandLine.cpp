@@ -1,5 +1,8 @@
 #include "cli/CommandLine.h"
 
+#include "splitter/ListFileName.h"
+#include "splitter/SplitErrors.h"
+
 #include <algorithm>
 
 namespace corvella::cli {
@@ -13,7 +16,8 @@ const char* const kUsage = "Usage: corvella-split --dest DIR [--prefix TEXT] [--
                            "one file to the next. A FILE of - is standard input (at most once).\n"
                            "\n"
                            "  -d, --dest DIR       folder for the list files (must exist)\n"
-                           "  -p, --prefix TEXT    start of every list file name (default \"email1-\")\n"
+                           "  -p, --prefix TEXT    start of every list file name (default \"email1-\"),\n"
+                           "                       without /, \\ or :\n"
                            "  -n, --count TEXT     lines per list file (default \"10000\"); also $hex, 0xhex\n"
                            "      --count-lines    print each FILE's line count, a tab and its path\n"
                            "  -h, --help           show this help\n"
@@ -102,6 +106,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
 
     if (countLines && hasSplitOption) {
         problem = "--count-lines takes no other options";
+        return std::nullopt;
+    }
+    try {
+        refusePrefixThatHoldsAPath(line.prefix);
+    } catch (const SplitRefusedError& refusal) {
+        problem = refusal.what();
         return std::nullopt;
     }
     if (!countLines && !hasDestination) {

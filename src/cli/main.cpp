@@ -40,6 +40,15 @@ void tell(const std::string& file, const char* message)
     std::fprintf(stderr, "corvella-split: %s%s%s\n", file.c_str(), file.empty() ? "" : ": ", message);
 }
 
+// The error's message, followed by the system's reason where a list file could not be created or written.
+std::string messageOf(const std::exception& error)
+{
+    const auto* output = dynamic_cast<const FileOutputError*>(&error);
+    if (!output || *output->reason() == '\0')
+        return error.what();
+    return std::string(error.what()) + ": " + output->reason();
+}
+
 // A folder holds no lines; pipes and devices are read as they come.
 void refuseFolders(const std::vector<std::string>& files)
 {
@@ -131,7 +140,7 @@ int main(int argc, char** argv)
         tell(countZero   ? "--count " + line->countText
              : operation ? shownFile(operation->file())
                          : std::string(),
-             error.what());
+             messageOf(error).c_str());
         return 1;
     }
 }

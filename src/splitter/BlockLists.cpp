@@ -15,9 +15,9 @@ BlockLists::BlockLists(const Destination& destination, Buffer& buffer, SharedLis
     m_buffer.clear();
 }
 
-void BlockLists::endList(std::int32_t listNumber)
+void BlockLists::endList(std::int32_t listNumber, std::int64_t lines)
 {
-    if (m_buffer.endList(listNumber))
+    if (m_buffer.endList(listNumber, lines))
         handOver(listNumber);
 }
 
@@ -46,7 +46,7 @@ void BlockLists::write()
             fileOf(piece.listNumber).writeAt(m_listBytes, data, size);
             m_listBytes += size;
             if (piece.endsList) {
-                m_ended.push_back(std::move(m_list.file));
+                m_ended.push_back({piece.listNumber, piece.lines, std::move(m_list.file)});
                 if (m_ended.size() >= kMostUnnamed)
                     nameEndedLists();
             }
@@ -87,11 +87,12 @@ void BlockLists::nameEndedLists()
         m_blocksBeforeNamed = true;
     }
     // Taken out first: after an error the lists not named yet are dropped, never named later.
-    std::vector<std::shared_ptr<platform::ListFileWriter>> ended = std::move(m_ended);
+    std::vector<EndedList> ended = std::move(m_ended);
     m_ended.clear();
-    for (std::shared_ptr<platform::ListFileWriter>& list : ended) {
-        m_destination.kept.commit(*list);
-        list.reset();
+    for (EndedList& list : ended) {
+        m_destination.kept.commit(*list.file);
+        list.file.reset();
+        m_destination.written.add(list.number, list.lines);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system/ListFileWriter.h"
 #include "splitter/KeptSources.h"
 #include "splitter/ListBuffer.h"
+#include "splitter/WrittenLists.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
         const std::string& destination;
         const std::string& prefix;
         const KeptSources& kept;
+        // Named lists are added in turn, whichever thread names them: blocks name theirs one after the other.
+        WrittenLists& written;
     };
 
     // `first` is the list going on from the block before, with `firstBytes` of it written already (no list when its
@@ -46,7 +49,7 @@ public:
                SharedList last, std::function<void()> waitForBlocksBefore);
 
     Buffer& buffer() { return m_buffer; }
-    void endList(std::int32_t listNumber);
+    void endList(std::int32_t listNumber, std::int64_t lines);
     void handOver(std::int32_t listNumber);
 
     // Writes the rest of the block, the bytes past its last list end as part of list `listNumber`, and names the lists
@@ -57,6 +60,14 @@ public:
     void finishEnded();
 
 private:
+    // A complete list waiting for its name.
+    struct EndedList
+    {
+        std::int32_t number;
+        std::int64_t lines;
+        std::shared_ptr<platform::ListFileWriter> file;
+    };
+
     void write();
     platform::ListFileWriter& fileOf(std::int32_t listNumber);
     void nameEndedLists();
@@ -71,7 +82,7 @@ private:
     // The list being written, and how many of its bytes are.
     SharedList m_list;
     std::uint64_t m_listBytes;
-    std::vector<std::shared_ptr<platform::ListFileWriter>> m_ended;
+    std::vector<EndedList> m_ended;
 };
 
 } // namespace corvella

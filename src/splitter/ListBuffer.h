@@ -10,12 +10,13 @@ namespace corvella {
 struct ListBuffer
 {
     // The bytes from the end of the piece before (or the buffer's start) to `end` belong to list file `listNumber`,
-    // which is complete at `end` when `endsList`.
+    // which is complete at `end`, with `lines` lines, when `endsList`.
     struct Piece
     {
         std::int32_t listNumber;
         std::size_t end;
         bool endsList;
+        std::int64_t lines;
     };
 
     // Bytes a buffer is handed over at; behind them it has room for a conversion step that runs past.
@@ -30,10 +31,11 @@ struct ListBuffer
         pieces.reserve(kMostPieces + 1);
     }
 
-    // List `listNumber` ends at the buffer's size. True when the buffer holds as many pieces as it takes.
-    bool endList(std::int32_t listNumber)
+    // List `listNumber`, of `lines` lines, ends at the buffer's size. True when the buffer holds as many pieces as it
+    // takes.
+    bool endList(std::int32_t listNumber, std::int64_t lines)
     {
-        pieces.push_back({listNumber, size, true});
+        pieces.push_back({listNumber, size, true, lines});
         return pieces.size() >= kMostPieces;
     }
 
@@ -41,7 +43,7 @@ struct ListBuffer
     void endPieces(std::int32_t listNumber)
     {
         if (size > (pieces.empty() ? 0 : pieces.back().end))
-            pieces.push_back({listNumber, size, false});
+            pieces.push_back({listNumber, size, false, 0});
     }
 
     // Calls `write(piece, data, size)` for each piece in order.

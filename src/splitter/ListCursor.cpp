@@ -42,7 +42,7 @@ void ListCursor::startList()
 
 template <class Lists> void ListCursor::endList(Lists& lists)
 {
-    lists.endList(m_listNumber);
+    lists.endList(m_listNumber, m_linesPerList - m_linesLeftInList);
     m_listOpen = false;
     m_linesLeftInList = m_linesPerList;
     // With small counts one block makes thousands of list files; the user's Cancel must not wait for all of them.
@@ -56,6 +56,7 @@ template <class Lists> void ListCursor::endText(Lists& lists, bool insideLine)
         ListBuffer& buffer = lists.buffer();
         buffer.bytes[buffer.size++] = kCarriageReturn;
         buffer.bytes[buffer.size++] = kLineFeed;
+        --m_linesLeftInList;
     }
     if (m_listOpen)
         endList(lists);

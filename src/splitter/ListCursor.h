@@ -11,7 +11,7 @@ namespace corvella {
 // takes. It turns source text into list bytes (every LF becomes CR LF, every CR is dropped) and ends each list when
 // its lines run out. The bytes go into the buffer of a `Lists`, which writes them out: it offers
 //   Buffer& buffer()             with `bytes` (kCapacity and some slack) and `size`,
-//   void endList(number)         the list ends at the buffer's size,
+//   void endList(number, lines)  the list, of that many lines, ends at the buffer's size,
 //   void handOver(number)        the buffer is full; its bytes past the last ended list belong to list `number`.
 class ListCursor
 {

@@ -2,7 +2,6 @@
 
 #include "platform/system/Processors.h"
 #include "splitter/ListCursor.h"
-#include "splitter/ListFileName.h"
 #include "splitter/ListWriterThread.h"
 #include "splitter/TwoStreamSplit.h"
 
@@ -28,15 +27,15 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
         splitOnOneStream(source, progress, twoThreads);
         return;
     }
-    const platform::ListFolder folder(listFolderPath(m_settings.destination, m_settings.prefix));
-    const BlockLists::Destination lists{folder, m_settings.destination, m_settings.prefix, m_settings.kept};
+    const platform::ListFolder folder(m_settings.destination);
+    const BlockLists::Destination lists{folder, m_settings.destination, m_settings.prefix, m_settings.kept, m_written};
     m_listNumber = TwoStreamSplit(source.file(), m_blockSize, lists, m_linesPerList, progress).split(m_listNumber);
 }
 
 void ListSplitter::splitOnOneStream(SourceReader& source, ProgressSink& progress, bool ownWriterThread)
 {
     ListCursor cursor(m_linesPerList, m_listNumber, &progress);
-    ListWriterThread lists(m_settings.destination, m_settings.prefix, m_settings.kept, ownWriterThread);
+    ListWriterThread lists(m_settings.destination, m_settings.prefix, m_settings.kept, m_written, ownWriterThread);
     try {
         for (std::string_view text = source.next(); !text.empty(); text = source.next())
             cursor.convert(lists, text.data(), text.size());

@@ -3,6 +3,7 @@
 #include "splitter/KeptSources.h"
 #include "splitter/ProgressSink.h"
 #include "splitter/SourceLines.h"
+#include "splitter/WrittenLists.h"
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // source), OperationCancelled. List files finished before the error stay; the one being filled is dropped.
     void splitFile(const std::string& path, ProgressSink& progress);
 
+    // The lists written by every splitFile() so far, whether it returned or raised.
+    const WrittenLists& written() const { return m_written; }
+
 private:
     void splitOnOneStream(SourceReader& source, ProgressSink& progress, bool ownWriterThread);
 
@@ -46,6 +50,7 @@ private:
     const std::size_t m_blockSize;
     // The number of the last list begun.
     std::int32_t m_listNumber;
+    WrittenLists m_written;
 };
 
 } // namespace corvella

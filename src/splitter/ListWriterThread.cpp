@@ -7,8 +7,8 @@
 namespace corvella {
 
 ListWriterThread::ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
-                                   bool ownThread)
-    : m_destination(destination), m_prefix(prefix), m_kept(kept), m_folder(listFolderPath(destination, prefix)),
+                                   WrittenLists& written, bool ownThread)
+    : m_destination(destination), m_prefix(prefix), m_kept(kept), m_written(written), m_folder(destination),
       m_filling(&m_buffers[0])
 {
     // Written on the caller's thread, the one buffer is filled again once written: the others are never used.
@@ -24,9 +24,9 @@ ListWriterThread::~ListWriterThread()
     stop();
 }
 
-void ListWriterThread::endList(std::int32_t listNumber)
+void ListWriterThread::endList(std::int32_t listNumber, std::int64_t lines)
 {
-    if (m_filling->endList(listNumber))
+    if (m_filling->endList(listNumber, lines))
         handOver(listNumber);
 }
 
@@ -133,6 +133,7 @@ void ListWriterThread::write(const Buffer& buffer)
         if (piece.endsList) {
             m_kept.commit(*m_list);
             m_list.reset();
+            m_written.add(piece.listNumber, piece.lines);
         }
     });
 }

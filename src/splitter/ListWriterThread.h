@@ -3,6 +3,7 @@
 #include "platform/system/ListFileWriter.h"
 #include "splitter/KeptSources.h"
 #include "splitter/ListBuffer.h"
+#include "splitter/WrittenLists.h"
 
 #include <array>
 #include <condition_variable>
@@ -30,9 +31,10 @@ public:
     static constexpr std::size_t kCapacity = ListBuffer::kCapacity;
 
     // The lists are named from `destination` and `prefix`; a list file never replaces one of `kept`, which must
-    // not change while the thread runs. Without `ownThread` they are written on the caller's.
+    // not change while the thread runs. Each list that takes its name is added to `written`, which the caller reads
+    // once finish() has returned or thrown. Without `ownThread` they are written on the caller's.
     ListWriterThread(const std::string& destination, const std::string& prefix, const KeptSources& kept,
-                     bool ownThread);
+                     WrittenLists& written, bool ownThread);
     ~ListWriterThread();
     ListWriterThread(const ListWriterThread&) = delete;
     ListWriterThread& operator=(const ListWriterThread&) = delete;
@@ -40,8 +42,8 @@ public:
     // The buffer the caller fills.
     Buffer& buffer() { return *m_filling; }
 
-    // List `listNumber` ends at the buffer's size.
-    void endList(std::int32_t listNumber);
+    // List `listNumber`, of `lines` lines, ends at the buffer's size.
+    void endList(std::int32_t listNumber, std::int64_t lines);
 
     // Hands the buffer over, its bytes past the last piece as part of list `listNumber`, and takes a free one.
     // Raises the first error of the writes (CreateFileError, WriteError, SplitRefusedError).
@@ -60,6 +62,7 @@ private:
     const std::string& m_destination;
     const std::string& m_prefix;
     const KeptSources& m_kept;
+    WrittenLists& m_written;
     const platform::ListFolder m_folder;
     // Three buffers: one filled, one written, one to spare for the moments either side runs late.
     std::array<Buffer, 3> m_buffers;

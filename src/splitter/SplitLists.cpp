@@ -18,15 +18,14 @@ namespace corvella {
 
 namespace {
 
-// The number in a file name that the split could give a list file, or 0: the name must be the prefix's last part,
-// the formatted number and ".txt".
-std::int32_t listNumberInName(const std::string& name, const std::string& namePrefix)
+// The number in a file name that the split could give a list file, or 0: the name must be the prefix, the formatted
+// number and ".txt".
+std::int32_t listNumberInName(const std::string& name, const std::string& prefix)
 {
     static const std::string extension = ".txt";
-    if (name.size() < namePrefix.size() + 7 + extension.size() || !name.starts_with(namePrefix) ||
-        !name.ends_with(extension))
+    if (name.size() < prefix.size() + 7 + extension.size() || !name.starts_with(prefix) || !name.ends_with(extension))
         return 0;
-    const std::string digits = name.substr(namePrefix.size(), name.size() - namePrefix.size() - extension.size());
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
     if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     const std::int64_t number = std::stoll(digits);
@@ -59,10 +58,8 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
     std::vector<std::int32_t> numbers;
     for (std::int32_t number = 1; number <= certain; ++number)
         numbers.push_back(number);
-    const std::string namePrefix =
-        platform::fileNamePart(request.destination + platform::kPathSeparator + request.prefix);
     for (const std::string& source : request.sources) {
-        const std::int32_t number = listNumberInName(platform::fileNamePart(source), namePrefix);
+        const std::int32_t number = listNumberInName(platform::fileNamePart(source), request.prefix);
         if (number > certain && static_cast<std::uint64_t>(number) <= most)
             numbers.push_back(number);
     }
@@ -89,16 +86,30 @@ std::uint64_t sourceBytes(const std::vector<std::string>& sources)
     return total;
 }
 
-void splitLists(const SplitRequest& request, ProgressSink& progress)
+void splitLists(const SplitRequest& request, ProgressSink& progress, WrittenLists& written)
 {
+    written = {};
+    refusePrefixThatHoldsAPath(request.prefix);
     const std::int32_t count = strToInt(request.countText);
     KeptSources kept(request.sources);
     refuseListFilesThatAreSources(request, count, kept);
-    platform::removeAbandonedWorkFiles(listFolderPath(request.destination, request.prefix));
+    platform::removeAbandonedWorkFiles(request.destination);
     progress.start(sourceBytes(request.sources));
     ListSplitter splitter({request.destination, request.prefix, count, 0, std::move(kept)});
-    for (const std::string& source : request.sources)
-        splitter.splitFile(source, progress);
+    try {
+        for (const std::string& source : request.sources)
+            splitter.splitFile(source, progress);
+    } catch (...) {
+        written = splitter.written();
+        throw;
+    }
+    written = splitter.written();
+}
+
+void splitLists(const SplitRequest& request, ProgressSink& progress)
+{
+    WrittenLists written;
+    splitLists(request, progress, written);
 }
 
 } // namespace corvella

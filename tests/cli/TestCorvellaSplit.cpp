@@ -111,6 +111,7 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void writeFailureLeavesNoPartialList();
+    void listFileThatCannotBeCreatedSaysWhy();
     void countsThatCannotBeWrittenFail();
     void signalCancels_data();
     void signalCancels();
@@ -219,6 +220,16 @@ void TestCorvellaSplit::usage_data()
                                                     << "corvella-split: --count-lines takes no other options" + hint;
     QTest::newRow("standard input twice") << QStringList{"-d", "out", "-", "b.txt", "-"} << 2
                                           << "corvella-split: standard input (-) given more than once" + hint;
+    const QByteArray holdsAPath(
+        "\" holds a path; a prefix is the start of a file name and cannot hold /, \\, : or NUL.");
+    QTest::newRow("prefix into the parent folder") << QStringList{"-d", "out", "-p", "../x-", "a.txt"} << 2
+                                                   << "corvella-split: The filename prefix \"../x-" + holdsAPath + hint;
+    QTest::newRow("prefix into a folder below") << QStringList{"--dest=out", "--prefix=out/x-", "a.txt"} << 2
+                                                << "corvella-split: The filename prefix \"out/x-" + holdsAPath + hint;
+    QTest::newRow("prefix with a backslash") << QStringList{"-d", "out", "--prefix", "a\\b", "a.txt"} << 2
+                                             << "corvella-split: The filename prefix \"a\\b" + holdsAPath + hint;
+    QTest::newRow("prefix with a colon") << QStringList{"-d", "out", "-p", "c:x", "a.txt"} << 2
+                                         << "corvella-split: The filename prefix \"c:x" + holdsAPath + hint;
 }
 
 void TestCorvellaSplit::usage()
@@ -236,6 +247,7 @@ void TestCorvellaSplit::usage()
         QCOMPARE(run.out, QByteArray());
     }
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{});
+    QCOMPARE(namesIn(m_folder->path()), (QStringList{"a.txt", "b.txt"}));
 }
 
 // With a file-size limit of 20 blocks (10 or 20 KiB, as the shell counts them) the short lines of b.txt fit their list
@@ -248,12 +260,24 @@ void TestCorvellaSplit::writeFailureLeavesNoPartialList()
     const ProcessRun run = runProcess(
         "/bin/sh", {"-c", QString("ulimit -f 20 && exec '%1' -d out -n 100 b.txt c.txt").arg(splitProgram())}, {},
         m_folder->path());
-    QCOMPARE(run.err, QByteArray("corvella-split: out/email1-0000002.txt: Stream write error\n"));
+    QCOMPARE(run.err, QByteArray("corvella-split: out/email1-0000002.txt: Stream write error: File too large\n"));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{"email1-0000001.txt"});
     QFile list(m_folder->filePath("out/email1-0000001.txt"));
     QVERIFY(list.open(QIODevice::ReadOnly));
     QCOMPARE(list.readAll().count("\r\n"), 5);
+}
+
+// A folder stands where the second list file goes: the first stays, and the message ends in the system's reason.
+void TestCorvellaSplit::listFileThatCannotBeCreatedSaysWhy()
+{
+    QVERIFY(QDir(m_folder->path()).mkpath("out/email1-0000002.txt"));
+    const ProcessRun run = runSplit({"-d", "out", "-n", "3", "b.txt"}, m_folder->path());
+    QCOMPARE(run.err, testsWindowsProgram()
+                          ? QByteArray("corvella-split: Cannot create file out\\email1-0000002.txt: Access denied\n")
+                          : QByteArray("corvella-split: Cannot create file out/email1-0000002.txt: Is a directory\n"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(namesIn(m_folder->filePath("out")), QStringList{"email1-0000001.txt"});
 }
 
 void TestCorvellaSplit::countsThatCannotBeWrittenFail()

@@ -141,7 +141,8 @@ void TestWindowsSplit::knowsASourceByAnyName()
     QCOMPARE(contentOf(list), addresses);
 }
 
-// Wine shows a file without write permission as one with the read-only attribute.
+// Wine shows a file without write permission as one with the read-only attribute. The reason is the system's text for
+// access denied, in Wine's words.
 void TestWindowsSplit::refusesToReplaceAReadOnlyList()
 {
     QTemporaryDir folder;
@@ -152,7 +153,7 @@ void TestWindowsSplit::refusesToReplaceAReadOnlyList()
 
     const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "source.txt"}, {}, folder.path());
     QCOMPARE(split.exitCode, 1);
-    QCOMPARE(split.err, QByteArray("corvella-split: Cannot create file out\\email1-0000001.txt\r\n"));
+    QCOMPARE(split.err, QByteArray("corvella-split: Cannot create file out\\email1-0000001.txt: Access denied\r\n"));
     QCOMPARE(contentOf(list), QByteArray("kept\r\n"));
     QCOMPARE(namesIn(folder.filePath("out")), QStringList{"email1-0000001.txt"});
 }

@@ -7,6 +7,7 @@
 #include "support/SeededGenerator.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -14,9 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <limits>
+#include <numeric>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +48,24 @@ QString writeSource(const QTemporaryDir& folder, const QString& name, int lines)
 QStringList namesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString listName(const QString& prefix, int number)
+{
+    return prefix + QStringLiteral("%1.txt").arg(number, 7, 10, QChar('0'));
+}
+
+// `written` tells lists `firstNumber` to `firstNumber + kept - 1` in `folder`, and the lines they hold there.
+void compareWritten(const WrittenLists& written, const QString& folder, const QString& prefix, int kept,
+                    int firstNumber = 1)
+{
+    QCOMPARE(written.count, kept);
+    QCOMPARE(written.firstNumber, kept > 0 ? firstNumber : 0);
+    QCOMPARE(written.lastNumber, kept > 0 ? firstNumber + kept - 1 : 0);
+    qint64 lines = 0;
+    for (int number = firstNumber; number < firstNumber + kept; ++number)
+        lines += contentOf(folder + "/" + listName(prefix, number)).count("\r\n");
+    QCOMPARE(written.lines, lines);
 }
 
 QString refusalText(const QString& list, const QString& source)
@@ -98,12 +120,14 @@ private Q_SLOTS:
     void listFiles_data();
     void listFiles();
     void namesJoinDestinationPrefixAndNumber();
+    void prefixIsTheStartOfAName_data();
+    void prefixIsTheStartOfAName();
     void formatListNumber_data();
     void formatListNumber();
     void sourceErrors_data();
     void sourceErrors();
-    void listFileErrors_data();
-    void listFileErrors();
+    void listFileFaults_data();
+    void listFileFaults();
     void listFileErrorWhileReadingAhead();
     void refusesToReplaceASource_data();
     void refusesToReplaceASource();
@@ -117,6 +141,7 @@ private Q_SLOTS:
     void longLinesAndListsGoOutInPieces();
     void listsAreTheSameAtAnyBlockSize();
     void errorAtALaterListKeepsTheListsBefore();
+    void writtenListsRunOnAcrossSources();
     void countOfZero();
     void cancelKeepsFinishedListsOnly();
     void stopsAtTheLastListNumber();
@@ -150,7 +175,7 @@ void TestSplit::listFiles_data()
 }
 
 // Every list file holds the right lines in order: together they are the sources, CR LF ended, and each holds
-// the expected number of lines.
+// the expected number of lines. The split tells them all, and all the lines.
 void TestSplit::listFiles()
 {
     QFETCH(QList<int>, sourceLines);
@@ -165,7 +190,11 @@ void TestSplit::listFiles()
         allSourceLines += contentOf(source).replace("\n", "\r\n");
     }
     NoProgress progress;
-    splitLists(request, progress);
+    // Whatever a split before left in it goes.
+    WrittenLists written{9, 9, 9, 9};
+    splitLists(request, progress, written);
+    compareWritten(written, m_destination, "email1-", int(listLines.size()));
+    QCOMPARE(written.lines, std::accumulate(sourceLines.begin(), sourceLines.end(), qint64(0)));
 
     QStringList expectedNames;
     for (int number = 1; number <= listLines.size(); ++number)
@@ -188,6 +217,52 @@ void TestSplit::namesJoinDestinationPrefixAndNumber()
     splitLists({native(m_destination + "/"), "", "5", {native(source), native(source)}}, progress);
     QCOMPARE(namesIn(m_destination), (QStringList{"0000001.txt", "0000002.txt"}));
     QCOMPARE(contentOf(m_destination + "/0000002.txt"), contentOf(source).replace("\n", "\r\n"));
+}
+
+void TestSplit::prefixIsTheStartOfAName_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("parent folder") << QByteArray("../x-") << true << "../x-";
+    QTest::newRow("folder below") << QByteArray("sub/x-") << true << "sub/x-";
+    QTest::newRow("backslash") << QByteArray("a\\b") << true << "a\\b";
+    QTest::newRow("colon") << QByteArray("c:x") << true << "c:x";
+    QTest::newRow("NUL byte") << QByteArray("a\0b", 3) << true << "a\\0b";
+    QTest::newRow("empty") << QByteArray() << false << QString();
+    QTest::newRow("ordinary") << QByteArray("email1-") << false << QString();
+    QTest::newRow("hidden") << QByteArray(".hidden-") << false << QString();
+    QTest::newRow("two dots inside") << QByteArray("x..y") << false << QString();
+}
+
+// A prefix that holds a path is refused before anything is written, in the destination or around it; any other names
+// list files in the destination itself.
+void TestSplit::prefixIsTheStartOfAName()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(bool, refused);
+    QFETCH(QString, shown);
+
+    // Where "sub/x-" would lead.
+    QVERIFY(QDir(m_destination).mkdir("sub"));
+    const QString source = writeSource(*m_folder, "s", 3);
+    NoProgress progress;
+    WrittenLists written;
+    const QString refusal = refusalOf([&] {
+        splitLists({native(m_destination), prefix.toStdString(), "10", {native(source)}}, progress, written);
+    });
+    QStringList files;
+    for (QDirIterator file(m_folder->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        files << QDir(m_folder->path()).relativeFilePath(file.next());
+    files.sort();
+    if (refused) {
+        QCOMPARE(refusal, "The filename prefix \"" + shown + "\"" + kPrefixHoldsAPathMessage);
+        QCOMPARE(files, QStringList{"s"});
+        QCOMPARE(written.count, 0);
+    } else {
+        QCOMPARE(refusal, QString());
+        QCOMPARE(files, (QStringList{"lists/" + listName(QString::fromUtf8(prefix), 1), "s"}));
+    }
 }
 
 void TestSplit::formatListNumber_data()
@@ -238,35 +313,94 @@ void TestSplit::sourceErrors()
     QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt"}));
 }
 
-void TestSplit::listFileErrors_data()
+// What stands in the way of a list file. Only a few faults can be brought about without privileges.
+enum class Obstacle { FolderAtItsName, ReadOnlyList, ReadOnlyFolder, FileSizeLimit };
+
+void TestSplit::listFileFaults_data()
 {
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<bool>("readOnlyFirstList");
-    QTest::newRow("read-only list file") << "L" << true;
-    QTest::newRow("prefix names a missing folder") << "missing/L" << false;
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<int>("failingList");
+    QTest::addColumn<bool>("inWriting");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("a folder in the list's place")
+        << int(Obstacle::FolderAtItsName) << 2 << false << int(FileFault::FolderInTheWay);
+    QTest::newRow("read-only list file") << int(Obstacle::ReadOnlyList) << 2 << false << int(FileFault::AccessDenied);
+    QTest::newRow("read-only destination folder")
+        << int(Obstacle::ReadOnlyFolder) << 1 << false << int(FileFault::AccessDenied);
+    // A list too large for the process's limit: freeing space on the disk would not help.
+    QTest::newRow("past the file-size limit") << int(Obstacle::FileSizeLimit) << 2 << true << int(FileFault::Other);
 }
 
-void TestSplit::listFileErrors()
+// A list file that cannot be created or written keeps the message it always had and says why beside it, whichever
+// thread meets the fault. The lists before it stay, and are exactly those the split tells it wrote.
+void TestSplit::listFileFaults()
 {
-    QFETCH(QString, prefix);
-    QFETCH(bool, readOnlyFirstList);
+    QFETCH(int, obstacle);
+    QFETCH(int, failingList);
+    QFETCH(bool, inWriting);
+    QFETCH(int, fault);
 
-    const QString firstList = m_destination + "/" + prefix + "0000001.txt";
-    if (readOnlyFirstList) {
-        QVERIFY(writeContent(firstList, "kept\r\n"));
-        QVERIFY(QFile::setPermissions(firstList, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (Obstacle(obstacle) == Obstacle::ReadOnlyFolder && ::geteuid() == 0)
+        QSKIP("Root may create files in any folder");
+    // The lines of list 2 are long, so that it alone outgrows the file-size limit.
+    QByteArray lines;
+    for (int line = 1; line <= 30; ++line)
+        lines += QByteArray(line > 10 && line <= 20 ? 100 : 1, 's') + QByteArray::number(line) + "@example.org\n";
+    const QString source = m_folder->filePath("s");
+    QVERIFY(writeContent(source, lines));
+    const QString failing = m_destination + "/" + listName("L", failingList);
+    ListSplitter splitter({native(m_destination), "L", 10}, 64);
+    {
+        const QByteArray nativeDestination = QFile::encodeName(m_destination);
+        rlimit sizeLimit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &sizeLimit), 0);
+        // As the programs do: a write past the limit fails instead of ending the process.
+        const auto sizeSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const auto putBack = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+            std::signal(SIGXFSZ, sizeSignal);
+            ::chmod(nativeDestination, 0755);
+        });
+        switch (Obstacle(obstacle)) {
+        case Obstacle::FolderAtItsName:
+            QVERIFY(QDir().mkdir(failing));
+            break;
+        case Obstacle::ReadOnlyList:
+            QVERIFY(writeContent(failing, "kept\r\n"));
+            QVERIFY(QFile::setPermissions(failing, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            break;
+        case Obstacle::ReadOnlyFolder:
+            QCOMPARE(::chmod(nativeDestination, 0555), 0);
+            break;
+        case Obstacle::FileSizeLimit: {
+            rlimit limited = sizeLimit;
+            limited.rlim_cur = 512;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+            break;
+        }
+        }
+
+        NoProgress progress;
+        try {
+            splitter.splitFile(native(source), progress);
+            QFAIL("no error");
+        } catch (const FileOutputError& error) {
+            QCOMPARE(dynamic_cast<const WriteError*>(&error) != nullptr, inWriting);
+            QCOMPARE(QString(error.what()), inWriting ? "Stream write error" : "Cannot create file " + failing);
+            QCOMPARE(QString(error.file()), inWriting ? failing : QString());
+            QVERIFY(*error.reason() != '\0');
+            QCOMPARE(int(error.fault()), fault);
+        }
     }
-    const QString source = writeSource(*m_folder, "s", 3);
-    NoProgress progress;
-    try {
-        splitLists({native(m_destination), prefix.toStdString(), "10", {native(source)}}, progress);
-        QFAIL("no error");
-    } catch (const CreateFileError& error) {
-        QCOMPARE(QString(error.what()), "Cannot create file " + firstList);
+    compareWritten(splitter.written(), m_destination, "L", failingList - 1);
+    QStringList names;
+    for (int number = 1; number < failingList; ++number)
+        names << listName("L", number);
+    if (Obstacle(obstacle) == Obstacle::ReadOnlyList) {
+        names << listName("L", failingList);
+        QCOMPARE(contentOf(failing), QByteArray("kept\r\n"));
     }
-    QCOMPARE(namesIn(m_destination), readOnlyFirstList ? QStringList{"L0000001.txt"} : QStringList{});
-    if (readOnlyFirstList)
-        QCOMPARE(contentOf(firstList), QByteArray("kept\r\n"));
+    QCOMPARE(namesIn(m_destination), names);
 }
 
 // List files go out on a thread of their own while the source is read ahead; an error there stops the reading and
@@ -287,6 +421,7 @@ void TestSplit::listFileErrorWhileReadingAhead()
     QCOMPARE(messageOf<CreateFileError>([&] { splitter.splitFile(native(source), progress); }),
              "Cannot create file " + thirdList);
     QCOMPARE(namesIn(m_destination), (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt"}));
+    compareWritten(splitter.written(), m_destination, "L", 2);
     lines.replace("\n", "\r\n");
     const qsizetype listSize = 2 * (1536 * 1024 + 2);
     QCOMPARE(contentOf(m_destination + "/L0000001.txt") + contentOf(m_destination + "/L0000002.txt"),
@@ -549,11 +684,28 @@ void TestSplit::errorAtALaterListKeepsTheListsBefore()
              "Cannot create file " + fifthList);
     QCOMPARE(namesIn(m_destination),
              (QStringList{"L0000001.txt", "L0000002.txt", "L0000003.txt", "L0000004.txt", "L0000005.txt"}));
+    compareWritten(splitter.written(), m_destination, "L", 4);
     const QByteArrayList sourceLines = contentOf(source).split('\n');
     for (int list = 0; list < 4; ++list)
         QCOMPARE(contentOf(m_destination + QStringLiteral("/L000000%1.txt").arg(list + 1)),
                  sourceLines.mid(list * 10, 10).join("\r\n") + "\r\n");
     QCOMPARE(contentOf(fifthList), QByteArray("kept\r\n"));
+}
+
+// Numbering runs on from the number before and from one source to the next, and so does what the split tells of it. A
+// last line without its end counts as a line.
+void TestSplit::writtenListsRunOnAcrossSources()
+{
+    const QString first = writeSource(*m_folder, "a", 25);
+    const QString second = m_folder->filePath("b");
+    QVERIFY(writeContent(second, "b1\nb2\r\n\nb4"));
+    ListSplitter splitter({native(m_destination), "L", 10, 4}, 64);
+    NoProgress progress;
+    splitter.splitFile(native(first), progress);
+    splitter.splitFile(native(second), progress);
+    QCOMPARE(namesIn(m_destination), (QStringList{"L0000005.txt", "L0000006.txt", "L0000007.txt", "L0000008.txt"}));
+    compareWritten(splitter.written(), m_destination, "L", 4, 5);
+    QCOMPARE(splitter.written().lines, 29);
 }
 
 void TestSplit::countOfZero()
@@ -580,6 +732,7 @@ void TestSplit::cancelKeepsFinishedListsOnly()
         QCOMPARE(names[list], QStringLiteral("L%1.txt").arg(list + 1, 7, 10, QChar('0')));
         QCOMPARE(contentOf(m_destination + "/" + names[list]).count("\r\n"), 10);
     }
+    compareWritten(splitter.written(), m_destination, "L", int(names.size()));
 }
 
 // Also with blocks of 2 bytes: the blocks after the refused list must write nothing under any number.

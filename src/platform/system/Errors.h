@@ -71,19 +71,56 @@ public:
     }
 };
 
-class CreateFileError : public OperationError
+// What kept a file from being created or written, as far as the user can do something about it.
+enum class FileFault { Other, AccessDenied, DiskFull, ReadOnlyFileSystem, FolderInTheWay };
+
+// The system's account of a file that could not be created or written: its own text, empty when it gave none, and
+// the fault that text tells.
+struct FileFailure
+{
+    std::string reason;
+    FileFault fault = FileFault::Other;
+};
+
+// A file that could not be created or written. The message is fixed; the system's reason comes beside it.
+class FileOutputError : public OperationError
 {
 public:
-    explicit CreateFileError(const std::string& fileName)
-        : OperationError("EFCreateError", "Cannot create file " + fileName)
+    const char* reason() const noexcept { return m_reason.what(); }
+    FileFault fault() const noexcept { return m_fault; }
+
+protected:
+    FileOutputError(const char* className, const std::string& message, const std::string& file,
+                    const FileFailure& failure)
+        : OperationError(className, message, file), m_reason(failure.reason), m_fault(failure.fault)
+    {
+    }
+
+private:
+    // Held by a runtime_error for its string, which copies without failing.
+    std::runtime_error m_reason;
+    FileFault m_fault;
+};
+
+class CreateFileError : public FileOutputError
+{
+public:
+    explicit CreateFileError(const std::string& fileName, const FileFailure& failure = {})
+        : FileOutputError("EFCreateError", "Cannot create file " + fileName, {}, failure)
     {
     }
 };
 
-class WriteError : public OperationError
+class WriteError : public FileOutputError
 {
 public:
-    explicit WriteError(const std::string& file = {}) : OperationError("EWriteError", "Stream write error", file) {}
+    explicit WriteError(const std::string& file = {}, const FileFailure& failure = {})
+        : FileOutputError("EWriteError", "Stream write error", file, failure)
+    {
+    }
 };
+
+static_assert(std::is_nothrow_copy_constructible_v<CreateFileError> && std::is_nothrow_copy_constructible_v<WriteError>,
+              "exceptions are copied as they are thrown");
 
 } // namespace corvella

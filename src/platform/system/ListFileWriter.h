@@ -28,6 +28,8 @@ private:
     std::string m_path;
 #else
     int m_descriptor;
+    // Why the folder could not be opened, for the list files that then cannot be created.
+    int m_openError;
 #endif
 };
 
@@ -48,17 +50,18 @@ public:
 
     // Writes `size` bytes at `offset` in the file, creating it first if need be; several threads may write at once.
     // Raises CreateFileError with the final name when the file cannot be created, WriteError when a write falls
-    // short.
+    // short; either carries the system's reason.
     void writeAt(std::uint64_t offset, const char* data, std::size_t size);
 
     // Called with the file the final name leads to (after links) when commit() finds one there; raising from it
     // keeps that file as it is.
     using ReplaceCheck = std::function<void(const FileIdentity& replaced)>;
 
-    // Gives the file its final name. A read-only file found there is not replaced (CreateFileError); any other is
-    // first shown to `checkReplaced`; when either raises, the hidden file is dropped and the error goes on. A replaced
-    // file passes its permission bits on to the new one, and its owner and group as far as the process may set them; a
-    // new file gets the default permissions. Raises CreateFileError or WriteError as write() does.
+    // Gives the file its final name. A read-only file or a folder found there is not replaced (CreateFileError, its
+    // fault AccessDenied or FolderInTheWay); any other is first shown to `checkReplaced`; when either raises, the
+    // hidden file is dropped and the error goes on. A replaced file passes its permission bits on to the new one, and
+    // its owner and group as far as the process may set them; a new file gets the default permissions. Raises
+    // CreateFileError or WriteError as write() does.
     void commit(const ReplaceCheck& checkReplaced);
 
     const std::string& finalPath() const { return m_finalPath; }
@@ -80,6 +83,7 @@ private:
     bool nameUnnamedHidden();
 
     const int m_folder;
+    const int m_folderOpenError;
     int m_descriptor = -1;
 #endif
 };

@@ -1,6 +1,7 @@
 #include "platform/system/ListFileWriter.h"
 
 #include "platform/system/Errors.h"
+#include "platform/system/FileFailurePosix.h"
 #include "platform/system/FileIdentityPosix.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/HiddenWorkFiles.h"
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -17,12 +19,25 @@ namespace corvella::platform {
 
 namespace {
 
-// A file the user has marked read-only refuses to be replaced, as it does on Windows, even for root, who may
-// write any file here.
-bool isReadOnlyFile(const struct stat& info, int folder, const std::string& name)
+// Raises `Error` for the failure errno tells now, once `cleanUp`, which may change errno, has run.
+template <class Error, class CleanUp> [[noreturn]] void raiseAfter(CleanUp cleanUp, const std::string& path)
 {
-    return S_ISDIR(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-           ::faccessat(folder, name.c_str(), W_OK, 0) != 0;
+    const FileFailure failure = fileFailureFromErrno(errno);
+    cleanUp();
+    throw Error(path, failure);
+}
+
+// Why the file found under a list's name may not be replaced, or nothing. A file the user has marked read-only
+// refuses to be replaced, as it does on Windows, even for root, who may write any file here.
+std::optional<FileFailure> whyNotReplaceable(const struct stat& info, int folder, const std::string& name)
+{
+    if (S_ISDIR(info.st_mode))
+        return fileFailureFromErrno(EISDIR);
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fileFailureFromErrno(EACCES);
+    if (::faccessat(folder, name.c_str(), W_OK, 0) != 0)
+        return fileFailureFromErrno(errno);
+    return std::nullopt;
 }
 
 // A replaced list file may have been made private; the new one must not open it up. Only root may give a file to
@@ -64,7 +79,8 @@ bool linkUnnamed(int descriptor, int folder, const std::string& name)
 
 } // namespace
 
-ListFolder::ListFolder(const std::string& path) : m_descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+ListFolder::ListFolder(const std::string& path)
+    : m_descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), m_openError(m_descriptor < 0 ? errno : 0)
 {
 }
 
@@ -75,7 +91,8 @@ ListFolder::~ListFolder()
 }
 
 ListFileWriter::ListFileWriter(const ListFolder& folder, std::string finalPath)
-    : m_finalPath(std::move(finalPath)), m_name(fileNamePart(m_finalPath)), m_folder(folder.m_descriptor)
+    : m_finalPath(std::move(finalPath)), m_name(fileNamePart(m_finalPath)), m_folder(folder.m_descriptor),
+      m_folderOpenError(folder.m_openError)
 {
 }
 
@@ -101,6 +118,8 @@ void ListFileWriter::create()
     const std::lock_guard lock(m_creating);
     if (m_descriptor >= 0)
         return;
+    if (m_folder < 0)
+        throw CreateFileError(m_finalPath, fileFailureFromErrno(m_folderOpenError));
     m_hiddenName.clear();
     if (canNameUnnamedFiles()) {
         m_descriptor = ::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -119,7 +138,7 @@ void ListFileWriter::createHidden()
             break;
     }
     if (m_descriptor < 0)
-        throw CreateFileError(m_finalPath);
+        throw CreateFileError(m_finalPath, fileFailureFromErrno(errno));
 }
 
 // A list that takes the place of another goes the way of a hidden name and a rename.
@@ -141,7 +160,7 @@ void ListFileWriter::writeAt(std::uint64_t offset, const char* data, std::size_t
 {
     create();
     if (!writeAllAt(m_descriptor, offset, data, size))
-        throw WriteError(m_finalPath);
+        throw WriteError(m_finalPath, fileFailureFromErrno(errno));
 }
 
 void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
@@ -149,42 +168,33 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
     create();
     if (m_hiddenName.empty()) {
         if (linkUnnamed(m_descriptor, m_folder, m_name)) {
-            if (::close(std::exchange(m_descriptor, -1)) != 0) {
-                ::unlinkat(m_folder, m_name.c_str(), 0);
-                throw WriteError(m_finalPath);
-            }
+            if (::close(std::exchange(m_descriptor, -1)) != 0)
+                raiseAfter<WriteError>([&] { ::unlinkat(m_folder, m_name.c_str(), 0); }, m_finalPath);
             return;
         }
-        if (errno != EEXIST || !nameUnnamedHidden()) {
-            drop();
-            throw CreateFileError(m_finalPath);
-        }
+        if (errno != EEXIST || !nameUnnamedHidden())
+            raiseAfter<CreateFileError>([&] { drop(); }, m_finalPath);
     }
     // One look at the final name serves both checks, made just before the rename.
     struct stat replaced;
     if (::fstatat(m_folder, m_name.c_str(), &replaced, 0) == 0) {
         try {
-            if (isReadOnlyFile(replaced, m_folder, m_name))
-                throw CreateFileError(m_finalPath);
+            if (const auto failure = whyNotReplaceable(replaced, m_folder, m_name))
+                throw CreateFileError(m_finalPath, *failure);
             checkReplaced(identityFrom(replaced));
         } catch (...) {
             drop();
             throw;
         }
-        if (!keepAccessOf(replaced, m_descriptor)) {
-            drop();
-            throw CreateFileError(m_finalPath);
-        }
+        if (!keepAccessOf(replaced, m_descriptor))
+            raiseAfter<CreateFileError>([&] { drop(); }, m_finalPath);
     }
     const int descriptor = std::exchange(m_descriptor, -1);
-    if (::close(descriptor) != 0) {
-        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
-        throw WriteError(m_finalPath);
-    }
-    if (::renameat(m_folder, m_hiddenName.c_str(), m_folder, m_name.c_str()) != 0) {
-        ::unlinkat(m_folder, m_hiddenName.c_str(), 0);
-        throw CreateFileError(m_finalPath);
-    }
+    const auto removeHidden = [&] { ::unlinkat(m_folder, m_hiddenName.c_str(), 0); };
+    if (::close(descriptor) != 0)
+        raiseAfter<WriteError>(removeHidden, m_finalPath);
+    if (::renameat(m_folder, m_hiddenName.c_str(), m_folder, m_name.c_str()) != 0)
+        raiseAfter<CreateFileError>(removeHidden, m_finalPath);
 }
 
 } // namespace corvella::platform

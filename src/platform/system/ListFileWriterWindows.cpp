@@ -1,6 +1,7 @@
 #include "platform/system/ListFileWriter.h"
 
 #include "platform/system/Errors.h"
+#include "platform/system/FileFailureWindows.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/HiddenWorkFiles.h"
 #include "platform/system/WindowsHandle.h"
@@ -17,6 +18,24 @@ namespace {
 std::wstring widePath(const std::string& folder, const std::string& name)
 {
     return wideText(folder + kPathSeparator + name);
+}
+
+// Raises `Error` for the failure GetLastError() tells now, once `cleanUp`, which may change it, has run.
+template <class Error, class CleanUp> [[noreturn]] void raiseAfter(CleanUp cleanUp, const std::string& path)
+{
+    const FileFailure failure = fileFailureFromCode(::GetLastError());
+    cleanUp();
+    throw Error(path, failure);
+}
+
+// What stands in a list's way under its name: Windows itself refuses to write over a folder or a read-only file as
+// access denied.
+FileFailure whyNotReplaceable(DWORD attributes)
+{
+    FileFailure failure = fileFailureFromCode(ERROR_ACCESS_DENIED);
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        failure.fault = FileFault::FolderInTheWay;
+    return failure;
 }
 
 // The written file takes, in place of the hidden one's, the attributes of the list file it replaces, as far as a user
@@ -62,15 +81,17 @@ void ListFileWriter::create()
     const std::lock_guard lock(m_creating);
     if (m_file != INVALID_HANDLE_VALUE)
         return;
+    DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < 100 && m_file == INVALID_HANDLE_VALUE; ++attempt) {
         m_hiddenName = nextHiddenWorkFileName();
         m_file = ::CreateFileW(widePath(m_folder, m_hiddenName).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (m_file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+        error = ::GetLastError();
+        if (m_file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS)
             break;
     }
     if (m_file == INVALID_HANDLE_VALUE)
-        throw CreateFileError(m_finalPath);
+        throw CreateFileError(m_finalPath, fileFailureFromCode(error));
 }
 
 void ListFileWriter::writeAt(std::uint64_t offset, const char* data, std::size_t size)
@@ -82,7 +103,10 @@ void ListFileWriter::writeAt(std::uint64_t offset, const char* data, std::size_t
         at.Offset = static_cast<DWORD>(offset);
         at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         DWORD written = 0;
-        if (!::WriteFile(m_file, data, wanted, &written, &at) || written == 0)
+        if (!::WriteFile(m_file, data, wanted, &written, &at))
+            throw WriteError(m_finalPath, fileFailureFromCode(::GetLastError()));
+        // Nothing written and no error: the system gave no reason.
+        if (written == 0)
             throw WriteError(m_finalPath);
         data += written;
         size -= written;
@@ -102,7 +126,7 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
     if (replacing) {
         try {
             if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
-                throw CreateFileError(m_finalPath);
+                throw CreateFileError(m_finalPath, whyNotReplaceable(attributes));
             if (const auto replaced = identityOf(m_folder + kPathSeparator + m_name))
                 checkReplaced(*replaced);
         } catch (...) {
@@ -110,24 +134,19 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
             throw;
         }
     }
-    if (!giveAttributes(m_file, attributes)) {
-        drop();
-        throw CreateFileError(m_finalPath);
-    }
-    if (!::CloseHandle(std::exchange(m_file, INVALID_HANDLE_VALUE))) {
-        ::DeleteFileW(hidden.c_str());
-        throw WriteError(m_finalPath);
-    }
+    if (!giveAttributes(m_file, attributes))
+        raiseAfter<CreateFileError>([&] { drop(); }, m_finalPath);
+    const auto removeHidden = [&] { ::DeleteFileW(hidden.c_str()); };
+    if (!::CloseHandle(std::exchange(m_file, INVALID_HANDLE_VALUE)))
+        raiseAfter<WriteError>(removeHidden, m_finalPath);
     bool placed = replacing ? ::ReplaceFileW(final.c_str(), hidden.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                              nullptr, nullptr)
                             : ::MoveFileExW(hidden.c_str(), final.c_str(), MOVEFILE_WRITE_THROUGH);
     // This failure has already removed the replaced file: the new one must still take its name, not be dropped too.
     if (!placed && ::GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
         placed = ::MoveFileExW(hidden.c_str(), final.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!placed) {
-        ::DeleteFileW(hidden.c_str());
-        throw CreateFileError(m_finalPath);
-    }
+    if (!placed)
+        raiseAfter<CreateFileError>(removeHidden, m_finalPath);
 }
 
 } // namespace corvella::platform
