@@ -28,7 +28,13 @@ WorkEnd runInBackground(QWidget* window, const QString& activity, const std::fun
     }));
     platform::LongWork longWork;
     ProgressDialog dialog(window, activity, progress);
-    auto blocker = std::make_unique<InputBlocker>(dialog.window());
+    // Kept apart from `end`, which the worker writes.
+    bool closeRequested = false;
+    auto blocker = std::make_unique<InputBlocker>(
+        dialog.window(), InputBlocker::Handlers{window, [&dialog] { dialog.cancel(); }, [&dialog, &closeRequested] {
+                                                    closeRequested = true;
+                                                    dialog.cancel();
+                                                }});
 
     bool ended = false;
     QEventLoop loop;
@@ -50,6 +56,7 @@ WorkEnd runInBackground(QWidget* window, const QString& activity, const std::fun
     worker->wait();
     if (!ended && end.outcome == WorkEnd::Outcome::Cancelled)
         end.outcome = WorkEnd::Outcome::Abandoned;
+    end.closeRequested = closeRequested;
     return end;
 }
 

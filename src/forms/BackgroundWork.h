@@ -26,12 +26,15 @@ struct WorkEnd
 
     Outcome outcome = Outcome::Finished;
     std::exception_ptr error;
+    // The user asked to close the window meanwhile, which cancelled the work; the window is still to be closed.
+    bool closeRequested = false;
 };
 
 // Runs `work` on a worker thread and returns once the worker has ended; what the work raises comes back in the
 // result, to be raised on the main thread. Meanwhile the main thread goes on handling events, the progress dialog
 // shows over `window` when the work lasts, and the application takes no input but the dialog's: it is long work
-// (platform::LongWork), under the hourglass until the worker ends.
+// (platform::LongWork), under the hourglass until the worker ends. Escape in any of the program's windows cancels the
+// work as the dialog's Cancel does, and so does a request to close `window`.
 WorkEnd runInBackground(QWidget* window, const QString& activity, const std::function<void(ProgressSink&)>& work);
 
 } // namespace corvella

@@ -1,7 +1,9 @@
 #include "forms/InputBlocker.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWindow>
 
 namespace corvella {
@@ -49,11 +51,23 @@ bool isCloseRequest(const QObject* watched, const QEvent* event)
     return widget && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
 }
 
+bool isEscape(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+           static_cast<const QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
+}
+
 } // namespace
 
-InputBlocker::InputBlocker(const QWidget* spared) : m_spared(spared)
+InputBlocker::InputBlocker(QWidget* spared, Handlers handlers) : m_spared(spared), m_handlers(std::move(handlers))
 {
     QCoreApplication::instance()->installEventFilter(this);
+    // A window the spared one blocks takes no keys from Qt at all, Escape neither; the user who clicked it
+    // meanwhile is given back the window that takes them.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && m_spared && m_spared->isVisible() && focused != m_spared->windowHandle())
+            m_spared->activateWindow();
+    });
 }
 
 InputBlocker::~InputBlocker()
@@ -63,8 +77,13 @@ InputBlocker::~InputBlocker()
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!(isUserInput(event->type()) || isCloseRequest(watched, event)) || isSpared(watched))
+    const bool closeRequest = isCloseRequest(watched, event);
+    if (!(isUserInput(event->type()) || closeRequest) || isSpared(watched))
         return false;
+    if (isEscape(event) && m_handlers.onEscape)
+        m_handlers.onEscape();
+    if (closeRequest && watched == m_handlers.closable && m_handlers.onCloseRequest)
+        m_handlers.onCloseRequest();
     // A close event that is not refused counts as agreed to, even when it never arrives.
     event->ignore();
     return true;

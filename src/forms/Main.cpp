@@ -5,12 +5,15 @@
 #include "env/BrandTitle.h"
 #include "forms/About.h"
 #include "forms/BackgroundWork.h"
+#include "forms/MainSettings.h"
 #include "links/MyLinks.h"
+#include "platform/desktop/Anchors.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/Beep.h"
 #include "platform/desktop/ExceptionHandling.h"
 #include "platform/desktop/FileDialog.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/desktop/WindowCaption.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/system/Errors.h"
@@ -18,15 +21,25 @@
 #include "platform/system/QtPath.h"
 #include "splitter/CountLines.h"
 #include "splitter/Destination.h"
+#include "splitter/ListFileName.h"
 #include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
 #include "workers/HomepageLink.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QUrl>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,24 +64,102 @@ void refuseSpecialFile(const std::string& path)
         throw notARegularFile(path);
 }
 
-// Refusals and mistakes in what the user typed (a count that is no number or 0, a source that is not there) are told
-// in the plain box: the application's exception handling would offer to report them as faults. Any other error goes
-// on to it.
-void raiseUnlessUserMistake(std::exception_ptr error)
+// What the user can do about a list file that cannot be written, by what stood in the way.
+QString listFileAdvice(FileFault fault)
 {
+    switch (fault) {
+    case FileFault::AccessDenied:
+        return TfrmMain::tr("You may not write into this folder. Choose another destination directory, or ask for the "
+                            "right to write into this one.");
+    case FileFault::DiskFull:
+        return TfrmMain::tr("The disk is full. Free some space on it, or choose a destination directory on another "
+                            "disk.");
+    case FileFault::ReadOnlyFileSystem:
+        return TfrmMain::tr("The disk can only be read. Choose a destination directory on another disk.");
+    case FileFault::FolderInTheWay:
+        return TfrmMain::tr("A folder has the list file's name. Move or rename it, or choose another filename prefix "
+                            "or destination directory.");
+    case FileFault::Other:
+        break;
+    }
+    return TfrmMain::tr("Check the destination directory and the filename prefix, or choose another destination "
+                        "directory.");
+}
+
+// A list file that cannot be written is no fault of the program either: the file, the system's reason and what to do.
+QString listFileFaultText(const OperationError& error, const char* reason, FileFault fault)
+{
+    QString text = QFile::decodeName(error.what());
+    if (!text.contains(QFile::decodeName(error.file())))
+        text += '\n' + QFile::decodeName(error.file());
+    if (*reason)
+        text += '\n' + QString::fromLocal8Bit(reason);
+    return text + QStringLiteral("\n\n") + listFileAdvice(fault);
+}
+
+// Refusals and mistakes in what the user typed (a count that is no number or 0, a source that is not there) and list
+// files that the user's folder or disk does not take are told in the plain box, with what the work left behind: the
+// application's exception handling would offer to report them as faults. Any other error goes on to it.
+void tellOrRaise(std::exception_ptr error, const QString& leftBehind)
+{
+    QString text;
     try {
         std::rethrow_exception(error);
     } catch (const SplitRefusedError& refusal) {
-        platform::MessageBox::instance().show(QFile::decodeName(refusal.what()));
+        text = QFile::decodeName(refusal.what());
     } catch (const ConvertError& notANumber) {
-        platform::MessageBox::instance().show(QString::fromUtf8(notANumber.what()));
+        text = QString::fromUtf8(notANumber.what());
     } catch (const DivByZeroError& countZero) {
-        platform::MessageBox::instance().show(QString::fromUtf8(countZero.what()));
+        text = QString::fromUtf8(countZero.what());
+    } catch (const CreateFileError& notCreated) {
+        text = listFileFaultText(notCreated, notCreated.reason(), notCreated.fault());
+    } catch (const WriteError& notWritten) {
+        text = listFileFaultText(notWritten, notWritten.reason(), notWritten.fault());
     } catch (const InOutError& error) {
         if (!error.isMissingFile())
             throw;
-        platform::MessageBox::instance().show(QString::fromUtf8(error.what()) + '\n' + QFile::decodeName(error.file()));
+        text = QString::fromUtf8(error.what()) + '\n' + QFile::decodeName(error.file());
     }
+    if (!leftBehind.isEmpty())
+        text += QStringLiteral("\n\n") + leftBehind;
+    platform::MessageBox::instance().show(text);
+}
+
+// Files that cannot be read as lists are told, all in one box, and left out of the list.
+QList<QByteArray> readableSources(const QList<QByteArray>& paths)
+{
+    QList<QByteArray> readable;
+    QStringList refused;
+    for (const QByteArray& path : paths) {
+        switch (platform::FileKinds::instance().kindOf(path.toStdString())) {
+        case platform::FileKind::Regular:
+            readable.append(path);
+            break;
+        case platform::FileKind::Special:
+            refused.append(QFile::decodeName(notARegularFile(path.toStdString()).what()));
+            break;
+        case platform::FileKind::Unknown:
+            refused.append(QString::fromUtf8(InOutError::kFileNotFound) + '\n' + QFile::decodeName(path));
+            break;
+        }
+    }
+    if (!refused.isEmpty())
+        platform::MessageBox::instance().show(refused.join(QStringLiteral("\n\n")));
+    return readable;
+}
+
+// Which lists a split wrote, how many lines they hold and where they are; empty when it wrote none.
+QString writtenText(const WrittenLists& written, const std::string& prefix, const QString& destination)
+{
+    if (written.count == 0)
+        return {};
+    const QLocale locale;
+    const QString first = platform::qtPath(listFileName(prefix, written.firstNumber));
+    const QString last = platform::qtPath(listFileName(prefix, written.lastNumber));
+    return TfrmMain::tr("Lists: %1 (%2)\nLines: %3\nDirectory: %4")
+        .arg(locale.toString(written.count),
+             written.count == 1 ? first : TfrmMain::tr("%1 to %2").arg(first, last), locale.toString(written.lines),
+             QDir::toNativeSeparators(destination));
 }
 
 // The form was drawn with a narrow font whose labels size themselves to their text; the fonts found elsewhere are
@@ -102,21 +193,89 @@ TfrmMain::TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading, QWidget* par
     setFont(formFont);
     fitLabelsToText(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     m_ui->ListSource->setColumnWidth(SourceListView::FileNameColumn, 350);
     m_ui->ListSource->setColumnWidth(SourceListView::EmailsColumn, 87);
-
+    // Outside a dialog a button takes only Space; a keyboard user presses Enter as well.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+    // The folder's field is what takes the focus; its label reads as a sentence, too long for a name.
+    m_ui->DestDirectory->focusProxy()->setAccessibleName(tr("Destination directory"));
+    makeResizable();
     platform::fitOnScreen(this);
+
+    auto* removeRows = new QAction(m_ui->ListSource);
+    removeRows->setShortcut(QKeySequence::Delete);
+    removeRows->setShortcutContext(Qt::WidgetShortcut);
+    m_ui->ListSource->addAction(removeRows);
 
     platform::connectGuarded(m_ui->btnAdd, &QPushButton::clicked, this, &TfrmMain::btnAddClick);
     platform::connectGuarded(m_ui->btnRemove, &QPushButton::clicked, this, &TfrmMain::btnRemoveClick);
+    platform::connectGuarded(removeRows, &QAction::triggered, this, &TfrmMain::btnRemoveClick);
     platform::connectGuarded(m_ui->btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
     platform::connectGuarded(m_ui->SplitNormal, &QPushButton::clicked, this, &TfrmMain::SplitNormalClick);
     platform::connectGuarded(m_ui->ListSource, &SourceListView::filesDropped, this, &TfrmMain::addSourceFiles);
+    // The edit is still being committed when the row is renamed; it is counted once that is done.
+    platform::connectGuarded(m_ui->ListSource, &SourceListView::rowRenamed, this, &TfrmMain::countUncountedRows,
+                             Qt::QueuedConnection);
     platform::connectGuarded(m_ui->About1, &QAction::triggered, this, &TfrmMain::About1Click);
 
+    platform::runGuarded([this] { restoreSettings(); });
     // An error in a start-up step is reported and skips the steps after it; the window opens all the same.
     platform::runGuarded([this] { FormCreate(); });
+}
+
+void TfrmMain::makeResizable()
+{
+    QWidget* form = centralWidget();
+    const QSize drawn = form->minimumSize();
+    form->resize(drawn);
+    using platform::anchor;
+    const Qt::Edges everySide = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+    const Qt::Edges acrossTheBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    anchor(m_ui->GroupBox1, everySide);
+    anchor(m_ui->ListSource, everySide);
+    for (QWidget* belowTheList : {m_ui->btnAdd, m_ui->btnRemove, m_ui->btnClear})
+        anchor(belowTheList, Qt::LeftEdge | Qt::BottomEdge);
+    anchor(m_ui->lblTotal, Qt::RightEdge | Qt::BottomEdge);
+    anchor(m_ui->GroupBox2, acrossTheBottom);
+    anchor(m_ui->DestDirectory, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    anchor(m_ui->GroupBox3, acrossTheBottom);
+
+    // Its header and three rows stay in sight.
+    QTreeWidget* list = m_ui->ListSource;
+    const int leastList = list->header()->sizeHint().height() + 3 * (list->fontMetrics().height() + 4) +
+                          2 * list->frameWidth();
+    // A box is as wide as its widest line of controls needs, with the margins the form gives it.
+    int leastWidth = drawn.width();
+    for (const QWidget* box : {m_ui->GroupBox1, m_ui->GroupBox2, m_ui->GroupBox3}) {
+        const QRect controls = box->childrenRect();
+        const int rightOfBox = drawn.width() - box->geometry().right() - 1;
+        leastWidth = std::max(leastWidth, box->x() + controls.right() + 1 + controls.left() + rightOfBox);
+    }
+    // The window opens at the size the form was drawn, or wider where the controls need it.
+    form->setMinimumSize(drawn.expandedTo({leastWidth, 0}));
+    layout()->activate();
+    resize(minimumSizeHint());
+    form->setMinimumSize(leastWidth, drawn.height() - std::max(0, list->height() - leastList));
+}
+
+void TfrmMain::restoreSettings()
+{
+    const MainSettings kept = loadMainSettings();
+    if (kept.destination)
+        m_ui->DestDirectory->setText(*kept.destination);
+    if (kept.prefix)
+        m_ui->txtPrefix->setText(*kept.prefix);
+    if (kept.count)
+        m_ui->txtLength->setText(*kept.count);
+    m_sourceFolder = kept.sourceFolder.value_or(QString());
+}
+
+void TfrmMain::keepSettings() const
+{
+    saveMainSettings({m_ui->DestDirectory->text(), m_ui->txtPrefix->text(), m_ui->txtLength->text(),
+                      m_sourceFolder.isEmpty() ? std::nullopt : std::optional(m_sourceFolder)});
 }
 
 void TfrmMain::FormCreate()
@@ -132,6 +291,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     bool canClose = true;
     platform::runGuarded([&] { FormCloseQuery(canClose); });
     event->setAccepted(canClose);
+    if (canClose)
+        platform::runGuarded([this] { keepSettings(); });
 }
 
 void TfrmMain::FormCloseQuery(bool& canClose)
@@ -154,9 +315,9 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::btnAddClick()
 {
     QList<QByteArray> paths;
-    for (const QString& chosen :
-         platform::FileDialog::instance().getOpenFileNames(this, tr("Select File(s) contains Email Addresses"),
-                                                           {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}))
+    for (const QString& chosen : platform::FileDialog::instance().getOpenFileNames(
+             this, tr("Select File(s) contains Email Addresses"), {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")},
+             m_sourceFolder.isEmpty() ? QDir::homePath() : m_sourceFolder))
         paths.append(QFile::encodeName(chosen));
     addSourceFiles(paths);
 }
@@ -166,16 +327,19 @@ void TfrmMain::btnRemoveClick()
     qDeleteAll(m_ui->ListSource->selectedItems());
     // The list would select the next row by itself; a second Remove must not delete a row nobody chose.
     m_ui->ListSource->setCurrentItem(nullptr);
+    showTotal();
 }
 
 void TfrmMain::btnClearClick()
 {
     m_ui->ListSource->clear();
+    showTotal();
 }
 
 void TfrmMain::SplitNormalClick()
 {
-    const std::string destination = platform::systemPath(m_ui->DestDirectory->text());
+    const QString shownDestination = m_ui->DestDirectory->text();
+    const std::string destination = platform::systemPath(shownDestination);
     if (!isAvailableDestination(destination)) {
         platform::MessageBox::instance().show(QString::fromUtf8(kUnavailableDestinationMessage));
         m_ui->DestDirectory->setFocus();
@@ -183,14 +347,35 @@ void TfrmMain::SplitNormalClick()
     }
     const SplitRequest request{destination, platform::systemPath(m_ui->txtPrefix->text()),
                                platform::systemPath(m_ui->txtLength->text()), splitterPaths(m_ui->ListSource->files())};
-    if (runWithProgress(tr("Splitting lists..."), tr("Split cancelled."), [&](ProgressSink& progress) {
+    WrittenLists written;
+    const auto writtenHere = [&] { return writtenText(written, request.prefix, shownDestination); };
+    const bool finished = runWithProgress(
+        tr("Splitting lists..."),
+        [&](ProgressSink& progress) {
             for (const std::string& source : request.sources)
                 refuseSpecialFile(source);
-            splitLists(request, progress);
-        })) {
+            splitLists(request, progress, written);
+        },
+        {{}, [&] { tellWritten(tr("Split cancelled."), writtenHere(), shownDestination); }, writtenHere});
+    if (finished) {
         platform::Beep::instance().play();
-        platform::MessageBox::instance().show(tr("Done"));
+        tellWritten(tr("Done"), writtenHere(), shownDestination);
     }
+}
+
+void TfrmMain::tellWritten(const QString& firstLine, const QString& written, const QString& destination)
+{
+    using platform::MessageBox;
+    if (written.isEmpty()) {
+        MessageBox::instance().show(firstLine);
+        return;
+    }
+    if (MessageBox::instance().show(firstLine + QStringLiteral("\n\n") + written, MessageBox::Ok | MessageBox::OpenFolder,
+                                    MessageBox::Ok) != MessageBox::OpenFolder)
+        return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(destination).absoluteFilePath());
+    if (!platform::UrlOpener::instance().open(platform::UrlOpener::Shell, folder.toEncoded().toStdString()))
+        MessageBox::instance().show(tr("The directory could not be opened:\n%1").arg(QDir::toNativeSeparators(destination)));
 }
 
 void TfrmMain::About1Click()
@@ -201,13 +386,16 @@ void TfrmMain::About1Click()
 
 void TfrmMain::addSourceFiles(const QList<QByteArray>& paths)
 {
-    m_ui->ListSource->appendFiles(paths);
+    if (!paths.isEmpty())
+        m_sourceFolder = QFileInfo(QFile::decodeName(paths.last())).absolutePath();
+    m_ui->ListSource->appendFiles(readableSources(paths));
     countUncountedRows();
 }
 
 // Rows counted before keep their count: reading a large file again would only give the same number.
 void TfrmMain::countUncountedRows()
 {
+    showTotal();
     const QList<QTreeWidgetItem*> rows = m_ui->ListSource->uncountedRows();
     std::vector<std::string> paths;
     for (const QTreeWidgetItem* row : rows)
@@ -215,7 +403,7 @@ void TfrmMain::countUncountedRows()
     // The rows counted before an error or a cancel show their counts all the same.
     std::vector<std::int64_t> counts;
     runWithProgress(
-        tr("Counting email addresses..."), tr("Counting cancelled."),
+        tr("Counting email addresses..."),
         [&](ProgressSink& progress) {
             progress.start(sourceBytes(paths));
             for (const std::string& path : paths) {
@@ -223,24 +411,39 @@ void TfrmMain::countUncountedRows()
                 counts.push_back(CountLinesInFile(path, progress));
             }
         },
-        [&] {
-            for (std::size_t index = 0; index < counts.size(); ++index)
-                rows[index]->setText(SourceListView::EmailsColumn, QString::number(counts[index]));
-        });
+        {[&] {
+             for (std::size_t index = 0; index < counts.size(); ++index)
+                 SourceListView::setCount(rows[index], counts[index]);
+             showTotal();
+         },
+         [] { platform::MessageBox::instance().show(tr("Counting cancelled.")); },
+         {}});
 }
 
-bool TfrmMain::runWithProgress(const QString& activity, const QString& cancelledMessage,
-                               const std::function<void(ProgressSink&)>& work, const std::function<void()>& handBack)
+void TfrmMain::showTotal()
+{
+    const int rows = m_ui->ListSource->topLevelItemCount();
+    m_ui->lblTotal->setText(rows == 0 ? QString()
+                                      : tr("Total: %1").arg(QLocale().toString(m_ui->ListSource->totalCount())));
+}
+
+bool TfrmMain::runWithProgress(const QString& activity, const std::function<void(ProgressSink&)>& work,
+                               const WorkTelling& telling)
 {
     // The cursor and the dialog go before any message: nothing the user is told appears under the hourglass.
     const WorkEnd end = runInBackground(this, activity, work);
-    if (handBack)
-        handBack();
+    if (telling.handBack)
+        telling.handBack();
+    // The user asked to close the window: it closes as it would have, once the work is over, without more words.
+    if (end.closeRequested) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
     if (end.outcome == WorkEnd::Outcome::Failed)
-        raiseUnlessUserMistake(end.error);
+        tellOrRaise(end.error, telling.leftBehind ? telling.leftBehind() : QString());
     // Work abandoned because the application exits is not worth a word.
     if (end.outcome == WorkEnd::Outcome::Cancelled)
-        platform::MessageBox::instance().show(cancelledMessage);
+        telling.tellCancelled();
     return end.outcome == WorkEnd::Outcome::Finished;
 }
 

@@ -44,18 +44,40 @@ private:
     void SplitNormalClick();
     void About1Click();
 
+    // The form is drawn at its smallest useful size but for the list, which may be a little shorter; as the window
+    // grows, the list grows with it and the controls below it move along.
+    void makeResizable();
+    void restoreSettings();
+    void keepSettings() const;
     void addSourceFiles(const QList<QByteArray>& paths);
     void countUncountedRows();
+    void showTotal();
+    // The user's words after a split that wrote lists: the first line, then what was written where, with a button
+    // that opens the folder.
+    void tellWritten(const QString& firstLine, const QString& written, const QString& destination);
+
+    // What the caller tells the user after work run by runWithProgress().
+    struct WorkTelling
+    {
+        // Once the work has ended however it ended, to show what it left for the window.
+        std::function<void()> handBack;
+        // When the user cancelled, once the dialog is gone.
+        std::function<void()> tellCancelled;
+        // What to add to a plainly told error: what the work left behind.
+        std::function<QString()> leftBehind;
+    };
     // Runs `work` on a worker thread under the hourglass cursor, with a progress dialog, while the window takes no
-    // input; returns true when it finished. `handBack` then runs here however the work ended, to show what the work
-    // left for the window. An error of the work is raised here, but for the work's refusals, which are told; when the
-    // user cancels, says so once the dialog is gone.
-    bool runWithProgress(const QString& activity, const QString& cancelledMessage,
-                         const std::function<void(ProgressSink&)>& work, const std::function<void()>& handBack = {});
+    // input; returns true when it finished. An error of the work is raised here, but for the user's mistakes and the
+    // faults of the user's files and disks, which are told plainly. A request to close the window meanwhile cancels
+    // the work and closes the window after it.
+    bool runWithProgress(const QString& activity, const std::function<void(ProgressSink&)>& work,
+                         const WorkTelling& telling);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     StartUpStep m_startUp;
     UpgradingQuery m_isUpgrading;
+    // Where the next Add starts: the folder of the source file added last.
+    QString m_sourceFolder;
     // The user took up the offer to visit the web site; it is not made again in this run.
     bool VisitAccepted = false;
 };

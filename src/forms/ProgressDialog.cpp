@@ -39,8 +39,8 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& activity, SharedP
     m_dialog->setBar(m_bar);
     // The dialog hides itself on Cancel, and on Escape when it is not the active window (QDialog's own Escape); the
     // work stops at its next report.
-    QObject::connect(m_dialog.get(), &QProgressDialog::canceled, m_dialog.get(), [this] { cancel(); });
-    QObject::connect(m_dialog.get(), &QDialog::rejected, m_dialog.get(), [this] { cancel(); });
+    QObject::connect(m_dialog.get(), &QProgressDialog::canceled, m_dialog.get(), [this] { stopWork(); });
+    QObject::connect(m_dialog.get(), &QDialog::rejected, m_dialog.get(), [this] { stopWork(); });
 
     m_appearTimer.setSingleShot(true);
     // A coarse timer may fire a little early, and work of just under half a second would flash the dialog.
@@ -52,7 +52,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& activity, SharedP
 
 ProgressDialog::~ProgressDialog() = default;
 
-const QWidget* ProgressDialog::window() const
+QWidget* ProgressDialog::window() const
 {
     return m_dialog.get();
 }
@@ -65,6 +65,13 @@ void ProgressDialog::close()
 }
 
 void ProgressDialog::cancel()
+{
+    if (m_dialog)
+        m_dialog->cancel();
+    stopWork();
+}
+
+void ProgressDialog::stopWork()
 {
     m_progress.cancel();
     m_appearTimer.stop();

@@ -25,12 +25,14 @@ public:
     ProgressDialog& operator=(const ProgressDialog&) = delete;
 
     // The dialog's window, shown or not yet; null once the dialog is closed.
-    const QWidget* window() const;
+    QWidget* window() const;
     // The work has ended: the dialog goes at once and for good.
     void close();
+    // As the Cancel button: the dialog hides and the work stops at its next report.
+    void cancel();
 
 private:
-    void cancel();
+    void stopWork();
     void appear();
     void refresh();
 

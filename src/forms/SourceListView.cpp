@@ -2,7 +2,11 @@
 
 #include <QDropEvent>
 #include <QFile>
+#include <QLocale>
 #include <QMimeData>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace corvella {
@@ -11,6 +15,8 @@ namespace {
 
 // Where a row keeps the bytes of its path, on its caption.
 constexpr int PathRole = Qt::UserRole;
+// Where a row keeps its count as a number, on the count's column.
+constexpr int CountRole = Qt::UserRole;
 
 // The bytes come from the address's encoded form: the decoded text has lost those of a name that is not valid text.
 QList<QByteArray> localFiles(const QMimeData* data)
@@ -41,12 +47,14 @@ SourceListView::SourceListView(QWidget* parent) : QTreeWidget(parent)
     setTextElideMode(Qt::ElideMiddle);
     // A new caption names another file, whose count is not known yet. A caption that still reads as the path keeps
     // the path's bytes, which it may show only in part.
-    connect(this, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* row, int column) {
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
         if (column != FileNameColumn || row->text(FileNameColumn) == QFile::decodeName(fileOf(row)))
             return;
         row->setData(FileNameColumn, PathRole, QFile::encodeName(row->text(FileNameColumn)));
         row->setToolTip(FileNameColumn, row->text(FileNameColumn));
+        row->setData(EmailsColumn, CountRole, {});
         row->setText(EmailsColumn, {});
+        Q_EMIT rowRenamed();
     });
 }
 
@@ -80,10 +88,32 @@ QList<QTreeWidgetItem*> SourceListView::uncountedRows() const
 {
     QList<QTreeWidgetItem*> rows;
     for (int index = 0; index < topLevelItemCount(); ++index) {
-        if (topLevelItem(index)->text(EmailsColumn).isEmpty())
+        if (!countOf(topLevelItem(index)))
             rows.append(topLevelItem(index));
     }
     return rows;
+}
+
+void SourceListView::setCount(QTreeWidgetItem* row, std::int64_t count)
+{
+    row->setData(EmailsColumn, CountRole, QVariant::fromValue<qint64>(count));
+    row->setText(EmailsColumn, QLocale().toString(static_cast<qint64>(count)));
+}
+
+std::optional<std::int64_t> SourceListView::countOf(const QTreeWidgetItem* row)
+{
+    const QVariant count = row->data(EmailsColumn, CountRole);
+    if (!count.isValid())
+        return std::nullopt;
+    return count.toLongLong();
+}
+
+std::int64_t SourceListView::totalCount() const
+{
+    std::int64_t total = 0;
+    for (int index = 0; index < topLevelItemCount(); ++index)
+        total += countOf(topLevelItem(index)).value_or(0);
+    return total;
 }
 
 // Only the caption is edited in place, wherever on the row the edit was asked for.
@@ -110,6 +140,28 @@ void SourceListView::dropEvent(QDropEvent* event)
     // The drag source waits until the drop returns, and counting can take long: hand the files on afterwards.
     QMetaObject::invokeMethod(
         this, [this, paths = localFiles(event->mimeData())] { Q_EMIT filesDropped(paths); }, Qt::QueuedConnection);
+}
+
+// The file's name takes what the list gains or loses in width; the count keeps its column.
+void SourceListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (event->oldSize().isValid())
+        setColumnWidth(FileNameColumn, columnWidth(FileNameColumn) + event->size().width() - event->oldSize().width());
+}
+
+// An empty list draws no item, and so no focus either: the focus is drawn around the empty view.
+void SourceListView::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (topLevelItemCount() > 0 || !hasFocus())
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 } // namespace corvella

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QTreeWidget>
 
+#include <cstdint>
+#include <optional>
+
 namespace corvella {
 
 // The source list: one row per listed file, its path as the row's caption and its line count beside it. The list
@@ -26,15 +29,24 @@ public:
     static QByteArray fileOf(const QTreeWidgetItem* row);
     // Rows without a count: new, failed before, cancelled, or with an edited caption.
     QList<QTreeWidgetItem*> uncountedRows() const;
+    // Shown with the user's digit grouping.
+    static void setCount(QTreeWidgetItem* row, std::int64_t count);
+    static std::optional<std::int64_t> countOf(const QTreeWidgetItem* row);
+    // The sum of the counts shown.
+    std::int64_t totalCount() const;
 
 Q_SIGNALS:
     void filesDropped(const QList<QByteArray>& paths);
+    // A caption was edited to name another file, whose count is not known yet.
+    void rowRenamed();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace corvella

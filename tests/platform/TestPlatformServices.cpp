@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,9 +142,10 @@ void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
 {
     const QTemporaryDir folder;
     QStringList filters;
+    QString startedIn;
     answerNextDialog([&](QWidget* widget) {
         auto* dialog = static_cast<QFileDialog*>(widget);
-        dialog->setDirectory(folder.path());
+        startedIn = dialog->directory().absolutePath();
         const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         for (int index = 0; types && index < types->count(); ++index)
             filters.append(types->itemText(index) + (index == types->currentIndex() ? "*" : ""));
@@ -159,7 +161,9 @@ void TestPlatformServices::openFilesDialogTakesTypedNamesThatDoNotExist()
             static_cast<QDialog*>(dialog)->reject();
     });
     const QStringList chosen = platform::FileDialog::instance().getOpenFileNames(
-        nullptr, QStringLiteral("Select"), {QStringLiteral("*.txt (*.txt)"), QStringLiteral("All Files (*)")});
+        nullptr, QStringLiteral("Select"), {QStringLiteral("*.txt (*.txt)"), QStringLiteral("All Files (*)")},
+        folder.path());
+    QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
     QCOMPARE(chosen, (QStringList{folder.filePath("one.txt"), folder.filePath("two.txt")}));
     QCOMPARE(filters, (QStringList{"*.txt*", "All Files"}));
 }

@@ -26,6 +26,8 @@ public:
 
     void setNextAnswer(Button answer) { m_answers.append(answer); }
     QList<Shown> takeShown() { return std::exchange(m_shown, {}); }
+    // The buttons of the box shown last.
+    Buttons lastButtons() const { return m_lastButtons; }
     QStringList takeTexts()
     {
         QStringList texts;
@@ -36,14 +38,16 @@ public:
 
 protected:
     // Unanswered, a box takes its default button.
-    Button showBox(const QString& text, Buttons, Button defaultButton, Icon icon, const QString& caption) override
+    Button showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon, const QString& caption) override
     {
         m_shown.append({caption, text, icon});
+        m_lastButtons = buttons;
         return m_answers.isEmpty() ? defaultButton : m_answers.takeFirst();
     }
 
 private:
     QList<Button> m_answers;
+    Buttons m_lastButtons;
     QList<Shown> m_shown;
     Override m_override{*this};
 };
@@ -84,6 +88,8 @@ public:
     {
         QString title;
         QStringList nameFilters;
+        // Of an open dialog only.
+        QString startDirectory;
         bool operator==(const Shown&) const = default;
     };
 
@@ -93,19 +99,20 @@ public:
     QList<Shown> takeShown() { return std::exchange(m_shown, {}); }
 
     // Unanswered, a dialog is cancelled.
-    QStringList getOpenFileNames(QWidget*, const QString& title, const QStringList& nameFilters) override
+    QStringList getOpenFileNames(QWidget*, const QString& title, const QStringList& nameFilters,
+                                 const QString& startDirectory) override
     {
-        m_shown.append({title, nameFilters});
+        m_shown.append({title, nameFilters, startDirectory});
         return m_fileNames.isEmpty() ? QStringList() : m_fileNames.takeFirst();
     }
     QString getExistingDirectory(QWidget*, const QString& title, const QString&) override
     {
-        m_shown.append({title, {}});
+        m_shown.append({title, {}, {}});
         return m_directories.isEmpty() ? QString() : m_directories.takeFirst();
     }
     QString getSaveFileName(QWidget*, const QString& title, const QString&) override
     {
-        m_shown.append({title, {}});
+        m_shown.append({title, {}, {}});
         return m_saveFileNames.isEmpty() ? QString() : m_saveFileNames.takeFirst();
     }
 

@@ -28,9 +28,11 @@ public:
 
 } // namespace
 
-QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& title, const QStringList& nameFilters)
+QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& title, const QStringList& nameFilters,
+                                         const QString& startDirectory)
 {
     OpenFilesDialog dialog(parent, title);
+    dialog.setDirectory(startDirectory);
     // The platform's own dialogs cannot take names of files that do not exist.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFiles);

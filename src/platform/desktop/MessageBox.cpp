@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -31,6 +32,17 @@ void makeRoomForCaption(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1, grid->columnCount());
 }
 
+struct OwnButton
+{
+    MessageBox::Button button;
+    const char* text;
+};
+
+constexpr OwnButton kOwnButtons[] = {
+    {MessageBox::SendReport, QT_TRANSLATE_NOOP("QObject", "Send Report")},
+    {MessageBox::OpenFolder, QT_TRANSLATE_NOOP("QObject", "Open Folder")},
+};
+
 // What closing the box answers: its No or Cancel button, or OK when it has neither.
 MessageBox::Button closedAnswer(MessageBox::Buttons buttons)
 {
@@ -47,24 +59,32 @@ MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, But
                                        const QString& caption)
 {
     // On the heap: the window it belongs to may be freed while it is shown, and takes the box with it.
-    const QPointer<QMessageBox> box = new QMessageBox(
-        static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
-        QMessageBox::StandardButtons((buttons & ~Buttons(SendReport)).toInt()), QApplication::activeWindow());
+    Buttons standard = buttons;
+    for (const OwnButton& own : kOwnButtons)
+        standard &= ~Buttons(own.button);
+    const QPointer<QMessageBox> box =
+        new QMessageBox(static_cast<QMessageBox::Icon>(icon), QString(), withLineBreaks(text),
+                        QMessageBox::StandardButtons(standard.toInt()), QApplication::activeWindow());
     setWindowCaption(box, caption);
     makeRoomForCaption(*box);
-    QPushButton* sendReport =
-        buttons.testFlag(SendReport) ? box->addButton(QObject::tr("Send Report"), QMessageBox::ActionRole) : nullptr;
+    QHash<const QAbstractButton*, Button> ownButtons;
+    for (const OwnButton& own : kOwnButtons) {
+        if (!buttons.testFlag(own.button))
+            continue;
+        QPushButton* added = box->addButton(QObject::tr(own.text), QMessageBox::ActionRole);
+        ownButtons.insert(added, own.button);
+        if (defaultButton == own.button)
+            box->setDefaultButton(added);
+    }
     // Beside a button of our own Qt finds no button for Escape and closing, and the box could not be closed.
-    if (sendReport && !(buttons & (Cancel | No)))
+    if (!ownButtons.isEmpty() && !(buttons & (Cancel | No)))
         box->setEscapeButton(QMessageBox::Ok);
-    if (defaultButton == SendReport)
-        box->setDefaultButton(sendReport);
-    else
+    if (!ownButtons.values().contains(defaultButton))
         box->setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     const int answer = box->exec();
     if (!box)
         return closedAnswer(buttons);
-    const Button chosen = sendReport && box->clickedButton() == sendReport ? SendReport : static_cast<Button>(answer);
+    const Button chosen = ownButtons.value(box->clickedButton(), static_cast<Button>(answer));
     delete box.data();
     return chosen;
 }

@@ -18,8 +18,10 @@ public:
         Cancel = QMessageBox::Cancel,
         Yes = QMessageBox::Yes,
         No = QMessageBox::No,
-        // A button of the crash reporter's own, past the platform's standard buttons.
+        // Buttons of the program's own, past the platform's standard buttons: the crash reporter's, and one that
+        // opens the folder something was written to.
         SendReport = QMessageBox::LastButton << 1,
+        OpenFolder = QMessageBox::LastButton << 2,
     };
     Q_DECLARE_FLAGS(Buttons, Button)
     enum Icon {

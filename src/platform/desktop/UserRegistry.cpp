@@ -113,6 +113,17 @@ bool registryHasValue(const UserRegistry::Location& registry, const std::string&
     return found;
 }
 
+std::optional<std::string> registryReadString(const UserRegistry::Location& registry, const std::string& keyPath,
+                                              const std::string& name)
+{
+    const auto settings = openRegistry(registry);
+    const QVariant value = settings->value(settingsKey(keyPath, name));
+    throwOnError(*settings, "read");
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
 void registryWriteStrings(const UserRegistry::Location& registry, const std::string& keyPath,
                           const std::vector<std::pair<std::string, std::string>>& values)
 {

@@ -36,22 +36,23 @@ void centreOnScreen(QWidget* window)
 
 void fitOnScreen(QMainWindow* window)
 {
-    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     window->layout()->activate();
     const QSize room = window->screen()->availableGeometry().marginsRemoved(frameRoom(window)).size();
-    const QSize whole = window->size();
-    if (whole.width() > room.width() || whole.height() > room.height()) {
+    const QSize least = window->minimumSizeHint();
+    if (least.width() > room.width() || least.height() > room.height()) {
         auto* scroller = new QScrollArea;
         scroller->setObjectName(QStringLiteral("contentScroller"));
         scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
         scroller->setWidget(window->takeCentralWidget());
         window->setCentralWidget(scroller);
-        window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         // The scroll bar for one direction takes room from the other; where the screen has it, the window grows by it.
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
-        const QSize withBars(whole.width() + (whole.height() > room.height() ? bar : 0),
-                             whole.height() + (whole.width() > room.width() ? bar : 0));
-        window->setFixedSize(withBars.boundedTo(room));
+        const QSize withBars(least.width() + (least.height() > room.height() ? bar : 0),
+                             least.height() + (least.width() > room.width() ? bar : 0));
+        window->resize(withBars.boundedTo(room));
+    } else {
+        window->resize(window->size().boundedTo(room).expandedTo(least));
     }
     centreOnScreen(window);
 }

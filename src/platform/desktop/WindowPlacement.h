@@ -18,9 +18,10 @@ QMargins frameRoom(const QWidget* window);
 // of its frame on the screen.
 void centreOnScreen(QWidget* window);
 
-// A main window of fixed size, centred as centreOnScreen does. Where it is larger than the available part of its
-// screen, frame included, it is shrunk to that, and its central widget, at its own size, scrolls inside it, so that
-// the title bar, the menu and every control stay within reach.
+// A main window at the size it was given, bounded by the available part of its screen (frame included) but never
+// below its minimum, and centred as centreOnScreen does. Where even its minimum does not fit, its central widget, at
+// no less than its minimum size, scrolls inside it, so that the title bar, the menu and every control stay within
+// reach.
 void fitOnScreen(QMainWindow* window);
 
 } // namespace corvella::platform
