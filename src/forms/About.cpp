@@ -6,11 +6,11 @@
 #include "links/MyLinks.h"
 #include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/ExceptionHandling.h"
+#include "platform/desktop/LinkLabel.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "workers/HomepageLink.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <string>
 
@@ -75,6 +75,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<U
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
     platform::connectGuarded(m_ui->btnOk, &QPushButton::clicked, this, &TfrmAbout::btnOkClick);
+    platform::connectGuarded(m_ui->Label1, &platform::LinkLabel::activated, this, &TfrmAbout::Label1Click);
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -83,11 +84,6 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    if (watched == m_ui->Label1 && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_ui->Label1->rect().contains(mouse->position().toPoint()))
-            Label1Click();
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -7,9 +7,11 @@
 #include "support/FixedMachine.h"
 #include "support/RecordingServices.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +48,22 @@ QString textOf(QWidget* window, const char* label)
     return window->findChild<QLabel*>(label)->text();
 }
 
+QString homepageLine()
+{
+    std::string homepage;
+    GetHomepageURL(homepage);
+    return "Homepage: " + QString::fromStdString(homepage);
+}
+
+// The window's accessible objects as the bridge to screen readers walks them.
+QList<QAccessibleInterface*> accessibleTree(QAccessibleInterface* root)
+{
+    QList<QAccessibleInterface*> all{root};
+    for (int index = 0; index < root->childCount(); ++index)
+        all += accessibleTree(root->child(index));
+    return all;
+}
+
 } // namespace
 
 class TestAbout : public QObject
@@ -65,6 +83,9 @@ private Q_SLOTS:
     void escapeCloses();
     void newWindowForEachUse();
     void homepageLineOpensHomepageEachClick();
+    void homepageLineByKeyboard_data();
+    void homepageLineByKeyboard();
+    void screenReadersReadTheWindow();
 
 private:
     void setBuildFile(const QByteArray& content);
@@ -244,6 +265,72 @@ void TestAbout::homepageLineOpensHomepageEachClick()
     for (const RecordingUrlOpener::Opened& each : opened)
         QVERIFY(each.thread != QThread::currentThread());
     QTRY_VERIFY(std::all_of(opened.begin(), opened.end(), [](const auto& each) { return each.thread.isNull(); }));
+}
+
+void TestAbout::homepageLineByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+    // Held down: one page, and the repeats do not reach the OK button, which Enter presses.
+    QTest::newRow("Return held down") << int(Qt::Key_Return) << 2;
+}
+
+// The window opens with the focus on OK, so that Enter still closes it; Tab then reaches the homepage line, which shows
+// the focus and opens the page once.
+void TestAbout::homepageLineByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, repeats);
+    TfrmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* ok = about.findChild<QWidget*>("btnOk");
+    auto* line = about.findChild<QWidget*>("Label1");
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    const QImage unfocused = line->grab().toImage();
+
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QVERIFY(line->grab().toImage() != unfocused);
+    QTest::keyPress(line, Qt::Key(key));
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(line, &held);
+    }
+    QTest::keyRelease(line, Qt::Key(key));
+    awaitWorkers();
+    const QList<RecordingUrlOpener::Opened> opened = m_opener.takeOpened();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].url.find("?r=app,Corvella,") != std::string::npos);
+    QVERIFY(about.isVisible());
+
+    QTest::keyClick(line, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+}
+
+// A screen reader hears the homepage line as a link it can press, and a name for every control it can reach.
+void TestAbout::screenReadersReadTheWindow()
+{
+    TfrmAbout about;
+    about.show();
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(about.findChild<QWidget*>("Label1"));
+    QCOMPARE(line->role(), QAccessible::Link);
+    QCOMPARE(line->text(QAccessible::Name), homepageLine());
+    QVERIFY(line->state().focusable);
+
+    for (QAccessibleInterface* each : accessibleTree(QAccessible::queryAccessibleInterface(&about))) {
+        if (each->state().focusable)
+            QVERIFY2(!each->text(QAccessible::Name).isEmpty(), qPrintable(each->object()->objectName()));
+    }
+
+    QAccessibleActionInterface* actions = line->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    awaitWorkers();
+    QCOMPARE(m_opener.takeOpened().size(), 1);
 }
 
 QTEST_MAIN(TestAbout)

@@ -8,7 +8,7 @@ class QToolButton;
 namespace corvella::platform {
 
 // A folder name field with a button that picks the folder. The program reads only its text. Focus given to it goes
-// to the field; the button takes no focus of its own.
+// to the field; Tab goes on from the field to the button.
 class DirectoryEdit : public QWidget
 {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+
+    // What a screen reader says of the field when the focus reaches it. The focus goes to the field inside, so a name
+    // given to this widget would never be heard.
+    void setFieldAccessibleName(const QString& name);
 
 private:
     void browse();
