@@ -199,8 +199,8 @@ TfrmMain::TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading, QWidget* par
     // Outside a dialog a button takes only Space; a keyboard user presses Enter as well.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
-    // The folder's field is what takes the focus; its label reads as a sentence, too long for a name.
-    m_ui->DestDirectory->focusProxy()->setAccessibleName(tr("Destination directory"));
+    // Its label reads as a sentence, too long for a name.
+    m_ui->DestDirectory->setFieldAccessibleName(tr("Destination directory"));
     makeResizable();
     platform::fitOnScreen(this);
 
@@ -220,6 +220,7 @@ TfrmMain::TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading, QWidget* par
                              Qt::QueuedConnection);
     platform::connectGuarded(m_ui->About1, &QAction::triggered, this, &TfrmMain::About1Click);
 
+    showTotal();
     platform::runGuarded([this] { restoreSettings(); });
     // An error in a start-up step is reported and skips the steps after it; the window opens all the same.
     platform::runGuarded([this] { FormCreate(); });
@@ -422,9 +423,11 @@ void TfrmMain::countUncountedRows()
 
 void TfrmMain::showTotal()
 {
-    const int rows = m_ui->ListSource->topLevelItemCount();
-    m_ui->lblTotal->setText(rows == 0 ? QString()
-                                      : tr("Total: %1").arg(QLocale().toString(m_ui->ListSource->totalCount())));
+    // Hidden while empty: a screen reader would read it all the same.
+    const bool anyRows = m_ui->ListSource->topLevelItemCount() > 0;
+    m_ui->lblTotal->setText(anyRows ? tr("Total: %1").arg(QLocale().toString(m_ui->ListSource->totalCount()))
+                                    : QString());
+    m_ui->lblTotal->setVisible(anyRows);
 }
 
 bool TfrmMain::runWithProgress(const QString& activity, const std::function<void(ProgressSink&)>& work,

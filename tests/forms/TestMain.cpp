@@ -162,6 +162,7 @@ private Q_SLOTS:
     void splitRefused_data();
     void splitRefused();
     void splitRefusalIsToldPlainly();
+    void listFileThatCannotBeWrittenIsToldPlainly();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void cancelKeepsOnlyCompleteLists_data();
@@ -446,8 +447,8 @@ void TestMain::tabOrder()
 {
     QWidget* const list = sourceList();
     list->setFocus();
-    for (const char* next :
-         {"btnAdd", "btnRemove", "btnClear", "DestDirectory", "txtPrefix", "txtLength", "SplitNormal", "ListSource"}) {
+    for (const char* next : {"btnAdd", "btnRemove", "btnClear", "DestDirectory", "browse", "txtPrefix", "txtLength",
+                             "SplitNormal", "ListSource"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* expected = find(QString::fromLatin1(next));
         QCOMPARE(QApplication::focusWidget(), expected->focusProxy() ? expected->focusProxy() : expected);
@@ -763,6 +764,34 @@ void TestMain::splitRefusalIsToldPlainly()
     QCOMPARE(mail.takeComposed(), QList<RecordingMailClient::Mail>());
     QCOMPARE(contentOf(source), lines);
     QCOMPARE(m_beep.takeCount(), 0);
+}
+
+// A folder under a list's name is the user's doing, no fault of the program: the plain box names the file, the
+// system's reason and what to do, and the lists written before it, which stay. Were Send Report offered, the answer
+// queued here would send one.
+void TestMain::listFileThatCannotBeWrittenIsToldPlainly()
+{
+    const QString destination = m_folder->filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkpath(destination + "/email1-0000002.txt"));
+    add({writeLines(*m_folder, QStringLiteral("source.txt"), 25)});
+    find<platform::DirectoryEdit>(QStringLiteral("DestDirectory"))->setText(destination);
+    find<QLineEdit>(QStringLiteral("txtLength"))->setText(QStringLiteral("10"));
+    RecordingMailClient mail;
+    m_messages.setNextAnswer(MessageBox::SendReport);
+
+    click(QStringLiteral("SplitNormal"));
+    const QList<ScriptedMessageBox::Shown> told = m_messages.takeShown();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].icon, MessageBox::NoIcon);
+    const QStringList lines = told[0].text.split('\n');
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines[0], "Cannot create file " + destination + "/email1-0000002.txt");
+    QVERIFY2(!lines[1].isEmpty(), "the system's reason");
+    QVERIFY2(lines[3].startsWith("A folder has the list file's name."), qPrintable(lines[3]));
+    QCOMPARE(lines.mid(5), (QStringList{"Lists: 1 (email1-0000001.txt)", "Lines: 10", "Directory: " + destination}));
+    QCOMPARE(mail.takeComposed(), QList<RecordingMailClient::Mail>());
+    QCOMPARE(m_beep.takeCount(), 0);
+    QCOMPARE(filesIn(destination), QStringList{"email1-0000001.txt"});
 }
 
 void TestMain::specialFilesAreRefused_data()

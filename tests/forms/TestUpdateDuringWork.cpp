@@ -105,7 +105,7 @@ void TestUpdateDuringWork::questionWaitsForTheWorkThenIsAnswered()
         QCOMPARE(messages.takeTexts(), QStringList{"Counting cancelled."});
         armed = true;
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SplitNormal")), Qt::LeftButton);
-        QCOMPARE(messages.takeTexts(), QStringList{"Done"});
+        QCOMPARE(messages.takeTexts().value(0).section('\n', 0, 0), QStringLiteral("Done"));
         QCOMPARE(beep.takeCount(), 1);
         QVERIFY(!QDir(folder.path()).entryList({QStringLiteral("email1-*.txt")}, QDir::Files).isEmpty());
     } else {
@@ -113,7 +113,7 @@ void TestUpdateDuringWork::questionWaitsForTheWorkThenIsAnswered()
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnAdd")), Qt::LeftButton);
         QCOMPARE(messages.takeTexts(), QStringList());
         const QTreeWidgetItem* row = window.findChild<SourceListView*>()->topLevelItem(0);
-        QVERIFY(row->text(SourceListView::EmailsColumn).toInt() > 0);
+        QVERIFY(SourceListView::countOf(row).value_or(0) > 0);
     }
     QVERIFY(asked);
     QVERIFY(!turnedAway);

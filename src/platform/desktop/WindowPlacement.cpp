@@ -46,6 +46,8 @@ void fitOnScreen(QMainWindow* window)
         scroller->setWidgetResizable(true);
         scroller->setWidget(window->takeCentralWidget());
         window->setCentralWidget(scroller);
+        // The minimum the layout gave the window was that of the controls, which now scroll.
+        window->layout()->activate();
         // The scroll bar for one direction takes room from the other; where the screen has it, the window grows by it.
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
         const QSize withBars(least.width() + (least.height() > room.height() ? bar : 0),
