@@ -87,14 +87,14 @@ QString listFileAdvice(FileFault fault)
 }
 
 // A list file that cannot be written is no fault of the program either: the file, the system's reason and what to do.
-QString listFileFaultText(const OperationError& error, const char* reason, FileFault fault)
+QString listFileFaultText(const FileOutputError& error)
 {
     QString text = QFile::decodeName(error.what());
     if (!text.contains(QFile::decodeName(error.file())))
         text += '\n' + QFile::decodeName(error.file());
-    if (*reason)
-        text += '\n' + QString::fromLocal8Bit(reason);
-    return text + QStringLiteral("\n\n") + listFileAdvice(fault);
+    if (*error.reason())
+        text += '\n' + QString::fromLocal8Bit(error.reason());
+    return text + QStringLiteral("\n\n") + listFileAdvice(error.fault());
 }
 
 // Refusals and mistakes in what the user typed (a count that is no number or 0, a source that is not there) and list
@@ -111,10 +111,8 @@ void tellOrRaise(std::exception_ptr error, const QString& leftBehind)
         text = QString::fromUtf8(notANumber.what());
     } catch (const DivByZeroError& countZero) {
         text = QString::fromUtf8(countZero.what());
-    } catch (const CreateFileError& notCreated) {
-        text = listFileFaultText(notCreated, notCreated.reason(), notCreated.fault());
-    } catch (const WriteError& notWritten) {
-        text = listFileFaultText(notWritten, notWritten.reason(), notWritten.fault());
+    } catch (const FileOutputError& notWritten) {
+        text = listFileFaultText(notWritten);
     } catch (const InOutError& error) {
         if (!error.isMissingFile())
             throw;
