@@ -35,7 +35,7 @@ std::string listFileName(const std::string& prefix, std::int32_t number)
 
 std::string listFilePath(const std::string& destination, const std::string& prefix, std::int32_t number)
 {
-    return destination + platform::kPathSeparator + listFileName(prefix, number);
+    return platform::pathInFolder(destination, listFileName(prefix, number));
 }
 
 } // namespace corvella

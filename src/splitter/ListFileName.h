@@ -20,8 +20,7 @@ std::string FormatListNumber(std::int32_t number);
 // The name of list file `number`, without its folder: the prefix, the formatted number and ".txt".
 std::string listFileName(const std::string& prefix, std::int32_t number);
 
-// The destination text, the separator and the list file's name, joined exactly as given: a destination ending in a
-// separator gives a doubled one, which the file system reads as one.
+// The list file's path: its name in the destination, joined as the system joins them (platform::pathInFolder).
 std::string listFilePath(const std::string& destination, const std::string& prefix, std::int32_t number);
 
 } // namespace corvella

@@ -19,10 +19,10 @@ namespace corvella {
 namespace {
 
 // The number in a file name that the split could give a list file, or 0: the name must be the prefix, the formatted
-// number and ".txt".
+// number and ".txt", as the file system compares names. Both names come as their keys (platform::fileNameKey).
 std::int32_t listNumberInName(const std::string& name, const std::string& prefix)
 {
-    static const std::string extension = ".txt";
+    static const std::string extension = platform::fileNameKey(".txt");
     if (name.size() < prefix.size() + 7 + extension.size() || !name.starts_with(prefix) || !name.ends_with(extension))
         return 0;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
@@ -58,8 +58,9 @@ void refuseListFilesThatAreSources(const SplitRequest& request, std::int32_t cou
     std::vector<std::int32_t> numbers;
     for (std::int32_t number = 1; number <= certain; ++number)
         numbers.push_back(number);
+    const std::string prefixKey = platform::fileNameKey(request.prefix);
     for (const std::string& source : request.sources) {
-        const std::int32_t number = listNumberInName(platform::fileNamePart(source), request.prefix);
+        const std::int32_t number = listNumberInName(platform::fileNameKey(platform::fileNamePart(source)), prefixKey);
         if (number > certain && static_cast<std::uint64_t>(number) <= most)
             numbers.push_back(number);
     }

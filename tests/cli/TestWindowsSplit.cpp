@@ -3,6 +3,7 @@
 #include "support/SeededGenerator.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,10 @@ private Q_SLOTS:
     void knowsASourceByAnyName_data();
     void knowsASourceByAnyName();
     void refusesToReplaceAReadOnlyList();
+    void writesIntoTheFolderWindowsReads_data();
+    void writesIntoTheFolderWindowsReads();
+    void knowsAListNameInAnyCase();
+    void tellsASourceHeldOpenInTheSystemsWords();
 
 private:
     const QString m_windowsProgram = qEnvironmentVariable("CORVELLA_SPLIT_WINDOWS");
@@ -156,6 +161,82 @@ void TestWindowsSplit::refusesToReplaceAReadOnlyList()
     QCOMPARE(split.err, QByteArray("corvella-split: Cannot create file out\\email1-0000001.txt: Access denied\r\n"));
     QCOMPARE(contentOf(list), QByteArray("kept\r\n"));
     QCOMPARE(namesIn(folder.filePath("out")), QStringList{"email1-0000001.txt"});
+}
+
+// Wine shows the Unix root as drive Z:, so a folder of the test is Z: and its Unix path with backslashes.
+void TestWindowsSplit::writesIntoTheFolderWindowsReads_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("listFolder");
+    QTest::newRow("drive alone: its current folder") << "Z:"
+                                                     << "cwd";
+    QTest::newRow("long path ending in a backslash") << "\\\\?\\%1\\out\\"
+                                                     << "out";
+    QTest::newRow("ending in a slash") << "%1/out/"
+                                       << "out";
+}
+
+void TestWindowsSplit::writesIntoTheFolderWindowsReads()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, listFolder);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("cwd") && QDir(folder.path()).mkdir("out"));
+    QVERIFY(writeContent(folder.filePath("source.txt"), "a@example.org\nb@example.org\nc@example.org\n"));
+
+    const QString windowsFolder = "Z:" + QString(folder.path()).replace('/', '\\');
+    const ProcessRun split =
+        runProcess(m_windowsProgram, {"-d", destination.replace("%1", windowsFolder), "-n", "2", "..\\source.txt"}, {},
+                   folder.filePath("cwd"));
+    QCOMPARE(split.err, QByteArray());
+    QCOMPARE(split.exitCode, 0);
+    QCOMPARE(namesIn(folder.filePath(listFolder)), QStringList({"email1-0000001.txt", "email1-0000002.txt"}));
+    QCOMPARE(contentOf(folder.filePath(listFolder + "/email1-0000002.txt")), QByteArray("c@example.org\r\n"));
+}
+
+// A source under the name of a list file past the first, in other letters' case, is that list file to Windows: the
+// split must refuse before it writes the lists in front of it.
+void TestWindowsSplit::knowsAListNameInAnyCase()
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("out/EMAIL1-0000003.TXT");
+    const QByteArray addresses("a@example.org\nb@example.org\nc@example.org\n");
+    QVERIFY(writeContent(source, addresses));
+
+    const ProcessRun split =
+        runProcess(m_windowsProgram, {"-d", "out", "-n", "1", "out\\EMAIL1-0000003.TXT"}, {}, folder.path());
+    QCOMPARE(split.exitCode, 1);
+    QVERIFY2(split.err.startsWith("corvella-split: The list file out\\email1-0000003.txt would replace the source file "
+                                  "out\\EMAIL1-0000003.TXT."),
+             split.err.constData());
+    QCOMPARE(namesIn(folder.filePath("out")), QStringList{"EMAIL1-0000003.TXT"});
+    QCOMPARE(contentOf(source), addresses);
+}
+
+// Another program holds the source open without sharing it. The helper says what the system tells anyone else who
+// opens it; the split must say the same, shown as the program shows the system's texts, without the closing stop.
+void TestWindowsSplit::tellsASourceHeldOpenInTheSystemsWords()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    QVERIFY(writeContent(folder.filePath("source.txt"), "a@example.org\n"));
+    QProcess holder;
+    holder.setWorkingDirectory(folder.path());
+    holder.start(qEnvironmentVariable("CORVELLA_WAITING_PROCESS"), {"source.txt"});
+    QByteArray told;
+    while (told.count('\n') < 2 && holder.waitForReadyRead(60000))
+        told += holder.readAll();
+    QByteArray reason = told.mid(told.indexOf('\n') + 1).trimmed();
+    while (reason.endsWith('.'))
+        reason.chop(1);
+    QVERIFY2(!reason.isEmpty() && reason != "the file is not held", told.constData());
+
+    const ProcessRun split = runProcess(m_windowsProgram, {"-d", "out", "source.txt"}, {}, folder.path());
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(60000));
+    QCOMPARE(split.err, "corvella-split: source.txt: " + reason + "\r\n");
+    QCOMPARE(split.exitCode, 1);
+    QCOMPARE(namesIn(folder.filePath("out")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestWindowsSplit)

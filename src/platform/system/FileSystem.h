@@ -9,6 +9,16 @@ namespace corvella::platform {
 // What the platform puts between a folder and a name inside it.
 extern const char kPathSeparator;
 
+// The path of `name` inside `folder`, joined as the system reads it. On Windows a folder "C:" is the current folder of
+// drive C, so the name follows the colon; a folder that ends in a separator gets no second one, which a "\\?\" path
+// would not read as one; and a "\\?\" path only ever takes a backslash. On POSIX the name always follows a slash, which
+// the system reads as one after a folder that ends in one.
+std::string pathInFolder(const std::string& folder, const std::string& name);
+
+// A file name as this system's file systems compare names: two names with the same key name the same file in one
+// folder. Windows compares names without regard to case, by its own upper-case mapping; POSIX compares bytes.
+std::string fileNameKey(const std::string& name);
+
 bool isExistingDirectory(const std::string& path);
 
 // Whether this process may create files in the folder.
@@ -41,10 +51,10 @@ bool createFolder(const std::string& path);
 // the file cannot be read.
 std::optional<std::string> readRegularFile(const std::string& path);
 
-// The folder part of a path ("." when there is none).
+// The folder part of a path ("." when there is none; on Windows the drive of a drive-relative path, "C:").
 std::string directoryPart(const std::string& path);
 
-// The name after the last separator (the whole path when there is none).
+// The name after the last separator (on Windows also after a drive's colon; the whole path when there is neither).
 std::string fileNamePart(const std::string& path);
 
 } // namespace corvella::platform

@@ -29,6 +29,11 @@ bool isUserInGroup(gid_t group)
 
 } // namespace
 
+std::string fileNameKey(const std::string& name)
+{
+    return name;
+}
+
 bool isExistingDirectory(const std::string& path)
 {
     struct stat info;

@@ -30,6 +30,20 @@ FileIdentity identityFrom(const BY_HANDLE_FILE_INFORMATION& information)
             (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
+std::string fileNameKey(const std::string& name)
+{
+    const std::wstring wide = wideText(name);
+    if (wide.empty())
+        return {};
+    // The invariant upper case is the mapping the system's own file name comparisons take (CompareStringOrdinal).
+    const int size = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.data(), static_cast<int>(wide.size()),
+                                     nullptr, 0, nullptr, nullptr, 0);
+    std::wstring upper(static_cast<std::size_t>(size), L'\0');
+    ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.data(), static_cast<int>(wide.size()), upper.data(),
+                    size, nullptr, nullptr, 0);
+    return utf8Text(upper);
+}
+
 bool isExistingDirectory(const std::string& path)
 {
     const DWORD attributes = attributesOf(path);
@@ -42,7 +56,7 @@ bool isWritableFolder(const std::string& path)
 {
     if (!isExistingDirectory(path))
         return false;
-    const std::wstring probe = wideText(path + kPathSeparator + nextHiddenWorkFileName());
+    const std::wstring probe = wideText(pathInFolder(path, nextHiddenWorkFileName()));
     const WindowsHandle file(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                            FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     return file.isValid();

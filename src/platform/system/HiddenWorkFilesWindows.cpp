@@ -29,7 +29,7 @@ bool hasEnded(std::uint64_t process)
 void removeAbandonedWorkFiles(const std::string& folder)
 {
     WIN32_FIND_DATAW found;
-    const HANDLE search = ::FindFirstFileW(wideText(folder + kPathSeparator + ".corvella-*").c_str(), &found);
+    const HANDLE search = ::FindFirstFileW(wideText(pathInFolder(folder, ".corvella-*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
@@ -37,7 +37,7 @@ void removeAbandonedWorkFiles(const std::string& folder)
         const auto writer = hiddenWorkFileProcess(name);
         // A file that cannot be removed stays for a later split to try; it does not stop this one.
         if (writer && hasEnded(*writer))
-            ::DeleteFileW(wideText(folder + kPathSeparator + name).c_str());
+            ::DeleteFileW(wideText(pathInFolder(folder, name)).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
 }

@@ -1,12 +1,15 @@
 #include "platform/system/InOutErrorWindows.h"
 
+#include "platform/system/WindowsText.h"
+
 #include <windows.h>
 
 namespace corvella::platform {
 
 InOutError inOutErrorFromCode(unsigned long error, const std::string& path)
 {
-    // The platform's texts for its error numbers 2 to 5, which these codes are; others are told by their number.
+    // The platform's texts for its error numbers 2 to 5, which these codes are; others in the system's own words, which
+    // say more to a user than a number (a file that another program holds open, a network that went away).
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
         return InOutError(InOutError::kFileNotFound, path);
@@ -21,7 +24,7 @@ InOutError inOutErrorFromCode(unsigned long error, const std::string& path)
     case ERROR_ACCESS_DENIED:
         return InOutError("File access denied", path);
     default:
-        return InOutError("I/O error " + std::to_string(error), path);
+        return InOutError(systemErrorText(error), path);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 std::wstring widePath(const std::string& folder, const std::string& name)
 {
-    return wideText(folder + kPathSeparator + name);
+    return wideText(pathInFolder(folder, name));
 }
 
 // Raises `Error` for the failure GetLastError() tells now, once `cleanUp`, which may change it, has run.
@@ -127,7 +127,7 @@ void ListFileWriter::commit(const ReplaceCheck& checkReplaced)
         try {
             if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
                 throw CreateFileError(m_finalPath, whyNotReplaceable(attributes));
-            if (const auto replaced = identityOf(m_folder + kPathSeparator + m_name))
+            if (const auto replaced = identityOf(pathInFolder(m_folder, m_name)))
                 checkReplaced(*replaced);
         } catch (...) {
             drop();
