@@ -1,12 +1,14 @@
 #include "upgrader/Report.h"
 
+#include "platform/system/Process.h"
+
 #include <cstdio>
 
 namespace corvella::upgrader {
 
 void report(const std::string& message)
 {
-    std::fprintf(stderr, "corvella-upgrader: %s\n", message.c_str());
+    platform::writeText(stderr, "corvella-upgrader: " + message + '\n');
 }
 
 } // namespace corvella::upgrader

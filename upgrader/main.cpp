@@ -1,5 +1,6 @@
 #include "platform/system/FileSystem.h"
 #include "platform/system/FolderFiles.h"
+#include "platform/system/Process.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/ProgramArguments.h"
 #include "platform/system/StartedProgram.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     const auto request = parseUpgraderArguments(platform::programArguments(argc, argv), problem);
     if (!request) {
         report(problem);
-        std::fprintf(stderr, "\n%s", kUsage);
+        platform::writeText(stderr, std::string("\n") + kUsage);
         return 2;
     }
     const char* limitText = std::getenv(kWaitLimitVariable);

@@ -11,7 +11,6 @@
 #include "splitter/SplitErrors.h"
 #include "splitter/SplitLists.h"
 
-#include <cinttypes>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -35,9 +34,9 @@ std::string shownFile(const std::string& path)
 }
 
 // Every message names the program, and the file it concerns when that is not in its text already.
-void tell(const std::string& file, const char* message)
+void tell(const std::string& file, const std::string& message)
 {
-    std::fprintf(stderr, "corvella-split: %s%s%s\n", file.c_str(), file.empty() ? "" : ": ", message);
+    platform::writeText(stderr, "corvella-split: " + file + (file.empty() ? "" : ": ") + message + '\n');
 }
 
 // The error's message, followed by the system's reason where a list file could not be created or written.
@@ -73,7 +72,8 @@ void countLines(const cli::CommandLine& line, ProgressSink& progress, cli::Termi
         // The progress line and the results may share a terminal.
         if (terminal)
             terminal->wipe();
-        std::printf("%" PRId64 "\t%s\n", count, file.c_str());
+        if (!platform::writeText(stdout, std::to_string(count) + '\t' + file + '\n'))
+            throw WriteError("standard output");
     }
     // Some C libraries note a failed write only in the stream's error flag, not in what fflush returns.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
@@ -100,20 +100,20 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
 int main(int argc, char** argv)
 {
     platform::reportFileSizeLimitAsWriteError();
-    platform::prepareTerminals();
+    const platform::TerminalModes terminalModes;
     std::string problem;
     const auto line = cli::parseCommandLine(platform::programArguments(argc, argv), problem);
     if (!line) {
-        tell({}, problem.c_str());
-        std::fputs("Try 'corvella-split --help'.\n", stderr);
+        tell({}, problem);
+        platform::writeText(stderr, "Try 'corvella-split --help'.\n");
         return 2;
     }
     if (line->mode == cli::CommandLine::Mode::Help) {
-        std::fputs(cli::kUsage, stdout);
+        platform::writeText(stdout, cli::kUsage);
         return 0;
     }
     if (line->mode == cli::CommandLine::Mode::Version) {
-        std::puts("corvella-split " CORVELLA_VERSION);
+        platform::writeText(stdout, "corvella-split " CORVELLA_VERSION "\n");
         return 0;
     }
     platform::noteInterruptSignals();
@@ -129,9 +129,8 @@ int main(int argc, char** argv)
         // Once a signal has come, whatever ended the work (the cancel itself, or a write the signal cut short) ends
         // it as a cancel.
         if (platform::interruptRequested()) {
-            std::fputs(line->mode == cli::CommandLine::Mode::CountLines ? "Counting cancelled.\n"
-                                                                        : "Split cancelled.\n",
-                       stderr);
+            platform::writeText(stderr, line->mode == cli::CommandLine::Mode::CountLines ? "Counting cancelled.\n"
+                                                                                         : "Split cancelled.\n");
             return platform::interruptExitStatus();
         }
         const auto* operation = dynamic_cast<const OperationError*>(&error);
@@ -140,7 +139,7 @@ int main(int argc, char** argv)
         tell(countZero   ? "--count " + line->countText
              : operation ? shownFile(operation->file())
                          : std::string(),
-             messageOf(error).c_str());
+             messageOf(error));
         return 1;
     }
 }

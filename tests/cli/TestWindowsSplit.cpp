@@ -52,6 +52,7 @@ private Q_SLOTS:
     void writesIntoTheFolderWindowsReads();
     void knowsAListNameInAnyCase();
     void tellsASourceHeldOpenInTheSystemsWords();
+    void leavesTheConsoleAsItWas();
 
 private:
     const QString m_windowsProgram = qEnvironmentVariable("CORVELLA_SPLIT_WINDOWS");
@@ -237,6 +238,28 @@ void TestWindowsSplit::tellsASourceHeldOpenInTheSystemsWords()
     QCOMPARE(split.err, "corvella-split: source.txt: " + reason + "\r\n");
     QCOMPARE(split.exitCode, 1);
     QCOMPARE(namesIn(folder.filePath("out")), QStringList());
+}
+
+// At a console the program shows the characters themselves whatever the console's code page (850 here, which has no
+// Cyrillic), and leaves the code page and the console's modes to the next program as the user had them.
+void TestWindowsSplit::leavesTheConsoleAsItWas()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeContent(folder.filePath("Список.txt"), "a@example.org\nb@example.org\nc@example.org\n"));
+    const QString program = "Z:" + QString(CORVELLA_SPLIT_WINDOWS_FILE).replace('/', '\\');
+
+    const ProcessRun run = runProcess(qEnvironmentVariable("CORVELLA_IN_CONSOLE"),
+                                      {program, "--count-lines", "Список.txt", "нет.txt"}, {}, folder.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.value(0), "code page 850 850");
+    const QStringList modes = lines.value(1).split(' ');
+    QCOMPARE(modes.size(), 3);
+    QCOMPARE(modes[2], modes[1]);
+    QCOMPARE(lines.value(2), "exit 1");
+    // The console shows a tab as blanks up to the next stop.
+    QCOMPARE(lines.mid(3, 2), QStringList({"3       Список.txt", "corvella-split: нет.txt: File not found"}));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsSplit)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvella::platform {
 
@@ -10,8 +13,25 @@ void reportFileSizeLimitAsWriteError();
 
 bool isTerminal(std::FILE* stream);
 
-// The program writes UTF-8, and redraws its progress line with terminal control sequences. A Windows console is told
-// to take both; elsewhere terminals already do.
-void prepareTerminals();
+// The program redraws its progress line with terminal control sequences. A Windows console on standard output or
+// standard error is told to take them for as long as this lives, and is left as it was found; elsewhere terminals
+// take them anyway.
+class TerminalModes final
+{
+public:
+    TerminalModes();
+    ~TerminalModes();
+    TerminalModes(const TerminalModes&) = delete;
+    TerminalModes& operator=(const TerminalModes&) = delete;
+
+private:
+    // Each changed stream with the mode it had.
+    std::vector<std::pair<std::FILE*, unsigned long>> m_changed;
+};
+
+// Writes the program's UTF-8 text to standard output or standard error. A Windows console is given the characters
+// themselves, whatever its code page, which stays the user's; anything else (a terminal elsewhere, a pipe, a file)
+// gets the bytes. False when the write failed.
+bool writeText(std::FILE* stream, std::string_view text);
 
 } // namespace corvella::platform

@@ -15,8 +15,13 @@ bool isTerminal(std::FILE* stream)
     return ::isatty(::fileno(stream)) == 1;
 }
 
-void prepareTerminals()
+TerminalModes::TerminalModes() = default;
+
+TerminalModes::~TerminalModes() = default;
+
+bool writeText(std::FILE* stream, std::string_view text)
 {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
 } // namespace corvella::platform

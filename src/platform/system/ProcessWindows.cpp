@@ -1,7 +1,10 @@
 #include "platform/system/Process.h"
 
+#include "platform/system/WindowsText.h"
+
 #include <initializer_list>
 #include <io.h>
+#include <string>
 #include <windows.h>
 
 namespace corvella::platform {
@@ -24,14 +27,43 @@ bool isTerminal(std::FILE* stream)
     return ::GetConsoleMode(handleOf(stream), &mode);
 }
 
-void prepareTerminals()
+// Both modes are read before either is set: the two streams are often the same console.
+TerminalModes::TerminalModes()
 {
-    ::SetConsoleOutputCP(CP_UTF8);
     for (std::FILE* stream : {stdout, stderr}) {
         DWORD mode;
-        if (::GetConsoleMode(handleOf(stream), &mode))
-            ::SetConsoleMode(handleOf(stream), mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+        if (::GetConsoleMode(handleOf(stream), &mode) && !(mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+            m_changed.emplace_back(stream, mode);
     }
+    for (const auto& [stream, mode] : m_changed)
+        ::SetConsoleMode(handleOf(stream), mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+
+// The next program in the console reads the modes it left, not the ones this program needed.
+TerminalModes::~TerminalModes()
+{
+    for (auto change = m_changed.rbegin(); change != m_changed.rend(); ++change)
+        ::SetConsoleMode(handleOf(change->first), change->second);
+}
+
+bool writeText(std::FILE* stream, std::string_view text)
+{
+    const HANDLE handle = handleOf(stream);
+    DWORD mode;
+    if (!::GetConsoleMode(handle, &mode))
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    // What the stream still holds comes first.
+    std::fflush(stream);
+    const std::wstring wide = wideText(std::string(text));
+    std::size_t done = 0;
+    while (done < wide.size()) {
+        DWORD written = 0;
+        if (!::WriteConsoleW(handle, wide.data() + done, static_cast<DWORD>(wide.size() - done), &written, nullptr) ||
+            written == 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 } // namespace corvella::platform
