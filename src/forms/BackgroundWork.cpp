@@ -30,11 +30,12 @@ WorkEnd runInBackground(QWidget* window, const QString& activity, const std::fun
     ProgressDialog dialog(window, activity, progress);
     // Kept apart from `end`, which the worker writes.
     bool closeRequested = false;
-    auto blocker = std::make_unique<InputBlocker>(
-        dialog.window(), InputBlocker::Handlers{window, [&dialog] { dialog.cancel(); }, [&dialog, &closeRequested] {
-                                                    closeRequested = true;
-                                                    dialog.cancel();
-                                                }});
+    auto blocker =
+        std::make_unique<InputBlocker>(dialog.window(), InputBlocker::Handlers{window, [&dialog] { dialog.cancel(); },
+                                                                               [&dialog, &closeRequested] {
+                                                                                   closeRequested = true;
+                                                                                   dialog.cancel();
+                                                                               }});
 
     bool ended = false;
     QEventLoop loop;

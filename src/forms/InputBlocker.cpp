@@ -1,8 +1,8 @@
 #include "forms/InputBlocker.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 

@@ -32,8 +32,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QUrl>
 
@@ -155,9 +155,8 @@ QString writtenText(const WrittenLists& written, const std::string& prefix, cons
     const QString first = platform::qtPath(listFileName(prefix, written.firstNumber));
     const QString last = platform::qtPath(listFileName(prefix, written.lastNumber));
     return TfrmMain::tr("Lists: %1 (%2)\nLines: %3\nDirectory: %4")
-        .arg(locale.toString(written.count),
-             written.count == 1 ? first : TfrmMain::tr("%1 to %2").arg(first, last), locale.toString(written.lines),
-             QDir::toNativeSeparators(destination));
+        .arg(locale.toString(written.count), written.count == 1 ? first : TfrmMain::tr("%1 to %2").arg(first, last),
+             locale.toString(written.lines), QDir::toNativeSeparators(destination));
 }
 
 // The form was drawn with a narrow font whose labels size themselves to their text; the fonts found elsewhere are
@@ -243,8 +242,8 @@ void TfrmMain::makeResizable()
 
     // Its header and three rows stay in sight.
     QTreeWidget* list = m_ui->ListSource;
-    const int leastList = list->header()->sizeHint().height() + 3 * (list->fontMetrics().height() + 4) +
-                          2 * list->frameWidth();
+    const int leastList =
+        list->header()->sizeHint().height() + 3 * (list->fontMetrics().height() + 4) + 2 * list->frameWidth();
     // A box is as wide as its widest line of controls needs, with the margins the form gives it.
     int leastWidth = drawn.width();
     for (const QWidget* box : {m_ui->GroupBox1, m_ui->GroupBox2, m_ui->GroupBox3}) {
@@ -268,13 +267,12 @@ void TfrmMain::restoreSettings()
         m_ui->txtPrefix->setText(*kept.prefix);
     if (kept.count)
         m_ui->txtLength->setText(*kept.count);
-    m_sourceFolder = kept.sourceFolder.value_or(QString());
+    m_sourceFolder = kept.sourceFolder;
 }
 
 void TfrmMain::keepSettings() const
 {
-    saveMainSettings({m_ui->DestDirectory->text(), m_ui->txtPrefix->text(), m_ui->txtLength->text(),
-                      m_sourceFolder.isEmpty() ? std::nullopt : std::optional(m_sourceFolder)});
+    saveMainSettings({m_ui->DestDirectory->text(), m_ui->txtPrefix->text(), m_ui->txtLength->text(), m_sourceFolder});
 }
 
 void TfrmMain::FormCreate()
@@ -315,8 +313,8 @@ void TfrmMain::btnAddClick()
 {
     QList<QByteArray> paths;
     for (const QString& chosen : platform::FileDialog::instance().getOpenFileNames(
-             this, tr("Select File(s) contains Email Addresses"), {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")},
-             m_sourceFolder.isEmpty() ? QDir::homePath() : m_sourceFolder))
+             this, tr("Select File(s) contains Email Addresses"),
+             {QStringLiteral("*.txt (*.txt)"), tr("All Files (*)")}, m_sourceFolder.value_or(QDir::homePath())))
         paths.append(QFile::encodeName(chosen));
     addSourceFiles(paths);
 }
@@ -369,12 +367,13 @@ void TfrmMain::tellWritten(const QString& firstLine, const QString& written, con
         MessageBox::instance().show(firstLine);
         return;
     }
-    if (MessageBox::instance().show(firstLine + QStringLiteral("\n\n") + written, MessageBox::Ok | MessageBox::OpenFolder,
-                                    MessageBox::Ok) != MessageBox::OpenFolder)
+    if (MessageBox::instance().show(firstLine + QStringLiteral("\n\n") + written,
+                                    MessageBox::Ok | MessageBox::OpenFolder, MessageBox::Ok) != MessageBox::OpenFolder)
         return;
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(destination).absoluteFilePath());
     if (!platform::UrlOpener::instance().open(platform::UrlOpener::Shell, folder.toEncoded().toStdString()))
-        MessageBox::instance().show(tr("The directory could not be opened:\n%1").arg(QDir::toNativeSeparators(destination)));
+        MessageBox::instance().show(
+            tr("The directory could not be opened:\n%1").arg(QDir::toNativeSeparators(destination)));
 }
 
 void TfrmMain::About1Click()
@@ -401,22 +400,21 @@ void TfrmMain::countUncountedRows()
         paths.push_back(SourceListView::fileOf(row).toStdString());
     // The rows counted before an error or a cancel show their counts all the same.
     std::vector<std::int64_t> counts;
-    runWithProgress(
-        tr("Counting email addresses..."),
-        [&](ProgressSink& progress) {
-            progress.start(sourceBytes(paths));
-            for (const std::string& path : paths) {
-                refuseSpecialFile(path);
-                counts.push_back(CountLinesInFile(path, progress));
-            }
-        },
-        {[&] {
-             for (std::size_t index = 0; index < counts.size(); ++index)
-                 SourceListView::setCount(rows[index], counts[index]);
-             showTotal();
-         },
-         [] { platform::MessageBox::instance().show(tr("Counting cancelled.")); },
-         {}});
+    runWithProgress(tr("Counting email addresses..."),
+                    [&](ProgressSink& progress) {
+                        progress.start(sourceBytes(paths));
+                        for (const std::string& path : paths) {
+                            refuseSpecialFile(path);
+                            counts.push_back(CountLinesInFile(path, progress));
+                        }
+                    },
+                    {[&] {
+                         for (std::size_t index = 0; index < counts.size(); ++index)
+                             SourceListView::setCount(rows[index], counts[index]);
+                         showTotal();
+                     },
+                     [] { platform::MessageBox::instance().show(tr("Counting cancelled.")); },
+                     {}});
 }
 
 void TfrmMain::showTotal()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmMain;
@@ -77,7 +78,7 @@ private:
     StartUpStep m_startUp;
     UpgradingQuery m_isUpgrading;
     // Where the next Add starts: the folder of the source file added last.
-    QString m_sourceFolder;
+    std::optional<QString> m_sourceFolder;
     // The user took up the offer to visit the web site; it is not made again in this run.
     bool VisitAccepted = false;
 };

@@ -24,10 +24,10 @@ constexpr char kPrefix[] = "Prefix";
 constexpr char kCount[] = "Count";
 constexpr char kSourceFolder[] = "SourceFolder";
 
-std::optional<QString> readIf(const platform::UserRegistry::Location& registry, const char* name,
-                              const std::function<bool(const QString&)>& makesSense)
+// A kept value, when it makes sense.
+std::optional<QString> ifItMakesSense(const std::optional<std::string>& stored,
+                                      const std::function<bool(const QString&)>& makesSense)
 {
-    const std::optional<std::string> stored = platform::registryReadString(registry, kKeyPath, name);
     if (!stored)
         return std::nullopt;
     const QString value = QString::fromStdString(*stored);
@@ -57,14 +57,15 @@ bool isAcceptedPrefix(const QString& prefix)
 
 MainSettings loadMainSettings()
 {
-    const platform::UserRegistry::Location registry = platform::UserRegistry::instance().location();
+    const std::vector<std::optional<std::string>> stored = platform::registryReadStrings(
+        platform::UserRegistry::instance().location(), kKeyPath, {kDestination, kPrefix, kCount, kSourceFolder});
     const auto isFolder = [](const QString& path) { return !path.isEmpty() && QDir(path).exists(); };
     return {
-        readIf(registry, kDestination,
-               [](const QString& path) { return isAvailableDestination(platform::systemPath(path)); }),
-        readIf(registry, kPrefix, isAcceptedPrefix),
-        readIf(registry, kCount, isPositiveCount),
-        readIf(registry, kSourceFolder, isFolder),
+        ifItMakesSense(stored[0],
+                       [](const QString& path) { return isAvailableDestination(platform::systemPath(path)); }),
+        ifItMakesSense(stored[1], isAcceptedPrefix),
+        ifItMakesSense(stored[2], isPositiveCount),
+        ifItMakesSense(stored[3], isFolder),
     };
 }
 
@@ -72,9 +73,9 @@ void saveMainSettings(const MainSettings& settings)
 {
     std::vector<std::pair<std::string, std::string>> values;
     const std::pair<const char*, const std::optional<QString>&> fields[] = {{kDestination, settings.destination},
-                                                                           {kPrefix, settings.prefix},
-                                                                           {kCount, settings.count},
-                                                                           {kSourceFolder, settings.sourceFolder}};
+                                                                            {kPrefix, settings.prefix},
+                                                                            {kCount, settings.count},
+                                                                            {kSourceFolder, settings.sourceFolder}};
     for (const auto& [name, value] : fields)
         if (value)
             values.emplace_back(name, value->toStdString());

@@ -1,12 +1,13 @@
 #include "forms/SourceListView.h"
 
+#include "platform/desktop/FocusFrame.h"
+
 #include <QDropEvent>
 #include <QFile>
 #include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace corvella {
@@ -156,12 +157,8 @@ void SourceListView::paintEvent(QPaintEvent* event)
     QTreeWidget::paintEvent(event);
     if (topLevelItemCount() > 0 || !hasFocus())
         return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    focus.backgroundColor = palette().color(QPalette::Base);
     QPainter painter(viewport());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    platform::drawFocusFrame(painter, this, viewport()->rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
 }
 
 } // namespace corvella

@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -30,8 +30,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -281,7 +281,9 @@ void TestMain::windowGrowsWithTheList()
     if (find(QStringLiteral("contentScroller")))
         QSKIP("The screen is too small to grow the window on.");
     const QSize listBefore = sourceList()->size();
-    const auto placeOf = [this](const char* name) { return find(QLatin1String(name))->mapTo(m_window.get(), QPoint()); };
+    const auto placeOf = [this](const char* name) {
+        return find(QLatin1String(name))->mapTo(m_window.get(), QPoint());
+    };
     const QPoint addBefore = placeOf("btnAdd");
     const QPoint splitBefore = placeOf("SplitNormal");
     const int destinationBefore = find(QStringLiteral("DestDirectory"))->width();
@@ -482,8 +484,8 @@ void TestMain::everyControlHasAName()
         names.insert(name);
     }
     const QList<std::pair<const char*, QWidget*>> buddies = {{"Label2", find(QStringLiteral("DestDirectory"))},
-                                                            {"Label1", find(QStringLiteral("txtPrefix"))},
-                                                            {"Label3", find(QStringLiteral("txtLength"))}};
+                                                             {"Label1", find(QStringLiteral("txtPrefix"))},
+                                                             {"Label3", find(QStringLiteral("txtLength"))}};
     for (const auto& [label, buddy] : buddies)
         QCOMPARE(find<QLabel>(QLatin1String(label))->buddy(), buddy);
 }
@@ -590,9 +592,9 @@ void TestMain::addLeavesOutFilesThatCannotBeRead()
     QCOMPARE(rows(), (QList<QStringList>{{first, "4"}, {existing, "2"}}));
     // A mistyped path is no fault of the program: the plain box names the file and offers no report.
     QCOMPARE(m_messages.takeShown(),
-             (QList<ScriptedMessageBox::Shown>{{"Brand title",
-                                                "File not found\n" + typed + "\n\n" + folder + " is not a regular file.",
-                                                MessageBox::NoIcon}}));
+             (QList<ScriptedMessageBox::Shown>{
+                 {"Brand title", "File not found\n" + typed + "\n\n" + folder + " is not a regular file.",
+                  MessageBox::NoIcon}}));
     QVERIFY(m_window->isVisible());
 }
 
@@ -702,15 +704,28 @@ void TestMain::splitRefused_data()
     QTest::addColumn<bool>("focusOnDestination");
 
     const QString choose = QStringLiteral("Please choose a available destination directory!");
-    QTest::newRow("no destination") << "" << "email1-" << "10000" << choose << true;
-    QTest::newRow("missing folder") << "missing" << "email1-" << "10000" << choose << true;
-    QTest::newRow("a file, not a folder") << "source.txt" << "email1-" << "10000" << choose << true;
-    QTest::newRow("count not an integer") << "." << "email1-" << "abc" << "'abc' is not a valid integer value" << false;
-    QTest::newRow("count 0") << "." << "email1-" << "0" << "Division by zero" << false;
+    QTest::newRow("no destination") << ""
+                                    << "email1-"
+                                    << "10000" << choose << true;
+    QTest::newRow("missing folder") << "missing"
+                                    << "email1-"
+                                    << "10000" << choose << true;
+    QTest::newRow("a file, not a folder") << "source.txt"
+                                          << "email1-"
+                                          << "10000" << choose << true;
+    QTest::newRow("count not an integer") << "."
+                                          << "email1-"
+                                          << "abc"
+                                          << "'abc' is not a valid integer value" << false;
+    QTest::newRow("count 0") << "."
+                             << "email1-"
+                             << "0"
+                             << "Division by zero" << false;
     // A typo in the prefix must not put lists into another folder, or replace files there.
     for (const char* prefix : {"../x-", "sub/x-", "a\\b", "c:x"})
         QTest::newRow(prefix) << "." << prefix << "10000"
-                              << "The filename prefix \"" + QString::fromLatin1(prefix) + "\"" + kPrefixHoldsAPathMessage
+                              << "The filename prefix \"" + QString::fromLatin1(prefix) + "\"" +
+                                     kPrefixHoldsAPathMessage
                               << false;
 }
 
@@ -938,7 +953,8 @@ void TestMain::inputDuringWorkIsIgnored()
 
     QVERIFY(postedDuringWork);
     QVERIFY(paintedDuringWork);
-    QCOMPARE(m_messages.takeTexts().value(0).section('\n', 0, 0), splitting ? "Split cancelled." : "Counting cancelled.");
+    QCOMPARE(m_messages.takeTexts().value(0).section('\n', 0, 0),
+             splitting ? "Split cancelled." : "Counting cancelled.");
     QCOMPARE(m_files.takeShown().size(), 1);
     QCOMPARE(rows(), (QList<QStringList>{{counted, "3"}, {endless, ""}}));
     QCOMPARE(m_beep.takeCount(), 0);

@@ -38,7 +38,8 @@ public:
 
 protected:
     // Unanswered, a box takes its default button.
-    Button showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon, const QString& caption) override
+    Button showBox(const QString& text, Buttons buttons, Button defaultButton, Icon icon,
+                   const QString& caption) override
     {
         m_shown.append({caption, text, icon});
         m_lastButtons = buttons;

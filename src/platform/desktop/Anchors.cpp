@@ -46,8 +46,8 @@ private:
         const QSize parent = m_widget->parentWidget()->size();
         const auto [x, width] = span(m_edges & Qt::LeftEdge, m_edges & Qt::RightEdge, m_margins.left(), m_size.width(),
                                      m_margins.right(), parent.width());
-        const auto [y, height] = span(m_edges & Qt::TopEdge, m_edges & Qt::BottomEdge, m_margins.top(),
-                                      m_size.height(), m_margins.bottom(), parent.height());
+        const auto [y, height] = span(m_edges & Qt::TopEdge, m_edges & Qt::BottomEdge, m_margins.top(), m_size.height(),
+                                      m_margins.bottom(), parent.height());
         m_widget->setGeometry(x, y, width, height);
     }
 

@@ -1,10 +1,11 @@
 #include "platform/desktop/LinkLabel.h"
 
+#include "platform/desktop/FocusFrame.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace corvella::platform {
 
@@ -75,11 +76,8 @@ void LinkLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    drawFocusFrame(painter, this, rect(), palette().color(backgroundRole()));
 }
 
 } // namespace corvella::platform

@@ -79,7 +79,7 @@ MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, But
     // Beside a button of our own Qt finds no button for Escape and closing, and the box could not be closed.
     if (!ownButtons.isEmpty() && !(buttons & (Cancel | No)))
         box->setEscapeButton(QMessageBox::Ok);
-    if (!ownButtons.values().contains(defaultButton))
+    if (!box->defaultButton())
         box->setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     const int answer = box->exec();
     if (!box)

@@ -113,15 +113,18 @@ bool registryHasValue(const UserRegistry::Location& registry, const std::string&
     return found;
 }
 
-std::optional<std::string> registryReadString(const UserRegistry::Location& registry, const std::string& keyPath,
-                                              const std::string& name)
+std::vector<std::optional<std::string>> registryReadStrings(const UserRegistry::Location& registry,
+                                                            const std::string& keyPath,
+                                                            const std::vector<std::string>& names)
 {
     const auto settings = openRegistry(registry);
-    const QVariant value = settings->value(settingsKey(keyPath, name));
+    std::vector<std::optional<std::string>> values;
+    for (const std::string& name : names) {
+        const QVariant value = settings->value(settingsKey(keyPath, name));
+        values.push_back(value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt);
+    }
     throwOnError(*settings, "read");
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString().toStdString();
+    return values;
 }
 
 void registryWriteStrings(const UserRegistry::Location& registry, const std::string& keyPath,

@@ -35,9 +35,11 @@ public:
 // True when the key exists and holds the value `name`; the key is not created.
 bool registryHasValue(const UserRegistry::Location& registry, const std::string& keyPath, const std::string& name);
 
-// The value `name` of the key as a string; nullopt when the key or the value is not there.
-std::optional<std::string> registryReadString(const UserRegistry::Location& registry, const std::string& keyPath,
-                                              const std::string& name);
+// The values `names` of the key as strings, in their order, all in one reading; nullopt for a value that is not there
+// (nor the key).
+std::vector<std::optional<std::string>> registryReadStrings(const UserRegistry::Location& registry,
+                                                            const std::string& keyPath,
+                                                            const std::vector<std::string>& names);
 
 // Creates the key with all missing parent keys and writes each (name, value) as a string, all in one go, so that
 // values written together are found together. A settings file that does not read cleanly (bytes that are not UTF-8,
