@@ -53,6 +53,7 @@ private Q_SLOTS:
     void knowsAListNameInAnyCase();
     void tellsASourceHeldOpenInTheSystemsWords();
     void leavesTheConsoleAsItWas();
+    void stopsAWaitingReadAtControlC();
 
 private:
     const QString m_windowsProgram = qEnvironmentVariable("CORVELLA_SPLIT_WINDOWS");
@@ -260,6 +261,22 @@ void TestWindowsSplit::leavesTheConsoleAsItWas()
     QCOMPARE(lines.value(2), "exit 1");
     // The console shows a tab as blanks up to the next stop.
     QCOMPARE(lines.mid(3, 2), QStringList({"3       Список.txt", "corvella-split: нет.txt: File not found"}));
+}
+
+// Standard input is the console's keyboard, where no one types: only Ctrl+C can end the count. It comes once the
+// first file's count shows, while the program waits for the keyboard.
+void TestWindowsSplit::stopsAWaitingReadAtControlC()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeContent(folder.filePath("first.txt"), "a@example.org\n"));
+    const QString program = "Z:" + QString(CORVELLA_SPLIT_WINDOWS_FILE).replace('/', '\\');
+    const ProcessRun run = runProcess(
+        qEnvironmentVariable("CORVELLA_IN_CONSOLE"),
+        {"--interrupt-when-shown", "first.txt", program, "--count-lines", "first.txt", "-"}, {}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.value(2), "exit " + QString::number(0xC000013AU));
+    QCOMPARE(lines.mid(3, 2), QStringList({"1       first.txt", "Counting cancelled."}));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsSplit)

@@ -1,4 +1,4 @@
-// in-console.exe PROGRAM [ARGUMENT...]
+// in-console.exe [--interrupt-when-shown TEXT] PROGRAM [ARGUMENT...]
 // Runs a program in a console of its own, as cmd.exe runs it, and tells on its standard output (a pipe the test reads)
 // what a user at that console would see afterwards, one item a line:
 //     code page BEFORE AFTER
@@ -6,11 +6,14 @@
 //     exit STATUS
 // followed by the console's lines of text, without their trailing blanks. Before the program the console's output
 // code page is set to 850, which no program that writes UTF-8 chooses, so that a program that changes it shows.
+// With --interrupt-when-shown the user presses Ctrl+C as soon as TEXT shows on the console. A program still running
+// half a minute later is ended, and its status is "still running".
 
 #include "platform/system/ProgramArguments.h"
 #include "platform/system/WindowsCommandLine.h"
 #include "platform/system/WindowsText.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -20,6 +23,8 @@ namespace {
 constexpr UINT kWesternEuropeanOem = 850;
 // Set for the second run of this program, the one inside the console.
 constexpr const wchar_t* kInsideVariable = L"CORVELLA_IN_CONSOLE_INSIDE";
+constexpr const char* kInterruptWhenShown = "--interrupt-when-shown";
+constexpr DWORD kLongestRun = 30'000;
 
 // Without a display Wine cannot show a console window, and a console allocated for one does not work; a console
 // without a window does. The second run of this program, given such a console, does the work; its standard handles
@@ -75,12 +80,31 @@ std::string consoleText(HANDLE screen)
     return text;
 }
 
+// Ctrl+C goes to every program at the console, this one too, which stays to report.
+BOOL WINAPI stay(DWORD)
+{
+    return TRUE;
+}
+
+void interruptWhenShown(HANDLE screen, const std::string& text, HANDLE process)
+{
+    while (consoleText(screen).find(text) == std::string::npos && ::WaitForSingleObject(process, 10) == WAIT_TIMEOUT) {
+    }
+    ::SetConsoleCtrlHandler(stay, TRUE);
+    ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using namespace corvella::platform;
-    const std::vector<std::string> arguments = programArguments(argc, argv);
+    std::vector<std::string> arguments = programArguments(argc, argv);
+    std::optional<std::string> interruptText;
+    if (arguments.size() > 1 && arguments[0] == kInterruptWhenShown) {
+        interruptText = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     if (arguments.empty())
         return 2;
     if (::GetEnvironmentVariableW(kInsideVariable, nullptr, 0) == 0)
@@ -105,15 +129,22 @@ int main(int argc, char** argv)
     PROCESS_INFORMATION process{};
     if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return 4;
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 0;
-    ::GetExitCodeProcess(process.hProcess, &status);
+    if (interruptText)
+        interruptWhenShown(screen, *interruptText, process.hProcess);
+    std::string status = "still running";
+    if (::WaitForSingleObject(process.hProcess, kLongestRun) == WAIT_OBJECT_0) {
+        DWORD code = 0;
+        ::GetExitCodeProcess(process.hProcess, &code);
+        status = std::to_string(code);
+    } else {
+        ::TerminateProcess(process.hProcess, 1);
+    }
 
     DWORD modeAfter = 0;
     ::GetConsoleMode(screen, &modeAfter);
     write(report, "code page " + std::to_string(codePageBefore) + ' ' + std::to_string(::GetConsoleOutputCP()) + '\n');
     write(report, "mode " + std::to_string(modeBefore) + ' ' + std::to_string(modeAfter) + '\n');
-    write(report, "exit " + std::to_string(status) + '\n');
+    write(report, "exit " + status + '\n');
     write(report, consoleText(screen));
     return 0;
 }

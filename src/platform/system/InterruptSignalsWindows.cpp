@@ -1,3 +1,4 @@
+#include "platform/system/InterruptSignalsWindows.h"
 #include "platform/system/InterruptSignals.h"
 
 #include <atomic>
@@ -11,8 +12,19 @@ namespace {
 constexpr int kControlCExitStatus = static_cast<int>(0xC000013AU);
 
 std::atomic<bool> noted{false};
-// The thread that noted the handler: the one that reads sources, whose waiting read Ctrl+C must cut short.
-HANDLE workingThread = nullptr;
+// The file a read may be waiting on, while it does.
+std::atomic<HANDLE> waitingRead{nullptr};
+
+// A cancel that comes before the read has begun to wait finds nothing to cancel, so it is repeated until the read
+// has ended.
+void cancelWaitingRead()
+{
+    constexpr DWORD kRetryMilliseconds = 20;
+    for (HANDLE file = waitingRead.load(); file; file = waitingRead.load()) {
+        ::CancelIoEx(file, nullptr);
+        ::Sleep(kRetryMilliseconds);
+    }
+}
 
 // Windows runs this on a thread of its own. For Ctrl+C and Ctrl+Break the work notices the note and unwinds. When the
 // console is closed, or the user logs off, the process ends as soon as this returns: it waits instead, and the
@@ -20,8 +32,7 @@ HANDLE workingThread = nullptr;
 BOOL WINAPI noteControlEvent(DWORD event)
 {
     noted.store(true);
-    if (workingThread)
-        ::CancelSynchronousIo(workingThread);
+    cancelWaitingRead();
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
         return TRUE;
     ::Sleep(INFINITE);
@@ -32,9 +43,17 @@ BOOL WINAPI noteControlEvent(DWORD event)
 
 void noteInterruptSignals()
 {
-    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &workingThread, 0, FALSE,
-                      DUPLICATE_SAME_ACCESS);
     ::SetConsoleCtrlHandler(noteControlEvent, TRUE);
+}
+
+CancellableRead::CancellableRead(void* file)
+{
+    waitingRead.store(file);
+}
+
+CancellableRead::~CancellableRead()
+{
+    waitingRead.store(nullptr);
 }
 
 bool interruptRequested()

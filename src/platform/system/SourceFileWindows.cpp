@@ -2,6 +2,7 @@
 
 #include "platform/system/InOutErrorWindows.h"
 #include "platform/system/InterruptSignals.h"
+#include "platform/system/InterruptSignalsWindows.h"
 #include "platform/system/WindowsHandle.h"
 #include "platform/system/WindowsText.h"
 
@@ -46,18 +47,22 @@ SourceFile::~SourceFile()
 }
 
 // A pipe whose writer has closed it ends with ERROR_BROKEN_PIPE. Ctrl+C cancels a read that waits for a pipe or the
-// console (InterruptSignalsWindows.cpp), which then fails or returns nothing; either way the note decides.
+// console, which then fails or returns nothing; either way the note decides.
 std::size_t SourceFile::read(char* buffer, std::size_t capacity)
 {
-    if (interruptRequested())
-        throw Interrupted();
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(capacity, std::numeric_limits<DWORD>::max()));
     DWORD got = 0;
-    const bool read = ::ReadFile(m_handle, buffer, wanted, &got, nullptr);
-    const DWORD error = read ? ERROR_SUCCESS : ::GetLastError();
+    DWORD error = ERROR_SUCCESS;
+    {
+        const CancellableRead cancellable(m_handle);
+        if (interruptRequested())
+            throw Interrupted();
+        if (!::ReadFile(m_handle, buffer, wanted, &got, nullptr))
+            error = ::GetLastError();
+    }
     if (interruptRequested() && got == 0)
         throw Interrupted();
-    if (!read && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
+    if (error != ERROR_SUCCESS && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
         throw inOutErrorFromCode(error, m_path);
     return got;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace corvella::platform {
+
+// Marks, for as long as it lives, a read of `file` that may wait for input (a pipe, the console), so that Ctrl+C
+// cancels it: a waiting ReadFile notices nothing else, and only a cancel of the file's own I/O ends it under Wine as
+// well as on Windows.
+class CancellableRead
+{
+public:
+    explicit CancellableRead(void* file);
+    ~CancellableRead();
+    CancellableRead(const CancellableRead&) = delete;
+    CancellableRead& operator=(const CancellableRead&) = delete;
+};
+
+} // namespace corvella::platform
