@@ -32,11 +32,6 @@ std::string waitingNameOf(const std::string& name)
     return name + std::string(kWaitingSuffix);
 }
 
-std::string inFolder(const std::string& folder, const std::string& name)
-{
-    return folder + platform::kPathSeparator + name;
-}
-
 // Whether the open file is a program the system runs: an executable (ELF) or a script with its interpreter line.
 bool isProgram(const FolderFile& file)
 {
@@ -106,28 +101,29 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
                                     std::vector<std::string>& leftovers, Failure& failure)
 {
     const std::string name = waitingNameOf(entry.name);
-    failure.file = inFolder(path, entry.name);
+    failure.file = platform::pathInFolder(path, entry.name);
     std::string reason;
     const std::optional<FolderFile> file = folder.openForReading(name, reason);
     const std::optional<FolderEntry> opened = file ? file->entry(reason) : std::nullopt;
     if (!opened) {
-        failure.reason = "its new version " + inFolder(path, name) + " cannot be opened: " + reason;
+        failure.reason = "its new version " + platform::pathInFolder(path, name) + " cannot be opened: " + reason;
         return std::nullopt;
     }
     // Only files this user made wait here: one another user could put into a shared folder is not ours to install.
     if (opened->kind != FolderEntry::Kind::file || !opened->ownedByThisUser) {
-        failure.reason = "its new version " + inFolder(path, name) + " is not a file of this user";
+        failure.reason = "its new version " + platform::pathInFolder(path, name) + " is not a file of this user";
         return std::nullopt;
     }
     const std::optional<std::string> digest = sha256Of(*file, reason);
     if (!digest) {
-        failure.reason = "its new version " + inFolder(path, name) + " cannot be read: " + reason;
+        failure.reason = "its new version " + platform::pathInFolder(path, name) + " cannot be read: " + reason;
         return std::nullopt;
     }
     const std::optional<FolderEntry> named = folder.entry(name, reason);
     const bool stillNamed = named && named->identity == opened->identity;
     if (opened->size != entry.size || *digest != entry.sha256 || !stillNamed) {
-        failure.reason = "its new version " + inFolder(path, name) + " is not the file the update was verified with";
+        failure.reason =
+            "its new version " + platform::pathInFolder(path, name) + " is not the file the update was verified with";
         return std::nullopt;
     }
     const std::optional<FolderEntry> predecessor = folder.entry(entry.name, reason);
@@ -144,12 +140,12 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
         // Only the journal tells an earlier update's backup from a file of the user's, which is not ours to remove.
         const auto leftover = std::find(leftovers.begin(), leftovers.end(), entry.name);
         if (leftover == leftovers.end()) {
-            failure.reason = "its old version cannot be kept: " + inFolder(path, backup) +
+            failure.reason = "its old version cannot be kept: " + platform::pathInFolder(path, backup) +
                              " is in the way: move or delete it, then update again";
             return std::nullopt;
         }
         if (const platform::Result removed = removeRetrying(folder, backup); !removed) {
-            failure.reason = "its old version cannot be kept: " + inFolder(path, backup) +
+            failure.reason = "its old version cannot be kept: " + platform::pathInFolder(path, backup) +
                              ", left by an earlier update, cannot be removed: " + removed.reason();
             return std::nullopt;
         }
@@ -208,7 +204,7 @@ void settle(const FolderFiles& folder, const std::string& folderPath, Journal jo
         const std::string backup = backupNameOf(name);
         const platform::Result removed = removeRetrying(folder, backup);
         if (!removed)
-            report("cannot remove " + inFolder(folderPath, backup) + ": " + removed.reason() +
+            report("cannot remove " + platform::pathInFolder(folderPath, backup) + ": " + removed.reason() +
                    "; the next start removes it");
         return bool(removed);
     });
@@ -264,7 +260,7 @@ bool undo(const FolderFiles& folder, const std::string& folderPath, Journal jour
             if (putBack) {
                 keepLeftover(journal, name);
             } else {
-                report("cannot put back " + inFolder(folderPath, name) + ": " + putBack.reason() +
+                report("cannot put back " + platform::pathInFolder(folderPath, name) + ": " + putBack.reason() +
                        "; the next start tries again");
                 allPutBack = false;
             }
@@ -341,8 +337,7 @@ bool isWaitingName(std::string_view name)
 
 std::string journalPathIn(const std::string& folder)
 {
-    const bool separated = !folder.empty() && folder.back() == platform::kPathSeparator;
-    return folder + (separated ? "" : std::string(1, platform::kPathSeparator)) + std::string(kFolderJournalName);
+    return platform::pathInFolder(folder, std::string(kFolderJournalName));
 }
 
 std::optional<platform::ProcessIdentity> upgraderUnderWay(const std::string& folder)
@@ -429,7 +424,7 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
         return fail();
     }
     for (const PreparedFile& file : prepared) {
-        failure.file = inFolder(folder, file.entry.name);
+        failure.file = platform::pathInFolder(folder, file.entry.name);
         const platform::Result kept = file.replacesExisting
                                           ? opened->addName(file.entry.name, backupNameOf(file.entry.name), nameTaken)
                                           : platform::Result::success();
@@ -440,7 +435,7 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
         }
     }
     for (const PreparedFile& file : prepared) {
-        failure.file = inFolder(folder, file.entry.name);
+        failure.file = platform::pathInFolder(folder, file.entry.name);
         if (!putInPlace(*opened, file, failure)) {
             undo(*opened, folder, journal, journalPath);
             return fail();
@@ -514,10 +509,9 @@ Recovery recoverReplacements(const std::string& programFolder, const std::string
 {
     const Recovery among =
         programFolder.empty() ? Recovery::NothingToDo : recoverReplacement(journalPathIn(programFolder));
-    const Recovery beside =
-        runtimeFolder.empty()
-            ? Recovery::NothingToDo
-            : recoverReplacement(runtimeFolder + platform::kPathSeparator + std::string(kJournalName));
+    const Recovery beside = runtimeFolder.empty()
+                                ? Recovery::NothingToDo
+                                : recoverReplacement(platform::pathInFolder(runtimeFolder, std::string(kJournalName)));
     if (among == Recovery::Undone || beside == Recovery::Undone)
         return Recovery::Undone;
     return among != Recovery::NothingToDo ? among : beside;

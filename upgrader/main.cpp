@@ -82,13 +82,13 @@ int main(int argc, char** argv)
 
     // An update that an earlier run could not end is ended first: the folder never keeps two versions mixed.
     const std::string ownPlace = ownFolder();
-    const std::string outcomePath = ownPlace + platform::kPathSeparator + std::string(kOutcomeName);
+    const std::string outcomePath = platform::pathInFolder(ownPlace, std::string(kOutcomeName));
     const std::string folder = platform::directoryPart(request->target);
     const Recovery recovery = recoverReplacements(folder, ownPlace);
 
     const bool selfUpgrade = request->method == Request::Method::SelfUpgrade;
     Failure failure;
-    const std::string manifestPath = ownPlace + platform::kPathSeparator + std::string(kManifestName);
+    const std::string manifestPath = platform::pathInFolder(ownPlace, std::string(kManifestName));
     const std::optional<Manifest> manifest = readManifest(manifestPath, failure);
     // Another copy of the program may have taken the same update: its upgrader ends first, and what it could not end
     // is ended before this update begins.
