@@ -1,3 +1,5 @@
+#include "platform/system/HiddenWorkFiles.h"
+#include "support/FileContent.h"
 #include "support/RunProcess.h"
 
 #include <QDir>
@@ -7,9 +9,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <optional>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,14 +42,14 @@ ProcessRun runSplit(const QStringList& arguments, const QString& folder)
     return {run.exitCode, withLinuxLineEnds(run.out), withLinuxLineEnds(run.err)};
 }
 
-// A Windows process that runs until its input is closed, and its process id.
+// A Windows process that runs until its input is closed, and the name its hidden work files would have.
 struct WaitingWindowsProcess
 {
     WaitingWindowsProcess()
     {
         process.start(qEnvironmentVariable("CORVELLA_WAITING_PROCESS"), {});
         if (process.waitForStarted() && process.waitForReadyRead(60000))
-            id = process.readLine().trimmed();
+            workFileName = process.readLine().trimmed();
     }
     ~WaitingWindowsProcess()
     {
@@ -55,7 +57,7 @@ struct WaitingWindowsProcess
         process.waitForFinished(60000);
     }
     QProcess process;
-    QString id;
+    QString workFileName;
 };
 
 void writeLines(const QString& path, int lines, int width)
@@ -341,42 +343,52 @@ void TestCorvellaSplit::signalCancels()
     QCOMPARE(namesIn(out), arguments.contains("--count-lines") ? QStringList{} : QStringList{"email1-0000001.txt"});
 }
 
-// Hidden files of our own pattern are removed only when their process has ended. "%1" stands for a process that has
-// ended, "%2" for one that runs: the test's own, or for the Windows program a Windows process. Windows gives a freed
-// process id to the next process at once, so an id no system reaches stands for the ended one there.
+// Hidden files of our own pattern are removed only when abandoned. In a name "%S" stands for the system of the split's
+// processes, "%X" for another, "%R" for a process that runs (the test's own, or for the Windows program a Windows
+// process) and "%E" for one that has ended. Windows gives a freed process id to the next process at once, so an id
+// no system reaches stands for the ended one there.
 void TestCorvellaSplit::removesAbandonedHiddenFiles_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minutesUntouched");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("process ended") << QString(".corvella-%1-123-0.tmp") << true;
-    QTest::newRow("process runs") << QString(".corvella-%2-123-0.tmp") << false;
-    QTest::newRow("other ending") << QString(".corvella-%1-123-0.tmp.keep") << false;
-    QTest::newRow("part missing") << QString(".corvella-%1-123.tmp") << false;
-    QTest::newRow("not a number") << QString(".corvella-%1-12a-0.tmp") << false;
-    QTest::newRow("not hidden") << QString("corvella-%1-123-0.tmp") << false;
+    QTest::newRow("process ended") << QString(".corvella-%S-%E-0.tmp") << 60 << true;
+    QTest::newRow("process ended, file just written") << QString(".corvella-%S-%E-0.tmp") << 0 << false;
+    QTest::newRow("process runs") << QString(".corvella-%S-%R-0.tmp") << 3000 << false;
+    QTest::newRow("other system, an hour") << QString(".corvella-%X-%R-0.tmp") << 60 << false;
+    QTest::newRow("other system, two days") << QString(".corvella-%X-%R-0.tmp") << 3000 << true;
+    QTest::newRow("other ending") << QString(".corvella-%S-%E-0.tmp.keep") << 60 << false;
+    QTest::newRow("part missing") << QString(".corvella-%S-%E.tmp") << 60 << false;
+    QTest::newRow("not a number") << QString(".corvella-%S-%E-0a.tmp") << 60 << false;
+    QTest::newRow("not hidden") << QString("corvella-%S-%E-0.tmp") << 60 << false;
 }
 
 void TestCorvellaSplit::removesAbandonedHiddenFiles()
 {
     QFETCH(QString, name);
+    QFETCH(int, minutesUntouched);
     QFETCH(bool, removed);
-    QString endedProcess = "4294967292";
-    QString runningProcess = QString::number(QCoreApplication::applicationPid());
+    QString endedProcess = "4294967292-1";
+    QString running = QString::fromStdString(corvella::platform::nextHiddenWorkFileName());
     std::optional<WaitingWindowsProcess> windowsProcess;
     if (testsWindowsProgram()) {
-        runningProcess = windowsProcess.emplace().id;
-        QVERIFY(!runningProcess.isEmpty());
+        running = windowsProcess.emplace().workFileName;
     } else {
         QProcess ended;
         ended.start("/bin/true");
         QVERIFY(ended.waitForStarted());
-        endedProcess = QString::number(ended.processId());
+        endedProcess = QString::number(ended.processId()) + "-1";
         QVERIFY(ended.waitForFinished());
     }
-    name.replace("%1", endedProcess).replace("%2", runningProcess);
+    // ".corvella-<system>-<process>-<start>-<serial>.tmp"
+    const QStringList writer = running.split('-');
+    QCOMPARE(writer.size(), 5);
+    name.replace("%S", writer[1])
+        .replace("%X", writer[1] == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef")
+        .replace("%R", writer[2] + '-' + writer[3])
+        .replace("%E", endedProcess);
     QFile stale(m_folder->filePath("out/" + name));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    QVERIFY(writeContent(stale.fileName(), {}) && setUntouchedFor(stale.fileName(), 60 * minutesUntouched));
 
     const ProcessRun run = runSplit({"-d", "out", "b.txt"}, m_folder->path());
     QCOMPARE(run.err, QByteArray());

@@ -819,22 +819,23 @@ void TestAutoUpgrader::abandonedDownloadsGoAtStart()
     QProcess ended;
     ended.start(QStringLiteral("/bin/true"));
     QVERIFY(ended.waitForStarted());
-    const qint64 endedProcess = ended.processId();
+    platform::WorkFileWriter endedWriter = platform::currentWorkFileWriter();
+    endedWriter.process = {std::uint64_t(ended.processId()), 1};
     QVERIFY(ended.waitForFinished());
     const QString program = m_machine->filePath(QStringLiteral("program"));
     const QString update = m_machine->filePath(QStringLiteral("common/Corvella/update"));
-    const auto workFile = [](qint64 process) {
-        return QString::fromStdString(platform::hiddenWorkFileName(std::uint64_t(process), 7, 0));
-    };
-    QVERIFY(writeContent(program + QLatin1Char('/') + workFile(endedProcess), "half of corvella"));
-    QVERIFY(writeContent(update + QLatin1Char('/') + workFile(endedProcess), "half of a setup"));
-    QVERIFY(writeContent(program + QLatin1Char('/') + workFile(QCoreApplication::applicationPid()), "coming in"));
+    const QString endedFile = QString::fromStdString(platform::hiddenWorkFileName(endedWriter, 0));
+    const QString runningFile =
+        QString::fromStdString(platform::hiddenWorkFileName(platform::currentWorkFileWriter(), 0));
+    for (const auto& [path, content] : {std::pair{program + QLatin1Char('/') + endedFile, "half of corvella"},
+                                        {update + QLatin1Char('/') + endedFile, "half of a setup"},
+                                        {program + QLatin1Char('/') + runningFile, "coming in"}})
+        QVERIFY(writeContent(path, content) && setUntouchedFor(path, 3600));
     ProgramFileAt programFile(program + QStringLiteral("/corvella"));
     SystemFolderAt systemFolder(m_machine->filePath(QStringLiteral("common")));
     ScriptedUpgradeWindows windows;
     TauAutoUpgrader engine(windows);
-    QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden),
-             QStringList{workFile(QCoreApplication::applicationPid())});
+    QCOMPARE(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList{runningFile});
     QCOMPARE(QDir(update).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 

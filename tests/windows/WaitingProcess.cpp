@@ -1,6 +1,9 @@
-// Stands in for a running Windows process in the tests of the Windows programs: prints its process id, then runs
-// until its standard input ends. Given a file name (in the ANSI code page), it holds that file open without sharing,
-// as another program may, and prints on a second line the system's text for what anyone else opening it is told.
+// Stands in for a running Windows process in the tests of the Windows programs: prints the name its hidden work files
+// would have, which names its system and itself, then runs until its standard input ends. Given a file name (in the
+// ANSI code page), it holds that file open without sharing, as another program may, and prints on a second line the
+// system's text for what anyone else opening it is told.
+#include "platform/system/HiddenWorkFiles.h"
+
 #include <cstdio>
 #include <string>
 #include <windows.h>
@@ -34,7 +37,7 @@ int main(int argc, char** argv)
         if (held == INVALID_HANDLE_VALUE)
             return 1;
     }
-    std::printf("%lu\n", ::GetCurrentProcessId());
+    std::printf("%s\n", corvella::platform::nextHiddenWorkFileName().c_str());
     if (held != INVALID_HANDLE_VALUE)
         std::printf("%s\n", heldFileMessage(argv[1]).c_str());
     std::fflush(stdout);

@@ -2,14 +2,8 @@
 
 #include <atomic>
 #include <charconv>
-#include <random>
+#include <cstdio>
 #include <string_view>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace corvella::platform {
 
@@ -17,50 +11,76 @@ namespace {
 
 constexpr std::string_view kHead = ".corvella-";
 constexpr std::string_view kTail = ".tmp";
+constexpr std::size_t kSystemDigits = 16;
 
-std::uint64_t currentProcessId()
+constexpr std::chrono::minutes kYoungestAbandoned{1};
+constexpr std::chrono::hours kYoungestAbandonedElsewhere{24};
+
+// FNV-1a: the system's identity text is long, a name must stay short; it only needs to tell systems apart.
+std::uint64_t hashOf(std::string_view text)
 {
-#ifdef _WIN32
-    return ::GetCurrentProcessId();
-#else
-    return static_cast<std::uint64_t>(::getpid());
-#endif
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+template <typename Number> bool parseNumber(const char*& at, const char* end, Number& number, int base)
+{
+    const auto [stop, error] = std::from_chars(at, end, number, base);
+    at = stop;
+    return error == std::errc();
 }
 
 } // namespace
 
-std::string hiddenWorkFileName(std::uint64_t process, std::uint64_t seed, std::uint64_t serial)
+std::string hiddenWorkFileName(const WorkFileWriter& writer, std::uint64_t serial)
 {
-    return std::string(kHead) + std::to_string(process) + "-" + std::to_string(seed) + "-" + std::to_string(serial) +
-           std::string(kTail);
+    char system[kSystemDigits + 1];
+    std::snprintf(system, sizeof system, "%016llx", static_cast<unsigned long long>(writer.system));
+    return std::string(kHead) + system + "-" + std::to_string(writer.process.id) + "-" +
+           std::to_string(writer.process.start) + "-" + std::to_string(serial) + std::string(kTail);
+}
+
+WorkFileWriter currentWorkFileWriter()
+{
+    static const WorkFileWriter writer{hashOf(systemIdentity()), currentProcess()};
+    return writer;
 }
 
 std::string nextHiddenWorkFileName()
 {
-    static std::atomic<unsigned> serial{0};
-    static const unsigned seed = std::random_device{}();
-    return hiddenWorkFileName(currentProcessId(), seed, serial++);
+    static std::atomic<std::uint64_t> serial{0};
+    return hiddenWorkFileName(currentWorkFileWriter(), serial++);
 }
 
-std::optional<std::uint64_t> hiddenWorkFileProcess(const std::string& name)
+std::optional<WorkFileWriter> hiddenWorkFileWriter(const std::string& name)
 {
     if (!name.starts_with(kHead) || !name.ends_with(kTail))
         return std::nullopt;
-    std::uint64_t numbers[3];
     const char* at = name.data() + kHead.size();
     const char* const end = name.data() + name.size() - kTail.size();
-    for (std::size_t field = 0; field < 3; ++field) {
-        if (field > 0 && (at == end || *at++ != '-'))
-            return std::nullopt;
-        const auto [stop, error] = std::from_chars(at, end, numbers[field]);
-        if (error != std::errc())
-            return std::nullopt;
-        at = stop;
-    }
-    // Making the name again rejects what the parse lets through: leading zeros, text after the last number.
-    if (at != end || hiddenWorkFileName(numbers[0], numbers[1], numbers[2]) != name || numbers[0] == 0)
+    WorkFileWriter writer;
+    std::uint64_t serial = 0;
+    const bool parsed = parseNumber(at, end, writer.system, 16) && at != end && *at++ == '-' &&
+                        parseNumber(at, end, writer.process.id, 10) && at != end && *at++ == '-' &&
+                        parseNumber(at, end, writer.process.start, 10) && at != end && *at++ == '-' &&
+                        parseNumber(at, end, serial, 10) && at == end;
+    // Making the name again rejects what the parse lets through: leading zeros, upper-case digits.
+    if (!parsed || hiddenWorkFileName(writer, serial) != name || writer.process.id == 0)
         return std::nullopt;
-    return numbers[0];
+    return writer;
+}
+
+bool isAbandonedWorkFile(const WorkFileWriter& writer, std::chrono::system_clock::duration untouchedFor)
+{
+    if (untouchedFor < kYoungestAbandoned)
+        return false;
+    if (writer.system != currentWorkFileWriter().system)
+        return untouchedFor >= kYoungestAbandonedElsewhere;
+    return !isRunning(writer.process);
 }
 
 } // namespace corvella::platform

@@ -1,11 +1,8 @@
 #include "platform/system/HiddenWorkFiles.h"
 
-#include "platform/system/FileSystem.h"
-
-#include <cerrno>
 #include <dirent.h>
-#include <limits>
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvella::platform {
@@ -15,14 +12,16 @@ void removeAbandonedWorkFiles(const std::string& folder)
     DIR* directory = ::opendir(folder.c_str());
     if (!directory)
         return;
+    const auto now = std::chrono::system_clock::now();
     while (const dirent* entry = ::readdir(directory)) {
-        const std::string name = entry->d_name;
-        const auto writer = hiddenWorkFileProcess(name);
-        // Only ESRCH proves the writer gone: EPERM means a running process of another user. A file that cannot be
-        // removed stays for a later split to try; it does not stop this one.
-        if (writer && *writer <= std::uint64_t(std::numeric_limits<pid_t>::max()) &&
-            ::kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH)
-            ::unlink((folder + kPathSeparator + name).c_str());
+        const auto writer = hiddenWorkFileWriter(entry->d_name);
+        struct stat status;
+        if (!writer || ::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const auto touched = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
+        // A file that cannot be removed stays for a later split to try; it does not stop this one.
+        if (isAbandonedWorkFile(*writer, now - touched))
+            ::unlinkat(::dirfd(directory), entry->d_name, 0);
     }
     ::closedir(directory);
 }

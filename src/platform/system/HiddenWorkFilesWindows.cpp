@@ -1,27 +1,21 @@
 #include "platform/system/HiddenWorkFiles.h"
 
 #include "platform/system/FileSystem.h"
-#include "platform/system/WindowsHandle.h"
 #include "platform/system/WindowsText.h"
 
-#include <limits>
+#include <windows.h>
 
 namespace corvella::platform {
 
 namespace {
 
-// Only a process id the system does not know, or a process that has exited while something still holds it, proves
-// the writer gone: a refused look means a running process of another user. An id no Windows process can have is not
-// one of our names.
-bool hasEnded(std::uint64_t process)
+// FILETIME counts 100-nanosecond steps since 1601; the system clock's epoch is 1970.
+std::chrono::system_clock::time_point timeOf(const FILETIME& time)
 {
-    if (process > std::numeric_limits<DWORD>::max())
-        return false;
-    const WindowsHandle handle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process)));
-    if (!handle.isValid())
-        return ::GetLastError() == ERROR_INVALID_PARAMETER;
-    DWORD exitCode;
-    return ::GetExitCodeProcess(handle.get(), &exitCode) && exitCode != STILL_ACTIVE;
+    constexpr std::uint64_t kStepsFrom1601To1970 = 116444736000000000ULL;
+    const std::uint64_t steps = (std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(std::int64_t(steps - kStepsFrom1601To1970))));
 }
 
 } // namespace
@@ -32,11 +26,12 @@ void removeAbandonedWorkFiles(const std::string& folder)
     const HANDLE search = ::FindFirstFileW(wideText(pathInFolder(folder, ".corvella-*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
+    const auto now = std::chrono::system_clock::now();
     do {
         const std::string name = utf8Text(found.cFileName);
-        const auto writer = hiddenWorkFileProcess(name);
+        const auto writer = hiddenWorkFileWriter(name);
         // A file that cannot be removed stays for a later split to try; it does not stop this one.
-        if (writer && hasEnded(*writer))
+        if (writer && isAbandonedWorkFile(*writer, now - timeOf(found.ftLastWriteTime)))
             ::DeleteFileW(wideText(pathInFolder(folder, name)).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace corvella::platform {
 
@@ -18,8 +19,14 @@ ProcessIdentity currentProcess();
 // The running process with that id; its start is 0 when there is none.
 ProcessIdentity processWithId(std::uint64_t id);
 
-// Whether the process still runs: one that has ended, even when its parent has not yet collected it, does not.
+// Whether the process still runs: one that has ended, even when its parent has not yet collected it, does not. A
+// process the system will not show this one (another user's) is taken to run: its end cannot be proved.
 bool isRunning(const ProcessIdentity& process);
+
+// Text that names the system whose processes the identities of this one are: on Linux a boot of the machine and the
+// process-id namespace (a container has its own), on Windows the installation, whose process start times are
+// moments no other process of it shares. Identities of another system say nothing about processes here.
+std::string systemIdentity();
 
 // Waits at most `limit` for the process to end: false when it still runs then.
 bool waitForEnd(const ProcessIdentity& process, std::chrono::milliseconds limit);

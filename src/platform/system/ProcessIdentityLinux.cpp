@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <fcntl.h>
+#include <fstream>
+#include <limits>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -90,8 +93,21 @@ ProcessIdentity processWithId(std::uint64_t id)
 
 bool isRunning(const ProcessIdentity& process)
 {
-    const std::optional<ProcessState> state = stateOf(process.id);
-    return state && state->start == process.start && state->state != 'Z' && state->state != 'X';
+    if (const std::optional<ProcessState> state = stateOf(process.id))
+        return state->start == process.start && state->state != 'Z' && state->state != 'X';
+    // Without its file in /proc only ESRCH proves the process gone: /proc may hide the processes of other users
+    // (hidepid), which refuse the signal with EPERM.
+    return process.id > 0 && process.id <= std::uint64_t(std::numeric_limits<pid_t>::max()) &&
+           (::kill(pid_t(process.id), 0) == 0 || errno == EPERM);
+}
+
+std::string systemIdentity()
+{
+    std::string boot;
+    std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), boot);
+    char space[64];
+    const ssize_t length = ::readlink("/proc/self/ns/pid", space, sizeof space);
+    return boot + ' ' + std::string(space, std::size_t(std::max<ssize_t>(length, 0)));
 }
 
 bool waitForEnd(const ProcessIdentity& process, std::chrono::milliseconds limit)

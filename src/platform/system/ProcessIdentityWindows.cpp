@@ -1,8 +1,10 @@
 #include "platform/system/ProcessIdentity.h"
 
 #include "platform/system/WindowsHandle.h"
+#include "platform/system/WindowsText.h"
 
 #include <algorithm>
+#include <limits>
 #include <windows.h>
 
 namespace corvella::platform {
@@ -42,9 +44,35 @@ ProcessIdentity processWithId(std::uint64_t id)
 
 bool isRunning(const ProcessIdentity& process)
 {
-    // A process that has ended stays open while anyone holds a handle of it; it is signalled then.
-    const WindowsHandle handle = handleOf(process);
-    return handle.isValid() && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
+    // A process that has ended stays open while anyone holds a handle of it; it is signalled then. Only an id the
+    // system does not know proves it gone: a refused look is a running process of another user.
+    if (process.id > std::numeric_limits<DWORD>::max())
+        return false;
+    const WindowsHandle handle(
+        ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process.id)));
+    if (!handle.isValid())
+        return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    return creationTimeOf(handle.get()) == process.start && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
+}
+
+// The installation's own GUID, read from the 64-bit registry view also by a 32-bit build; the computer's name where
+// it has none.
+std::string systemIdentity()
+{
+    HKEY key;
+    wchar_t text[256];
+    DWORD size = sizeof text;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY,
+                        &key) == ERROR_SUCCESS) {
+        const LSTATUS read = ::RegGetValueW(key, nullptr, L"MachineGuid", RRF_RT_REG_SZ, nullptr, text, &size);
+        ::RegCloseKey(key);
+        if (read == ERROR_SUCCESS)
+            return utf8Text(text);
+    }
+    size = std::size(text);
+    if (::GetComputerNameExW(ComputerNamePhysicalDnsFullyQualified, text, &size))
+        return utf8Text(text);
+    return {};
 }
 
 bool waitForEnd(const ProcessIdentity& process, std::chrono::milliseconds limit)
