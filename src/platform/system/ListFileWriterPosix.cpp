@@ -42,15 +42,24 @@ std::optional<FileFailure> whyNotReplaceable(const struct stat& info, int folder
 
 // A replaced list file may have been made private; the new one must not open it up. Only root may give a file to
 // another owner, and others may set only groups of their own: the new file then stays the process's, as any file it
-// writes, but a group it could not keep gets none of the replaced group's rights. False when the bits cannot be set.
+// writes, but a group it could not keep gets none of the replaced group's rights. A file system without owners and
+// modes (FAT through FUSE) refuses to change them: the list goes in all the same where the new file grants nobody more
+// than the replaced one did. False when the access cannot be kept.
 bool keepAccessOf(const struct stat& replaced, int descriptor)
 {
+    struct stat made;
+    if (::fstat(descriptor, &made) != 0)
+        return false;
     mode_t mode = replaced.st_mode & 07777;
-    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 &&
+    const bool sameOwners = made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid;
+    if (!sameOwners && ::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 &&
         ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) != 0)
         mode &= ~(S_IRWXG | S_ISGID);
     // After fchown, which clears the set-user and set-group bits.
-    return ::fchmod(descriptor, mode) == 0;
+    if (::fchmod(descriptor, mode) == 0)
+        return true;
+    const bool noModes = errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM;
+    return noModes && (made.st_mode & 07777 & ~mode) == 0;
 }
 
 // A file made without a name is named by descriptor, which takes a privilege, or through /proc: only where /proc is
