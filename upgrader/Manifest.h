@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/UpgradeContract.h"
 #include "upgrader/Replacement.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <optional>
 #include <string>

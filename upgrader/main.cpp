@@ -1,3 +1,4 @@
+#include "contract/UpgradeContract.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/FolderFiles.h"
 #include "platform/system/Process.h"
@@ -8,7 +9,6 @@
 #include "upgrader/Manifest.h"
 #include "upgrader/Replacement.h"
 #include "upgrader/Report.h"
-#include "upgrader/UpgradeContract.h"
 #include "upgrader/WaitLimit.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "config/BuildConfig.h"
 #include "env/AppVersion.h"
 #include "forms/Main.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/Display.h"
+#include "platform/core/TerminationSignal.h"
 #include "platform/desktop/Application.h"
-#include "platform/desktop/ApplicationTitle.h"
-#include "platform/desktop/Display.h"
-#include "platform/desktop/TerminationSignal.h"
 #include "platform/system/Process.h"
 
 #include <QIcon>

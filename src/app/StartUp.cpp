@@ -3,6 +3,7 @@
 #include "crashhook/BugReportRequest.h"
 #include "env/AppEnvironment.h"
 #include "platform/desktop/CrashReporter.h"
+#include "platform/desktop/ExceptionHandling.h"
 #include "platform/system/Ole.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@ namespace corvella {
 
 void InitAppEnvironment(std::chrono::milliseconds firstRunDelay)
 {
-    StartFirstRunLink(firstRunDelay);
+    StartFirstRunLink(platform::reportException, firstRunDelay);
     platform::setExceptionActionHandler(BugReportRequest);
     platform::initializeOle();
     createSharedDataFolder();

@@ -1,7 +1,7 @@
 #include "crashhook/BugReportRequest.h"
 
 #include "env/AppVersion.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/InputBox.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "config/BuildConfig.h"
 
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 

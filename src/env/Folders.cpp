@@ -1,7 +1,7 @@
 #include "env/Folders.h"
 
-#include "platform/desktop/ApplicationTitle.h"
-#include "platform/desktop/Debugger.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/Debugger.h"
 #include "platform/system/Errors.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/ProgramFile.h"

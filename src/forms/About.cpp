@@ -4,7 +4,7 @@
 
 #include "env/AppVersion.h"
 #include "links/MyLinks.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/ExceptionHandling.h"
 #include "platform/desktop/LinkLabel.h"
 #include "platform/desktop/WindowPlacement.h"

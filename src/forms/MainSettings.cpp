@@ -1,6 +1,6 @@
 #include "forms/MainSettings.h"
 
-#include "platform/desktop/UserRegistry.h"
+#include "platform/core/UserRegistry.h"
 #include "platform/system/QtPath.h"
 #include "splitter/CountText.h"
 #include "splitter/Destination.h"

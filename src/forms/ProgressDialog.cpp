@@ -1,7 +1,7 @@
 #include "forms/ProgressDialog.h"
 
 #include "forms/SharedProgress.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/WindowCaption.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "env/AppVersion.h"
 #include "links/OpenURL.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"

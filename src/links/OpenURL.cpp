@@ -1,8 +1,8 @@
 #include "links/OpenURL.h"
 
-#include "platform/desktop/Beep.h"
-#include "platform/desktop/Debugger.h"
-#include "platform/desktop/UrlOpener.h"
+#include "platform/core/Beep.h"
+#include "platform/core/Debugger.h"
+#include "platform/core/UrlOpener.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,5 @@
 #include "protect/StringHelpers.h"
 
-#include "platform/desktop/Clock.h"
-#include "platform/desktop/GuidGenerator.h"
-#include "platform/desktop/MessageBox.h"
-
 #include <algorithm>
 
 namespace corvella {
@@ -106,24 +102,6 @@ std::string CharCodeHash(const std::string& text)
     for (const char c : text)
         hash += std::to_string(static_cast<unsigned char>(c) * 3);
     return hash;
-}
-
-std::string GetDateStamp()
-{
-    return platform::Clock::instance().today().toString(QStringLiteral("yyyyMMdd")).toStdString();
-}
-
-std::string NewGuidString(bool withBraces)
-{
-    const QUuid::StringFormat format = withBraces ? QUuid::WithBraces : QUuid::WithoutBraces;
-    return platform::newGuid().toString(format).toUpper().toStdString();
-}
-
-void ShowAppMessage(const QString& text, bool error, const QString& caption)
-{
-    using platform::MessageBox;
-    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok,
-                                error ? MessageBox::Critical : MessageBox::Information, caption);
 }
 
 } // namespace corvella

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <vector>
 
@@ -32,15 +30,5 @@ bool SplitToList(const std::string& text, const std::string& separator, bool ski
 
 // For each character, the decimal digits of its byte value times 3 ("A" gives "195").
 std::string CharCodeHash(const std::string& text);
-
-// today's local date as "yyyymmdd".
-std::string GetDateStamp();
-
-// A new GUID in upper-case hexadecimal groups 8-4-4-4-12, with braces (38 characters) or without (36).
-std::string NewGuidString(bool withBraces);
-
-// A modal message box with OK; captioned with `caption`, or the application title when it is empty; the error icon
-// when `error`, the information icon otherwise.
-void ShowAppMessage(const QString& text, bool error, const QString& caption);
 
 } // namespace corvella

@@ -1,10 +1,10 @@
 #include "update/AutoUpgrader.h"
 
 #include "config/BuildConfig.h"
+#include "contract/UpgradeContract.h"
 #include "digest/Sha256.h"
 #include "env/Folders.h"
-#include "platform/desktop/Application.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/network/Online.h"
 #include "platform/system/DownloadFile.h"
 #include "platform/system/FileSystem.h"
@@ -19,7 +19,6 @@
 #include "update/UpdateMessages.h"
 #include "update/UpgradeOutcome.h"
 #include "update/info/SignedInfoFile.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -679,8 +678,6 @@ void TauAutoUpgrader::RunUpgrader(const QString& upgrader)
     m_upgraderStarted = true;
     if (OnDoOwnCloseAppMethod)
         OnDoOwnCloseAppMethod();
-    else
-        platform::closeApplication();
 }
 
 void TauAutoUpgrader::AbortUpgrade()

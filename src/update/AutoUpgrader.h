@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contract/UpgradeContract.h"
 #include "digest/Sha256.h"
 #include "platform/network/HttpTransfer.h"
 #include "platform/system/ProcessIdentity.h"
 #include "update/UpgradeWindows.h"
 #include "update/info/InfoFile.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <QDateTime>
 #include <QFlags>
@@ -131,6 +131,7 @@ public:
     std::function<void(const QString& fileURL, qint64 fileSize, const QDateTime& fileTime, bool& canUpgrade)>
         OnFileStart;
     std::function<void(const QString& fileName)> OnFileDone;
+    // How the program ends once the upgrader has started; the engine does not end it on its own.
     std::function<void()> OnDoOwnCloseAppMethod;
     std::function<void()> OnAfterRestart;
     std::function<void()> OnAborted;

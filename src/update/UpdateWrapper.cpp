@@ -2,8 +2,8 @@
 
 #include "config/BuildConfig.h"
 #include "env/AppVersion.h"
-#include "platform/desktop/ApplicationTitle.h"
-#include "platform/desktop/Debugger.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/Debugger.h"
 #include "platform/system/Errors.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringHelpers.h"
@@ -26,30 +26,18 @@ struct InfoFileRow
 };
 
 constexpr std::array<InfoFileRow, 24> kInfoFileRows{{
-    {0, 0, build_config::InfoFileName},
-    {1, 0, build_config::InfoFileName},
-    {2, 1, "fax-broadcaster.ini"},
-    {3, 1, "address-book-cleaner.ini"},
-    {4, 1, "duplicate-email-remover.ini"},
-    {5, 1, "email-extractor.ini"},
-    {6, 1, "email-verifier.ini"},
-    {7, 1, "list-merger.ini"},
-    {8, 1, "newsletter-composer.ini"},
-    {9, 1, "bounce-handler.ini"},
-    {10, 1, "sms-broadcaster.ini"},
-    {11, 1, "contact-importer.ini"},
-    {12, 1, "csv-converter.ini"},
-    {13, 2, "text-file-joiner.ini"},
-    {14, 2, "web-form-collector.ini"},
-    {15, 2, "mail-merge-studio.ini"},
-    {16, 2, "unsubscribe-manager.ini"},
-    {17, 2, "domain-sorter.ini"},
-    {18, 2, "signature-designer.ini"},
-    {19, 2, "label-printer.ini"},
-    {20, 2, "autoresponder.ini"},
-    {21, 2, "mailbox-backup.ini"},
-    {22, 2, "spam-score-checker.ini"},
-    {23, 2, "survey-builder.ini"},
+    {0, 0, build_config::InfoFileName},    {1, 0, build_config::InfoFileName},
+    {2, 1, "fax-broadcaster.ini"},         {3, 1, "address-book-cleaner.ini"},
+    {4, 1, "duplicate-email-remover.ini"}, {5, 1, "email-extractor.ini"},
+    {6, 1, "email-verifier.ini"},          {7, 1, "list-merger.ini"},
+    {8, 1, "newsletter-composer.ini"},     {9, 1, "bounce-handler.ini"},
+    {10, 1, "sms-broadcaster.ini"},        {11, 1, "contact-importer.ini"},
+    {12, 1, "csv-converter.ini"},          {13, 2, "text-file-joiner.ini"},
+    {14, 2, "web-form-collector.ini"},     {15, 2, "mail-merge-studio.ini"},
+    {16, 2, "unsubscribe-manager.ini"},    {17, 2, "domain-sorter.ini"},
+    {18, 2, "signature-designer.ini"},     {19, 2, "label-printer.ini"},
+    {20, 2, "autoresponder.ini"},          {21, 2, "mailbox-backup.ini"},
+    {22, 2, "spam-score-checker.ini"},     {23, 2, "survey-builder.ini"},
 }};
 
 // The table of one lookup, as many rows as it may hold.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upgrader/UpgradeContract.h"
+#include "contract/UpgradeContract.h"
 
 #include <QString>
 

@@ -2,7 +2,8 @@
 
 #include "links/MyLinks.h"
 #include "links/OpenURL.h"
-#include "platform/desktop/ExceptionHandling.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GuidGenerator.h"
 #include "protect/StringHelpers.h"
 
 #include <QByteArray>
@@ -76,17 +77,19 @@ std::string buildInKey(const std::string& build)
 
 } // namespace
 
-void StartFirstRunLink(std::chrono::milliseconds delay)
+void StartFirstRunLink(const std::function<void(std::exception_ptr)>& reportError, std::chrono::milliseconds delay)
 {
     // The worker is made when the delay is over, still on this thread: gathering its facts (the build file, the
     // address, a GUID) stays off the start-up path, and a program that ends first has nothing to free.
-    QTimer::singleShot(delay, QCoreApplication::instance(), [] {
-        platform::runGuarded([] {
+    QTimer::singleShot(delay, QCoreApplication::instance(), [reportError] {
+        try {
             auto worker = std::make_unique<TCountRunTimesToServerLink>();
             worker->setFreeOnTerminate(true);
             worker->Start();
             worker.release();
-        });
+        } catch (...) {
+            reportError(std::current_exception());
+        }
     });
 }
 
@@ -96,8 +99,8 @@ TCountRunTimesToServerLink::TCountRunTimesToServerLink()
         Facts facts;
         facts.version = LinkAppVersion();
         facts.title = LinkAppName();
-        facts.guid = NewGuidString(false);
-        facts.date = GetDateStamp();
+        facts.guid = platform::NewGuidString(false);
+        facts.date = platform::GetDateStamp();
         GetWelcomeURL(facts.welcomeTemplate);
         facts.registry = platform::UserRegistry::instance().location();
         m_facts = std::move(facts);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/desktop/UserRegistry.h"
+#include "platform/core/UserRegistry.h"
 #include "workers/MyThread.h"
 
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,9 +16,11 @@ namespace corvella {
 inline constexpr std::chrono::milliseconds kFirstRunDelay{2000};
 
 // Once `delay` has passed on the calling thread's event loop, makes the first-run worker, which frees itself, and
-// starts it; returns at once. A worker the system refuses to start is reported as an unexpected error. Nothing
-// starts when the program ends before the delay is over.
-void StartFirstRunLink(std::chrono::milliseconds delay = kFirstRunDelay);
+// starts it; returns at once. A worker the system refuses to start goes to `reportError`, which the program hands over
+// as its exception handling: this library shows nothing. Nothing starts when the program ends before the delay is
+// over.
+void StartFirstRunLink(const std::function<void(std::exception_ptr)>& reportError,
+                       std::chrono::milliseconds delay = kFirstRunDelay);
 
 class TCountRunTimesToServerLink : public TMyThread
 {

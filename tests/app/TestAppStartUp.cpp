@@ -2,7 +2,7 @@
 #include "app/StartUp.h"
 #include "env/BrandTitle.h"
 #include "forms/Main.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/CrashReporter.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"

@@ -2,7 +2,7 @@
 // writes down every address it is asked to open.
 #include "env/AppVersion.h"
 #include "env/BrandTitle.h"
-#include "platform/desktop/Display.h"
+#include "platform/core/Display.h"
 #include "protect/ProtectedStrings.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"

@@ -1,7 +1,7 @@
 #include "config/BuildConfig.h"
 #include "crashhook/BugReportRequest.h"
 
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/ExceptionHandling.h"
 #include "platform/system/Errors.h"
 #include "support/RecordingServices.h"

@@ -1,7 +1,7 @@
 // Folders and the shared data folder, on a temporary tree that stands in for the system's folders.
 #include "env/AppEnvironment.h"
 #include "env/Folders.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/system/Errors.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/system/SystemFolder.h"

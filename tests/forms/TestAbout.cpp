@@ -2,7 +2,7 @@
 #include "forms/About.h"
 #include "forms/Main.h"
 #include "links/MyLinks.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "support/AwaitWorkers.h"
 #include "support/FixedMachine.h"
 #include "support/RecordingServices.h"

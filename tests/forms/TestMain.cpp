@@ -1,7 +1,7 @@
 #include "env/BrandTitle.h"
 #include "forms/Main.h"
 #include "forms/SourceListView.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/DirectoryEdit.h"
 #include "platform/desktop/WindowCaption.h"
 #include "platform/desktop/WindowPlacement.h"

@@ -3,7 +3,7 @@
 // dialog's Cancel: it waits for the work to end.
 #include "forms/Main.h"
 #include "forms/SourceListView.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/DirectoryEdit.h"
 #include "support/EndlessSource.h"
 #include "support/EventSpy.h"

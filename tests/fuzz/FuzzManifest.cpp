@@ -1,7 +1,7 @@
 // The manifest the upgrader reads: any text gives a manifest or a reason, every file it names stays inside the folder,
 // and the text written for a manifest reads back as that manifest.
 #include "FuzzCheck.h"
-#include "upgrader/UpgradeContract.h"
+#include "contract/UpgradeContract.h"
 
 #include <cstdint>
 

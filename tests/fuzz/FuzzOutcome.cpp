@@ -1,7 +1,7 @@
 // The outcome the upgrader leaves for the program: any text gives an outcome or nothing, and the text written for an
 // outcome reads back as that outcome (its texts' control characters written as "?").
 #include "FuzzCheck.h"
-#include "upgrader/UpgradeContract.h"
+#include "contract/UpgradeContract.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // aside byte for byte and a new one started, or it is rewritten holding every value it held and the new one.
 #include "FuzzCheck.h"
 #include "TempFolder.h"
-#include "platform/desktop/UserRegistry.h"
+#include "platform/core/UserRegistry.h"
 
 #include <QMap>
 #include <QSettings>

@@ -2,7 +2,7 @@
 // program would write for a request read back as that request.
 #include "Arguments.h"
 #include "FuzzCheck.h"
-#include "upgrader/UpgradeContract.h"
+#include "contract/UpgradeContract.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "corvella-protect/StringEncryption.h"
 #include "links/MyLinks.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
 #include "support/FixedAddresses.h"

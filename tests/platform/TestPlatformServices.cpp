@@ -1,5 +1,5 @@
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/Application.h"
-#include "platform/desktop/ApplicationTitle.h"
 #include "platform/desktop/FileDialog.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowCaption.h"

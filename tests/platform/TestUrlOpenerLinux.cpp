@@ -1,5 +1,5 @@
-#include "platform/desktop/OpenerProcess.h"
-#include "platform/desktop/UrlOpener.h"
+#include "platform/core/OpenerProcess.h"
+#include "platform/core/UrlOpener.h"
 
 #include <QFile>
 #include <QScopeGuard>

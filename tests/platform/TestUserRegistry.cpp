@@ -1,5 +1,5 @@
 // Writing to the user's settings file: a file that does not read cleanly is kept, never written over.
-#include "platform/desktop/UserRegistry.h"
+#include "platform/core/UserRegistry.h"
 #include "support/CapturedStandardError.h"
 #include "support/FileContent.h"
 

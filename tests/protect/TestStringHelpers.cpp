@@ -1,4 +1,7 @@
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GuidGenerator.h"
+#include "platform/desktop/MessageBox.h"
 #include "protect/StringHelpers.h"
 #include "support/FixedMachine.h"
 #include "support/ScriptedDialogs.h"
@@ -189,31 +192,33 @@ void TestStringHelpers::dateStamp()
 {
     {
         const FixedClock clock(QDate(2026, 3, 5));
-        QCOMPARE(QByteArray::fromStdString(GetDateStamp()), QByteArray("20260305"));
+        QCOMPARE(QByteArray::fromStdString(platform::GetDateStamp()), QByteArray("20260305"));
     }
-    QCOMPARE(QString::fromStdString(GetDateStamp()), QDate::currentDate().toString("yyyyMMdd"));
+    QCOMPARE(QString::fromStdString(platform::GetDateStamp()), QDate::currentDate().toString("yyyyMMdd"));
 }
 
 void TestStringHelpers::guidStrings()
 {
     {
         const FixedGuids guids([] { return QUuid("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"); });
-        QCOMPARE(QByteArray::fromStdString(NewGuidString(true)), QByteArray("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
-        QCOMPARE(QByteArray::fromStdString(NewGuidString(false)), QByteArray("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
+        QCOMPARE(QByteArray::fromStdString(platform::NewGuidString(true)),
+                 QByteArray("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
+        QCOMPARE(QByteArray::fromStdString(platform::NewGuidString(false)),
+                 QByteArray("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"));
     }
     {
         const FixedGuids failing([] { return QUuid(); });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, NewGuidString(true));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, platform::NewGuidString(true));
     }
-    QVERIFY(NewGuidString(true) != NewGuidString(true));
+    QVERIFY(platform::NewGuidString(true) != platform::NewGuidString(true));
 }
 
 void TestStringHelpers::appMessages()
 {
     platform::setApplicationTitle("Title");
     ScriptedMessageBox messages;
-    ShowAppMessage("failed", true, QString());
-    ShowAppMessage("note", false, "Own caption");
+    platform::ShowAppMessage("failed", true, QString());
+    platform::ShowAppMessage("note", false, "Own caption");
     QCOMPARE(messages.takeShown(),
              (QList<ScriptedMessageBox::Shown>{{"Title", "failed", platform::MessageBox::Critical},
                                                {"Own caption", "note", platform::MessageBox::Information}}));

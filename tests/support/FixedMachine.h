@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/desktop/Clock.h"
-#include "platform/desktop/Debugger.h"
-#include "platform/desktop/GuidGenerator.h"
-#include "platform/desktop/UserRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Debugger.h"
+#include "platform/core/GuidGenerator.h"
+#include "platform/core/UserRegistry.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/system/SystemFolder.h"
 #include "platform/system/WindowsVersion.h"

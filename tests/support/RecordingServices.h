@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/desktop/Beep.h"
-#include "platform/desktop/MailClient.h"
-#include "platform/desktop/UrlOpener.h"
+#include "platform/core/Beep.h"
+#include "platform/core/MailClient.h"
+#include "platform/core/UrlOpener.h"
 
 #include <QList>
 #include <QPointer>

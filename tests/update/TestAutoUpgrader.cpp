@@ -1,5 +1,6 @@
 #include "config/BuildConfig.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "contract/UpgradeContract.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/network/Online.h"
 #include "platform/system/HiddenWorkFiles.h"
 #include "support/FileContent.h"
@@ -11,7 +12,6 @@
 #include "support/UpdateSigner.h"
 #include "update/AutoUpgrader.h"
 #include "upgrader/Journal.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <QCryptographicHash>
 #include <QDir>

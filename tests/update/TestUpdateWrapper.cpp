@@ -1,6 +1,6 @@
 #include "config/BuildConfig.h"
 #include "env/BrandTitle.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/system/Errors.h"
 #include "support/FileContent.h"
 #include "support/FixedMachine.h"
@@ -129,8 +129,8 @@ void TestUpdateWrapper::setupNotice_data()
 
     QTest::newRow("self-upgrade") << TacUpgradeMethod::umSelfUpgrade << QStringList{};
     QTest::newRow("external setup") << TacUpgradeMethod::umUseExternalSetup
-                                    << QStringList{QStringLiteral(CORVELLA_SETUP_NOTICE_FIRST_LINE "\r\n"
-                                                                  CORVELLA_SETUP_NOTICE_SECOND_LINE)};
+                                    << QStringList{QStringLiteral(CORVELLA_SETUP_NOTICE_FIRST_LINE
+                                                                  "\r\n" CORVELLA_SETUP_NOTICE_SECOND_LINE)};
 }
 
 void TestUpdateWrapper::setupNotice()

@@ -1,8 +1,8 @@
+#include "contract/UpgradeContract.h"
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
 #include "upgrader/Journal.h"
 #include "upgrader/Replacement.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
+#include "contract/UpgradeContract.h"
 #include "support/FileContent.h"
 #include "support/RunProcess.h"
 #include "upgrader/Journal.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <QCryptographicHash>
 #include <QDir>

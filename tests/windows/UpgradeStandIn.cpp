@@ -4,11 +4,11 @@
 // with its own path, the SHA-256 of its own file (which tells the versions apart) and its arguments, one a line, and
 // ends with exit status 4 when one of them is "/fail".
 
+#include "contract/UpgradeContract.h"
 #include "digest/Sha256.h"
 #include "platform/system/ProcessIdentity.h"
 #include "platform/system/ProgramArguments.h"
 #include "platform/system/ProgramFile.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #include "corvella-protect/StringEncryption.h"
 #include "links/MyLinks.h"
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/desktop/ExceptionHandling.h"
 #include "protect/StringHelpers.h"
 #include "protect/StringProtection.h"
 #include "support/AwaitWorkers.h"
@@ -230,7 +231,7 @@ void TestFirstRunReport::startedWorkerWaitsAndFreesItself()
     const std::chrono::milliseconds delay(300);
     QElapsedTimer timer;
     timer.start();
-    StartFirstRunLink(delay);
+    StartFirstRunLink(platform::reportException, delay);
 
     QList<RecordingUrlOpener::Opened> opened;
     QTRY_VERIFY_WITH_TIMEOUT((opened += m_opener.takeOpened(), !opened.isEmpty()), 10000);

@@ -3,12 +3,12 @@
 // corvella-sign verify PUBLIC_KEY INFO_FILE [FILE...]
 
 #include "config/BuildConfig.h"
+#include "contract/UpgradeContract.h"
 #include "digest/Sha256.h"
 #include "platform/system/FileKind.h"
 #include "protect/UpdateSignature.h"
 #include "update/info/InfoFile.h"
 #include "update/info/SignedInfoFile.h"
-#include "upgrader/UpgradeContract.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,10 +1,14 @@
 #include "platform/desktop/Application.h"
 
+#include "platform/core/Beep.h"
 #include "platform/desktop/ExceptionHandling.h"
 
 namespace corvella::platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Beep::setSound(&QApplication::beep);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -2,9 +2,9 @@
 
 #include "config/BuildConfig.h"
 
+#include "platform/core/MailClient.h"
 #include "platform/desktop/BusyCursor.h"
 #include "platform/desktop/FileDialog.h"
-#include "platform/desktop/MailClient.h"
 #include "platform/desktop/MessageBox.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/desktop/ExceptionHandling.h"
 
-#include "platform/desktop/CrashReport.h"
+#include "platform/core/CrashReport.h"
 #include "platform/desktop/CrashReporter.h"
 #include "platform/desktop/MessageBox.h"
 

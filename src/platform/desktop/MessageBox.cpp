@@ -89,4 +89,10 @@ MessageBox::Button MessageBox::showBox(const QString& text, Buttons buttons, But
     return chosen;
 }
 
+void ShowAppMessage(const QString& text, bool error, const QString& caption)
+{
+    MessageBox::instance().show(text, MessageBox::Ok, MessageBox::Ok,
+                                error ? MessageBox::Critical : MessageBox::Information, caption);
+}
+
 } // namespace corvella::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/system/Replaceable.h"
 
 #include <QMessageBox>
@@ -49,5 +49,9 @@ protected:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageBox::Buttons)
+
+// A modal message box with OK; captioned with `caption`, or the application title when it is empty; the error icon
+// when `error`, the information icon otherwise.
+void ShowAppMessage(const QString& text, bool error, const QString& caption);
 
 } // namespace corvella::platform

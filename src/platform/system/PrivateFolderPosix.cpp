@@ -1,6 +1,7 @@
 #include "platform/system/PrivateFolder.h"
 
 #include "platform/system/DownloadFile.h"
+#include "platform/system/FolderFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -96,12 +97,13 @@ std::optional<std::string> writePrivateFile(const std::string& name, std::string
     const std::optional<std::string> folder = privateRuntimeFolder();
     if (!folder)
         return std::nullopt;
-    const std::string path = *folder + "/" + name;
-    DownloadFile file;
-    if (!removeFileAt(path) || !file.create(path, true) || !file.write(bytes.data(), bytes.size()) || !file.close() ||
-        (runnable == Runnable::yes && ::chmod(path.c_str(), S_IRWXU) != 0))
+    std::string reason;
+    const std::optional<FolderFiles> files = FolderFiles::open(*folder, reason);
+    // Removed first, so that the file is a new one: no mode, owner or second name of an earlier one stays with it.
+    if (!files || !files->remove(name) || !files->writeFile(name, bytes) ||
+        (runnable == Runnable::yes && !files->setPermissions(name, S_IRWXU)))
         return std::nullopt;
-    return path;
+    return *folder + "/" + name;
 }
 
 std::optional<std::string> takePrivateFile(const std::string& name, std::size_t limit)

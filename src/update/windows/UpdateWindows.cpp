@@ -1,10 +1,9 @@
 #include "update/windows/UpdateWindows.h"
 
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/UrlOpener.h"
 #include "platform/desktop/LongWork.h"
 #include "platform/desktop/MessageBox.h"
-#include "platform/desktop/UrlOpener.h"
-#include "protect/StringHelpers.h"
 #include "update/windows/PasswordForm.h"
 #include "update/windows/UpgradeMessageForm.h"
 #include "update/windows/WizardForm.h"
@@ -135,14 +134,14 @@ void UpdateWindows::ShowError(const QString& text)
 {
     if (!platform::LongWork::waitUntilNoneRuns())
         return;
-    ShowAppMessage(text, true, LoadMsg(msgWizardCaption));
+    platform::ShowAppMessage(text, true, LoadMsg(msgWizardCaption));
 }
 
 void UpdateWindows::ShowInformation(const QString& text, const QString& caption)
 {
     if (!platform::LongWork::waitUntilNoneRuns())
         return;
-    ShowAppMessage(text, false, caption);
+    platform::ShowAppMessage(text, false, caption);
 }
 
 bool UpdateWindows::AskSkipFile(const QString& text, const QString& caption)

@@ -2,7 +2,7 @@
 
 #include "ui_WizardForm.h"
 
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/LineBreaks.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowCaption.h"

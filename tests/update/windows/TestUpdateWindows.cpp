@@ -1,6 +1,6 @@
 // The update check's three windows, driven as a user would: the upgrade question, the download wizard and the password
 // window. Modal windows are answered from code queued before they open; message boxes are scripted.
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/desktop/LongWork.h"
 #include "platform/desktop/WindowCaption.h"
 #include "support/AnswerNextDialog.h"

@@ -1,4 +1,4 @@
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 
 #include <QMutex>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/OpenerProcess.h"
+#include "platform/core/OpenerProcess.h"
 
 #include <QFile>
 #include <QScopeGuard>

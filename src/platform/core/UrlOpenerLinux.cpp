@@ -1,6 +1,6 @@
-#include "platform/desktop/UrlOpener.h"
+#include "platform/core/UrlOpener.h"
 
-#include "platform/desktop/OpenerProcess.h"
+#include "platform/core/OpenerProcess.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/desktop/UrlOpener.h"
+#include "platform/core/UrlOpener.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "platform/desktop/CrashReport.h"
+#include "platform/core/CrashReport.h"
 
-#include "platform/desktop/ApplicationTitle.h"
+#include "platform/core/ApplicationTitle.h"
 #include "platform/system/Errors.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/desktop/TerminationSignal.h"
+#include "platform/core/TerminationSignal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "platform/desktop/GuidGenerator.h"
+#include "platform/core/GuidGenerator.h"
 
 #include <stdexcept>
 
@@ -15,6 +15,12 @@ QUuid newGuid()
     if (guid.isNull())
         throw std::runtime_error("The system could not make a new GUID.");
     return guid;
+}
+
+std::string NewGuidString(bool withBraces)
+{
+    const QUuid::StringFormat format = withBraces ? QUuid::WithBraces : QUuid::WithoutBraces;
+    return newGuid().toString(format).toUpper().toStdString();
 }
 
 } // namespace corvella::platform

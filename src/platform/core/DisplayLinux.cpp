@@ -1,4 +1,4 @@
-#include "platform/desktop/Display.h"
+#include "platform/core/Display.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

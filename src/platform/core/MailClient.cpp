@@ -1,11 +1,11 @@
-#include "platform/desktop/MailClient.h"
+#include "platform/core/MailClient.h"
 
-#include "platform/desktop/UrlOpener.h"
+#include "platform/core/UrlOpener.h"
 
 #include <QRegularExpression>
 
 #ifdef Q_OS_LINUX
-#include "platform/desktop/OpenerProcess.h"
+#include "platform/core/OpenerProcess.h"
 
 #include <chrono>
 #endif

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <string>
+
 namespace corvella::platform {
 
 class Clock : public Replaceable<Clock>
@@ -13,5 +15,8 @@ public:
     // today's local date.
     virtual QDate today() const;
 };
+
+// today's local date as "yyyymmdd".
+std::string GetDateStamp();
 
 } // namespace corvella::platform

@@ -1,4 +1,4 @@
-#include "platform/desktop/Debugger.h"
+#include "platform/core/Debugger.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/desktop/UserRegistry.h"
+#include "platform/core/UserRegistry.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "upgrader/UpgradeContract.h"
+#include "contract/UpgradeContract.h"
 
 #include <algorithm>
 #include <charconv>
