@@ -23,13 +23,13 @@ std::optional<Manifest> readManifest(const std::string& path, Failure& failure)
 {
     failure.file = path;
     const std::string name = platform::fileNamePart(path);
-    const std::optional<platform::FolderFiles> folder =
-        platform::FolderFiles::open(platform::directoryPart(path), failure.reason);
-    const std::optional<platform::FolderFile> file =
-        folder ? folder->openForReading(name, failure.reason) : std::nullopt;
-    const std::optional<std::string> text =
-        file ? platform::readFromStart(*file, kLongestManifest, failure.reason) : std::nullopt;
+    const platform::Result<platform::FolderFiles> folder = platform::FolderFiles::open(platform::directoryPart(path));
+    const platform::Result<platform::FolderFile> file =
+        folder ? folder->openForReading(name) : platform::Result<platform::FolderFile>::failure(folder.reason());
+    const platform::Result<std::string> text =
+        file ? platform::readFromStart(*file, kLongestManifest) : platform::Result<std::string>::failure(file.reason());
     if (!text) {
+        failure.reason = text.reason();
         report("cannot read the update's manifest " + path + ": " + failure.reason);
         return std::nullopt;
     }
@@ -41,24 +41,22 @@ std::optional<Manifest> readManifest(const std::string& path, Failure& failure)
 
 void removeManifest(const std::string& path)
 {
-    std::string reason;
-    const std::optional<platform::FolderFiles> folder =
-        platform::FolderFiles::open(platform::directoryPart(path), reason);
+    const platform::Result<platform::FolderFiles> folder = platform::FolderFiles::open(platform::directoryPart(path));
     const std::string name = platform::fileNamePart(path);
-    std::string missing;
-    if (!folder || !folder->entry(name, missing))
+    // A folder that cannot be opened held no manifest to read either, which was told then.
+    if (!folder)
         return;
-    if (const platform::Result removed = folder->remove(name); !removed)
+    if (const platform::Result<std::optional<platform::FolderEntry>> there = folder->entry(name); there && !*there)
+        return;
+    if (const platform::Result<> removed = folder->remove(name); !removed)
         report("cannot remove the update's manifest " + path + ": " + removed.reason());
 }
 
 void leaveOutcome(const std::string& path, const Outcome& outcome)
 {
-    std::string reason;
-    const std::optional<platform::FolderFiles> folder =
-        platform::FolderFiles::open(platform::directoryPart(path), reason);
-    const platform::Result written = folder ? folder->writeFile(platform::fileNamePart(path), outcomeText(outcome))
-                                            : platform::Result::failure(reason);
+    const platform::Result<platform::FolderFiles> folder = platform::FolderFiles::open(platform::directoryPart(path));
+    const platform::Result<> written = folder ? folder->writeFile(platform::fileNamePart(path), outcomeText(outcome))
+                                              : platform::Result<>::failure(folder.reason());
     if (!written)
         report("cannot leave the outcome in " + path + ": " + written.reason());
 }

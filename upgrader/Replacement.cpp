@@ -36,23 +36,23 @@ std::string waitingNameOf(const std::string& name)
 bool isProgram(const FolderFile& file)
 {
     char start[4] = {};
-    std::string reason;
-    const std::size_t count = file.readAt(0, start, sizeof start, reason).value_or(0);
+    const platform::Result<std::size_t> read = file.readAt(0, start, sizeof start);
+    const std::size_t count = read ? *read : 0;
     return (count == 4 && std::string_view(start, 4) == "\x7f"
                                                         "ELF") ||
            (count >= 2 && std::string_view(start, 2) == "#!");
 }
 
-// The SHA-256 of the open file's bytes from its start, or nothing, with the reason, when reading fails.
-std::optional<std::string> sha256Of(const FolderFile& file, std::string& reason)
+// The SHA-256 of the open file's bytes from its start, or why reading failed.
+platform::Result<std::string> sha256Of(const FolderFile& file)
 {
     Sha256Stream hash;
     std::vector<char> block(64 * 1024);
     std::uint64_t offset = 0;
     for (;;) {
-        const std::optional<std::size_t> count = file.readAt(offset, block.data(), block.size(), reason);
+        const platform::Result<std::size_t> count = file.readAt(offset, block.data(), block.size());
         if (!count)
-            return std::nullopt;
+            return platform::Result<std::string>::failure(count.reason());
         if (*count == 0)
             return hash.finishHex();
         hash.add(std::string_view(block.data(), *count));
@@ -63,11 +63,14 @@ std::optional<std::string> sha256Of(const FolderFile& file, std::string& reason)
 // Whether `name` in the folder is a regular file of this user with exactly the entry's size and SHA-256.
 bool holdsFile(const FolderFiles& folder, const std::string& name, const ManifestEntry& entry)
 {
-    std::string reason;
-    const std::optional<FolderFile> file = folder.openForReading(name, reason);
-    const std::optional<FolderEntry> info = file ? file->entry(reason) : std::nullopt;
-    return info && info->kind == FolderEntry::Kind::file && info->ownedByThisUser && info->size == entry.size &&
-           sha256Of(*file, reason) == entry.sha256;
+    const platform::Result<FolderFile> file = folder.openForReading(name);
+    if (!file)
+        return false;
+    const platform::Result<FolderEntry> info = file->entry();
+    if (!info || info->kind != FolderEntry::Kind::file || !info->ownedByThisUser || info->size != entry.size)
+        return false;
+    const platform::Result<std::string> digest = sha256Of(*file);
+    return digest && *digest == entry.sha256;
 }
 
 void removeIfHolds(const FolderFiles& folder, const std::string& name, const ManifestEntry& entry)
@@ -85,9 +88,9 @@ struct PreparedFile
     platform::FileIdentity identity;
 };
 
-platform::Result removeRetrying(const FolderFiles& folder, const std::string& name)
+platform::Result<> removeRetrying(const FolderFiles& folder, const std::string& name)
 {
-    platform::Result removed = folder.remove(name);
+    platform::Result<> removed = folder.remove(name);
     for (int tried = 1; !removed && tried < kRemoveTries; ++tried) {
         std::this_thread::sleep_for(kRemovePause * tried);
         removed = folder.remove(name);
@@ -102,11 +105,12 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
 {
     const std::string name = waitingNameOf(entry.name);
     failure.file = platform::pathInFolder(path, entry.name);
-    std::string reason;
-    const std::optional<FolderFile> file = folder.openForReading(name, reason);
-    const std::optional<FolderEntry> opened = file ? file->entry(reason) : std::nullopt;
+    platform::Result<FolderFile> file = folder.openForReading(name);
+    const platform::Result<FolderEntry> opened =
+        file ? file->entry() : platform::Result<FolderEntry>::failure(file.reason());
     if (!opened) {
-        failure.reason = "its new version " + platform::pathInFolder(path, name) + " cannot be opened: " + reason;
+        failure.reason =
+            "its new version " + platform::pathInFolder(path, name) + " cannot be opened: " + opened.reason();
         return std::nullopt;
     }
     // Only files this user made wait here: one another user could put into a shared folder is not ours to install.
@@ -114,29 +118,37 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
         failure.reason = "its new version " + platform::pathInFolder(path, name) + " is not a file of this user";
         return std::nullopt;
     }
-    const std::optional<std::string> digest = sha256Of(*file, reason);
+    const platform::Result<std::string> digest = sha256Of(*file);
     if (!digest) {
-        failure.reason = "its new version " + platform::pathInFolder(path, name) + " cannot be read: " + reason;
+        failure.reason =
+            "its new version " + platform::pathInFolder(path, name) + " cannot be read: " + digest.reason();
         return std::nullopt;
     }
-    const std::optional<FolderEntry> named = folder.entry(name, reason);
-    const bool stillNamed = named && named->identity == opened->identity;
+    const platform::Result<std::optional<FolderEntry>> named = folder.entry(name);
+    const bool stillNamed = named && *named && (*named)->identity == opened->identity;
     if (opened->size != entry.size || *digest != entry.sha256 || !stillNamed) {
         failure.reason =
             "its new version " + platform::pathInFolder(path, name) + " is not the file the update was verified with";
         return std::nullopt;
     }
-    const std::optional<FolderEntry> predecessor = folder.entry(entry.name, reason);
-    if (!predecessor && !reason.empty()) {
-        failure.reason = reason;
+    const platform::Result<std::optional<FolderEntry>> found = folder.entry(entry.name);
+    if (!found) {
+        failure.reason = found.reason();
         return std::nullopt;
     }
+    const std::optional<FolderEntry>& predecessor = *found;
     if (predecessor && predecessor->kind == FolderEntry::Kind::folder) {
         failure.reason = "a folder is in its place";
         return std::nullopt;
     }
     const std::string backup = backupNameOf(entry.name);
-    if (folder.entry(backup, reason)) {
+    const platform::Result<std::optional<FolderEntry>> backupFound = folder.entry(backup);
+    if (!backupFound) {
+        failure.reason = "its old version cannot be kept: " + platform::pathInFolder(path, backup) +
+                         " cannot be looked at: " + backupFound.reason();
+        return std::nullopt;
+    }
+    if (*backupFound) {
         // Only the journal tells an earlier update's backup from a file of the user's, which is not ours to remove.
         const auto leftover = std::find(leftovers.begin(), leftovers.end(), entry.name);
         if (leftover == leftovers.end()) {
@@ -144,7 +156,7 @@ std::optional<PreparedFile> prepare(const FolderFiles& folder, const std::string
                              " is in the way: move or delete it, then update again";
             return std::nullopt;
         }
-        if (const platform::Result removed = removeRetrying(folder, backup); !removed) {
+        if (const platform::Result<> removed = removeRetrying(folder, backup); !removed) {
             failure.reason = "its old version cannot be kept: " + platform::pathInFolder(path, backup) +
                              ", left by an earlier update, cannot be removed: " + removed.reason();
             return std::nullopt;
@@ -164,13 +176,13 @@ enum class JournalName { fresh, ours };
 // Writes the journal under a passing name first, so that a journal is either whole or not there, then names it and
 // puts the name on the disk: a power cut after this cannot lose it. `nameTaken` tells that a fresh one found another
 // journal in its place.
-platform::Result writeJournal(const FolderFiles& folder, const Journal& journal, JournalName naming, bool& nameTaken)
+platform::Result<> writeJournal(const FolderFiles& folder, const Journal& journal, JournalName naming, bool& nameTaken)
 {
     const std::string name(kFolderJournalName);
     // A passing name of this process's alone: one upgrader must not write into another one's journal. A killed
     // upgrader's is removed at the program's next start.
     const std::string passing = platform::nextHiddenWorkFileName();
-    platform::Result written = folder.writeFile(passing, journalText(journal));
+    platform::Result<> written = folder.writeFile(passing, journalText(journal));
     if (written)
         written =
             naming == JournalName::fresh ? folder.addName(passing, name, nameTaken) : folder.rename(passing, name);
@@ -181,10 +193,9 @@ platform::Result writeJournal(const FolderFiles& folder, const Journal& journal,
 
 void removeJournal(const std::string& journalPath)
 {
-    std::string reason;
-    const std::optional<FolderFiles> folder = FolderFiles::open(platform::directoryPart(journalPath), reason);
-    const platform::Result removed =
-        folder ? folder->remove(platform::fileNamePart(journalPath)) : platform::Result::failure(reason);
+    const platform::Result<FolderFiles> folder = FolderFiles::open(platform::directoryPart(journalPath));
+    const platform::Result<> removed =
+        folder ? folder->remove(platform::fileNamePart(journalPath)) : platform::Result<>::failure(folder.reason());
     if (!removed)
         report("cannot remove the journal " + journalPath + ": " + removed.reason());
 }
@@ -202,7 +213,7 @@ void settle(const FolderFiles& folder, const std::string& folderPath, Journal jo
 {
     std::erase_if(journal.leftovers, [&](const std::string& name) {
         const std::string backup = backupNameOf(name);
-        const platform::Result removed = removeRetrying(folder, backup);
+        const platform::Result<> removed = removeRetrying(folder, backup);
         if (!removed)
             report("cannot remove " + platform::pathInFolder(folderPath, backup) + ": " + removed.reason() +
                    "; the next start removes it");
@@ -214,7 +225,7 @@ void settle(const FolderFiles& folder, const std::string& folderPath, Journal jo
         journal.files.clear();
         journal.folder.clear();
         bool nameTaken = false;
-        if (const platform::Result kept = writeJournal(folder, journal, JournalName::ours, nameTaken); !kept) {
+        if (const platform::Result<> kept = writeJournal(folder, journal, JournalName::ours, nameTaken); !kept) {
             report("cannot keep the journal " + ownJournal + ": " + kept.reason());
             return;
         }
@@ -251,12 +262,12 @@ bool undo(const FolderFiles& folder, const std::string& folderPath, Journal jour
     for (const JournalEntry& entry : journal.files) {
         const std::string& name = entry.file.name;
         if (entry.change == JournalEntry::Change::replaces) {
-            std::string missing;
             // Renaming a name onto another name of the same file may change nothing: the backup of a file not yet
             // replaced is then removed as a leftover.
-            const platform::Result putBack = folder.entry(backupNameOf(name), missing)
-                                                 ? folder.rename(backupNameOf(name), name)
-                                                 : platform::Result::success();
+            const platform::Result<std::optional<FolderEntry>> backup = folder.entry(backupNameOf(name));
+            const platform::Result<> putBack = !backup   ? platform::Result<>::failure(backup.reason())
+                                               : *backup ? folder.rename(backupNameOf(name), name)
+                                                         : platform::Result<>::success();
             if (putBack) {
                 keepLeftover(journal, name);
             } else {
@@ -282,20 +293,19 @@ bool putInPlace(const FolderFiles& folder, const PreparedFile& file, Failure& fa
 {
     const std::string waiting = waitingNameOf(file.entry.name);
     // The program's own file must stay executable, and a private file private, from the moment it has its name.
-    platform::Result changed = folder.setPermissions(waiting, file.permissions);
+    platform::Result<> changed = folder.setPermissions(waiting, file.permissions);
     if (changed)
         changed = folder.rename(waiting, file.entry.name);
     if (!changed) {
         failure.reason = changed.reason();
         return false;
     }
-    std::string reason;
-    const std::optional<FolderEntry> placed = folder.entry(file.entry.name, reason);
+    const platform::Result<std::optional<FolderEntry>> placed = folder.entry(file.entry.name);
     if (!placed) {
-        failure.reason = reason;
+        failure.reason = placed.reason();
         return false;
     }
-    if (placed->identity != file.identity) {
+    if (!*placed || (*placed)->identity != file.identity) {
         failure.reason = "its new version changed while it was put in place";
         return false;
     }
@@ -305,20 +315,25 @@ bool putInPlace(const FolderFiles& folder, const PreparedFile& file, Failure& fa
 std::optional<std::string> readJournal(const std::string& journalPath)
 {
     const std::string name = platform::fileNamePart(journalPath);
-    std::string reason;
-    const std::optional<FolderFiles> folder = FolderFiles::open(platform::directoryPart(journalPath), reason);
-    const std::optional<FolderFile> file = folder ? folder->openForReading(name, reason) : std::nullopt;
-    if (!file) {
-        // No journal: no update was cut short.
-        std::string missing;
-        if (!folder || folder->entry(name, missing) || !missing.empty())
-            report("cannot read the journal " + journalPath + ": " + reason);
+    const platform::Result<FolderFiles> folder = FolderFiles::open(platform::directoryPart(journalPath));
+    if (!folder) {
+        report("cannot read the journal " + journalPath + ": " + folder.reason());
         return std::nullopt;
     }
-    const std::optional<std::string> text = platform::readFromStart(*file, kLongestJournal, reason);
-    if (!text)
-        report("cannot read the journal " + journalPath + ": " + reason);
-    return text;
+    const platform::Result<FolderFile> file = folder->openForReading(name);
+    if (!file) {
+        // No journal: no update was cut short.
+        const platform::Result<std::optional<FolderEntry>> there = folder->entry(name);
+        if (!there || *there)
+            report("cannot read the journal " + journalPath + ": " + file.reason());
+        return std::nullopt;
+    }
+    const platform::Result<std::string> text = platform::readFromStart(*file, kLongestJournal);
+    if (!text) {
+        report("cannot read the journal " + journalPath + ": " + text.reason());
+        return std::nullopt;
+    }
+    return *text;
 }
 
 // The journal at the path, or nothing when there is none or it cannot be read as one.
@@ -352,8 +367,9 @@ std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::
                                           Failure& failure)
 {
     failure.file = journalPathIn(folder);
-    const std::optional<FolderFiles> opened = FolderFiles::open(folder, failure.reason);
+    const platform::Result<FolderFiles> opened = FolderFiles::open(folder);
     if (!opened) {
+        failure.reason = opened.reason();
         report("cannot install " + failure.file + ": " + failure.reason);
         return std::nullopt;
     }
@@ -361,7 +377,7 @@ std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::
     for (const ManifestEntry& entry : files)
         journal.files.push_back({entry, JournalEntry::Change::waits});
     bool nameTaken = false;
-    platform::Result written = writeJournal(*opened, journal, JournalName::fresh, nameTaken);
+    platform::Result<> written = writeJournal(*opened, journal, JournalName::fresh, nameTaken);
     if (nameTaken) {
         // The recovery has run: what is still there lists the leftovers of ended updates, or belongs to an update
         // under way or to one that could not be ended.
@@ -372,9 +388,9 @@ std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::
             written = writeJournal(*opened, journal, JournalName::ours, nameTaken);
         } else {
             written =
-                platform::Result::failure(ended ? "an earlier update could not be ended; the program's next start "
-                                                  "tries again"
-                                                : "another update is being put in place");
+                platform::Result<>::failure(ended ? "an earlier update could not be ended; the program's next start "
+                                                    "tries again"
+                                                  : "another update is being put in place");
         }
     }
     if (!written) {
@@ -388,11 +404,10 @@ std::optional<Journal> recordWaitingFiles(const std::string& folder, const std::
 std::optional<Failure> installFiles(const std::string& folder, std::vector<ManifestEntry> files,
                                     const std::string& lastName, const Journal& recorded)
 {
-    std::string reason;
-    const std::optional<FolderFiles> opened = FolderFiles::open(folder, reason);
+    const platform::Result<FolderFiles> opened = FolderFiles::open(folder);
     if (!opened) {
-        report("cannot open the folder " + folder + ": " + reason);
-        return Failure{folder, reason};
+        report("cannot open the folder " + folder + ": " + opened.reason());
+        return Failure{folder, opened.reason()};
     }
     std::stable_partition(files.begin(), files.end(),
                           [&lastName](const ManifestEntry& entry) { return entry.name != lastName; });
@@ -405,8 +420,8 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
     std::vector<PreparedFile> prepared;
     Journal journal{recorded.upgrader, {}, {}, recorded.leftovers};
     for (const ManifestEntry& entry : files) {
-        if (std::string missing; !opened->entry(waitingNameOf(entry.name), missing) && missing.empty() &&
-                                 holdsFile(*opened, entry.name, entry))
+        const platform::Result<std::optional<FolderEntry>> waiting = opened->entry(waitingNameOf(entry.name));
+        if (waiting && !*waiting && holdsFile(*opened, entry.name, entry))
             continue;
         std::optional<PreparedFile> file = prepare(*opened, folder, entry, journal.leftovers, failure);
         if (!file) {
@@ -418,16 +433,16 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
         prepared.push_back(std::move(*file));
     }
     bool nameTaken = false;
-    if (const platform::Result written = writeJournal(*opened, journal, JournalName::ours, nameTaken); !written) {
+    if (const platform::Result<> written = writeJournal(*opened, journal, JournalName::ours, nameTaken); !written) {
         failure = {journalPath, written.reason()};
         discardWaitingFiles(folder, files, journal);
         return fail();
     }
     for (const PreparedFile& file : prepared) {
         failure.file = platform::pathInFolder(folder, file.entry.name);
-        const platform::Result kept = file.replacesExisting
-                                          ? opened->addName(file.entry.name, backupNameOf(file.entry.name), nameTaken)
-                                          : platform::Result::success();
+        const platform::Result<> kept = file.replacesExisting
+                                            ? opened->addName(file.entry.name, backupNameOf(file.entry.name), nameTaken)
+                                            : platform::Result<>::success();
         if (!kept) {
             failure.reason = "its old version cannot be kept: " + kept.reason();
             undo(*opened, folder, journal, journalPath);
@@ -448,8 +463,7 @@ std::optional<Failure> installFiles(const std::string& folder, std::vector<Manif
 void discardWaitingFiles(const std::string& folder, const std::vector<ManifestEntry>& files,
                          const std::optional<Journal>& journal)
 {
-    std::string reason;
-    const std::optional<FolderFiles> opened = FolderFiles::open(folder, reason);
+    const platform::Result<FolderFiles> opened = FolderFiles::open(folder);
     if (!opened)
         return;
     for (const ManifestEntry& entry : files)
@@ -475,10 +489,9 @@ Recovery recoverReplacement(const std::string& journalPath)
     if (platform::isRunning(journal->upgrader))
         return Recovery::UpgraderRunning;
     const std::string folderPath = journal->folder.empty() ? platform::directoryPart(journalPath) : journal->folder;
-    std::string reason;
-    const std::optional<FolderFiles> folder = FolderFiles::open(folderPath, reason);
+    const platform::Result<FolderFiles> folder = FolderFiles::open(folderPath);
     if (!folder) {
-        report("cannot open the folder " + folderPath + " of the journal " + journalPath + ": " + reason);
+        report("cannot open the folder " + folderPath + " of the journal " + journalPath + ": " + folder.reason());
         return Recovery::NothingToDo;
     }
     std::vector<JournalEntry> changes;

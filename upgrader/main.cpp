@@ -25,26 +25,22 @@ namespace {
 
 // The setup runs under its final name (the target without .uTMP) and only when the update put it there: whatever else
 // has that name is not the setup. Once in place it is deleted whether or not it could be run.
-bool runSetup(const std::string& setup, const std::vector<std::string>& arguments, std::string& problem)
+platform::Result<> runSetup(const std::string& setup, const std::vector<std::string>& arguments)
 {
     const std::string name = platform::fileNamePart(setup);
-    const std::optional<platform::FolderFiles> folder =
-        platform::FolderFiles::open(platform::directoryPart(setup), problem);
+    const platform::Result<platform::FolderFiles> folder = platform::FolderFiles::open(platform::directoryPart(setup));
     if (!folder)
-        return false;
+        return platform::Result<>::failure(folder.reason());
     // It was downloaded for the owner's eyes only; the owner must now be able to run it.
-    const platform::Result runnable = folder->makeRunnableByOwner(name);
-    bool ran = bool(runnable);
-    if (ran) {
-        std::optional<platform::StartedProgram> program = platform::StartedProgram::start(setup, arguments, problem);
-        ran = program && program->waitForSuccess(problem);
+    platform::Result<> ran = folder->makeRunnableByOwner(name);
+    if (!ran) {
+        ran = platform::Result<>::failure("it cannot be made executable: " + ran.reason());
     } else {
-        problem = "it cannot be made executable: " + runnable.reason();
+        platform::Result<platform::StartedProgram> program = platform::StartedProgram::start(setup, arguments);
+        ran = program ? program->waitForSuccess() : platform::Result<>::failure(program.reason());
     }
-    if (const platform::Result deleted = folder->remove(name); !deleted && ran) {
-        problem = "it cannot be deleted: " + deleted.reason();
-        ran = false;
-    }
+    if (const platform::Result<> deleted = folder->remove(name); !deleted && ran)
+        ran = platform::Result<>::failure("it cannot be deleted: " + deleted.reason());
     return ran;
 }
 
@@ -134,19 +130,25 @@ int main(int argc, char** argv)
     if (!selfUpgrade && outcome.kind == Outcome::Kind::Installed) {
         // An earlier replacement ended without a manifest of this run's: nothing shows the target is the update's.
         const std::optional<std::string> setup = manifest ? setupOf(request->target, manifest->files) : std::nullopt;
-        if (!setup)
-            problem = manifest ? "it is not a file of the update" : "no manifest names it a file of the update";
-        if (!setup || !runSetup(*setup, arguments, problem)) {
-            outcome = {Outcome::Kind::SetupNotRun, setup.value_or(request->target), problem};
-            report("cannot run the setup " + outcome.file + ": " + problem);
+        const platform::Result<> ran =
+            setup ? runSetup(*setup, arguments)
+                  : platform::Result<>::failure(manifest ? "it is not a file of the update"
+                                                         : "no manifest names it a file of the update");
+        if (!ran) {
+            outcome = {Outcome::Kind::SetupNotRun, setup.value_or(request->target), ran.reason()};
+            report("cannot run the setup " + outcome.file + ": " + ran.reason());
         }
     }
     leaveOutcome(outcomePath, outcome);
     // The program is started again whatever became of the update: the old version is better than none. It finds the
     // outcome at its start.
-    if (selfUpgrade && !platform::StartedProgram::start(request->target, arguments, problem)) {
-        report("cannot start " + request->target + ": " + problem);
-        return 1;
+    if (selfUpgrade) {
+        if (const platform::Result<platform::StartedProgram> restarted =
+                platform::StartedProgram::start(request->target, arguments);
+            !restarted) {
+            report("cannot start " + request->target + ": " + restarted.reason());
+            return 1;
+        }
     }
     return outcome.kind == Outcome::Kind::Installed ? 0 : 1;
 }

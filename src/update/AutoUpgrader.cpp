@@ -304,7 +304,7 @@ void TauAutoUpgrader::TransferDone(const QByteArray& body)
     // Only a whole file, as verified, ever has the name the upgrader looks for.
     const QString waitingPath = waitingPathOf(verified);
     bool nameTaken = false;
-    if (const platform::Result renamed =
+    if (const platform::Result<> renamed =
             platform::renameDownload(platform::systemPath(m_currentFile), platform::systemPath(waitingPath), nameTaken);
         !renamed) {
         std::ignore = platform::removeFileAt(platform::systemPath(m_currentFile));
@@ -649,7 +649,7 @@ std::optional<QString> TauAutoUpgrader::writeUpgraderWithManifest()
     if (!platform::writePrivateFile(kManifestName, upgrader::manifestText({m_programProcess, m_storedFiles}),
                                     platform::Runnable::no))
         return std::nullopt;
-    const std::optional<std::string> path = platform::writePrivateFile(
+    const platform::Result<std::string> path = platform::writePrivateFile(
         kUpgraderName, std::string_view(program.constData(), std::size_t(program.size())), platform::Runnable::yes);
     if (!path)
         return std::nullopt;

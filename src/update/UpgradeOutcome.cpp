@@ -18,9 +18,9 @@ constexpr std::size_t kLongestOutcome = 64 * 1024;
 std::optional<upgrader::Outcome> takeUpgradeOutcome()
 {
     // The journal lies among the program's files, which a logout or a reboot leaves, unlike the runtime folder.
-    const std::optional<std::string> runtime = platform::privateRuntimeFolder();
+    const platform::Result<std::string> runtime = platform::privateRuntimeFolder();
     const upgrader::Recovery recovery =
-        upgrader::recoverReplacements(platform::programFolder(), runtime.value_or(std::string()));
+        upgrader::recoverReplacements(platform::programFolder(), runtime ? *runtime : std::string());
     const std::optional<std::string> text =
         runtime ? platform::takePrivateFile(std::string(upgrader::kOutcomeName), kLongestOutcome) : std::nullopt;
     if (recovery == upgrader::Recovery::Undone)

@@ -17,6 +17,7 @@ class TestPrivateFolder : public QObject
 private Q_SLOTS:
     void fixedNameTakenBySomeoneElse_data();
     void fixedNameTakenBySomeoneElse();
+    void runtimeFolderOthersMayWriteIsRefused();
 };
 
 void TestPrivateFolder::fixedNameTakenBySomeoneElse_data()
@@ -46,14 +47,29 @@ void TestPrivateFolder::fixedNameTakenBySomeoneElse()
         takenFolder = fixed;
     }
 
-    const std::optional<std::string> written = writePrivateFile("note", "kept", Runnable::no);
-    QVERIFY(written);
+    const Result<std::string> written = writePrivateFile("note", "kept", Runnable::no);
+    QVERIFY2(written, written.reason().c_str());
     const QString substitute = QFileInfo(QFile::decodeName(written->c_str())).path();
     QVERIFY2(substitute.startsWith(fixed + QLatin1Char('-')), qPrintable(substitute));
     QCOMPARE(QFile::decodeName(runtimeFolderPath().c_str()), substitute);
-    QCOMPARE(writePrivateFile("other", "also", Runnable::no), std::optional(substitute.toStdString() + "/other"));
+    const Result<std::string> other = writePrivateFile("other", "also", Runnable::no);
+    QVERIFY2(other, other.reason().c_str());
+    QCOMPARE(*other, substitute.toStdString() + "/other");
     QCOMPARE(takePrivateFile("note", 100), std::optional<std::string>("kept"));
     QVERIFY(QDir(takenFolder).isEmpty());
+}
+
+// $XDG_RUNTIME_DIR is the user's to choose; one that others may write is not used, and the failure says why.
+void TestPrivateFolder::runtimeFolderOthersMayWriteIsRefused()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0777), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const Result<std::string> written = writePrivateFile("note", "kept", Runnable::no);
+    QVERIFY(!written);
+    QCOMPARE(written.reason(), runtime.path().toStdString() + " is not a folder of this user's alone");
+    QVERIFY(QDir(runtime.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFolder)

@@ -234,7 +234,7 @@ void TauCustomHTTP::handleHeaders()
     if (m_activeFileName.isEmpty()) {
         if (m_announcedSize > m_memoryBodyLimit)
             return endBroken(tooLargeForMemory(m_memoryBodyLimit));
-    } else if (const Result created = m_file.create(systemPath(m_activeFileName), m_hiddenOutputFile); !created) {
+    } else if (const Result<> created = m_file.create(systemPath(m_activeFileName), m_hiddenOutputFile); !created) {
         return endStoreFailure(fileRefusal("create", m_activeFileName, created.reason()));
     }
     m_stage = Stage::readingBody;
@@ -288,7 +288,7 @@ void TauCustomHTTP::readBody()
             if (m_body.size() + block.size() > m_memoryBodyLimit)
                 return endBroken(tooLargeForMemory(m_memoryBodyLimit));
             m_body += block;
-        } else if (const Result written = m_file.write(block.constData(), std::size_t(block.size())); !written) {
+        } else if (const Result<> written = m_file.write(block.constData(), std::size_t(block.size())); !written) {
             return endStoreFailure(fileRefusal("write", m_activeFileName, written.reason()));
         }
         m_bytesRead += block.size();
@@ -353,7 +353,7 @@ void TauCustomHTTP::finishBody()
         return endBroken(QStringLiteral("The answer ended with its connection after %1 bytes, announcing no length")
                              .arg(m_bytesRead));
     if (m_file.isOpen()) {
-        if (const Result closed = m_file.close(); !closed)
+        if (const Result<> closed = m_file.close(); !closed)
             return endStoreFailure(fileRefusal("write", m_activeFileName, closed.reason()));
     }
     endWith([this, body = std::exchange(m_body, {})] { raise(OnTransferDone, body); });

@@ -18,10 +18,10 @@ public:
     DownloadFile& operator=(const DownloadFile&) = delete;
 
     // `userOnly` gives the file read and write permission for its owner alone.
-    Result create(const std::string& path, bool userOnly);
-    Result write(const char* data, std::size_t size);
+    Result<> create(const std::string& path, bool userOnly);
+    Result<> write(const char* data, std::size_t size);
     // Closes the complete file, which stays.
-    Result close();
+    Result<> close();
     // Closes and removes a file that will not be complete; nothing when none is open.
     void discard() noexcept;
 
@@ -34,9 +34,9 @@ private:
 
 // Gives the finished download at `from` the name `to` in one step: `to` never names a part of a file. Never in place
 // of anything already at `to`, whoever put it there: that stays, and the rename fails with `nameTaken` set.
-Result renameDownload(const std::string& from, const std::string& to, bool& nameTaken);
+Result<> renameDownload(const std::string& from, const std::string& to, bool& nameTaken);
 
 // Removes a file or link at `path` without following it; a path where nothing is counts as removed.
-Result removeFileAt(const std::string& path);
+Result<> removeFileAt(const std::string& path);
 
 } // namespace corvella::platform

@@ -15,30 +15,30 @@ namespace corvella::platform {
 
 namespace {
 
-Result systemFailure(int error)
+Result<> systemFailure(int error)
 {
-    return Result::failure(std::generic_category().message(error));
+    return Result<>::failure(std::generic_category().message(error));
 }
 
 } // namespace
 
-Result removeFileAt(const std::string& path)
+Result<> removeFileAt(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         return systemFailure(errno);
-    return Result::success();
+    return Result<>::success();
 }
 
-Result renameDownload(const std::string& from, const std::string& to, bool& nameTaken)
+Result<> renameDownload(const std::string& from, const std::string& to, bool& nameTaken)
 {
     nameTaken = false;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return Result::success();
+        return Result<>::success();
     // A file system that cannot refuse to replace in a rename still refuses to link over a name.
     if (errno == EINVAL || errno == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             std::ignore = removeFileAt(from);
-            return Result::success();
+            return Result<>::success();
         }
     }
     nameTaken = errno == EEXIST;
@@ -50,7 +50,7 @@ DownloadFile::~DownloadFile()
     discard();
 }
 
-Result DownloadFile::create(const std::string& path, bool userOnly)
+Result<> DownloadFile::create(const std::string& path, bool userOnly)
 {
     discard();
     const mode_t mode = userOnly ? S_IRUSR | S_IWUSR : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
@@ -62,17 +62,17 @@ Result DownloadFile::create(const std::string& path, bool userOnly)
         return systemFailure(errno);
     m_path = path;
     m_descriptor = descriptor;
-    return Result::success();
+    return Result<>::success();
 }
 
-Result DownloadFile::write(const char* data, std::size_t size)
+Result<> DownloadFile::write(const char* data, std::size_t size)
 {
     if (!writeAll(m_descriptor, data, size))
         return systemFailure(errno);
-    return Result::success();
+    return Result<>::success();
 }
 
-Result DownloadFile::close()
+Result<> DownloadFile::close()
 {
     const int descriptor = std::exchange(m_descriptor, -1);
     if (::close(descriptor) != 0) {
@@ -80,7 +80,7 @@ Result DownloadFile::close()
         ::unlink(m_path.c_str());
         return systemFailure(error);
     }
-    return Result::success();
+    return Result<>::success();
 }
 
 void DownloadFile::discard() noexcept

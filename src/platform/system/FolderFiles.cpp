@@ -4,15 +4,15 @@
 
 namespace corvella::platform {
 
-std::optional<std::string> readFromStart(const FolderFile& file, std::size_t limit, std::string& reason)
+Result<std::string> readFromStart(const FolderFile& file, std::size_t limit)
 {
     std::string bytes;
     char block[4096];
     while (bytes.size() < limit) {
-        const std::optional<std::size_t> count =
-            file.readAt(bytes.size(), block, std::min(sizeof block, limit - bytes.size()), reason);
+        const Result<std::size_t> count =
+            file.readAt(bytes.size(), block, std::min(sizeof block, limit - bytes.size()));
         if (!count)
-            return std::nullopt;
+            return Result<std::string>::failure(count.reason());
         if (*count == 0)
             break;
         bytes.append(block, *count);

@@ -36,9 +36,9 @@ std::string lastErrorText()
     return std::strerror(errno);
 }
 
-Result lastErrorUnless(bool succeeded)
+Result<> lastErrorUnless(bool succeeded)
 {
-    return succeeded ? Result::success() : Result::failure(lastErrorText());
+    return succeeded ? Result<>::success() : Result<>::failure(lastErrorText());
 }
 
 FolderEntry entryFrom(const struct stat& info)
@@ -63,27 +63,22 @@ FolderFile::~FolderFile() = default;
 FolderFile::FolderFile(FolderFile&&) noexcept = default;
 FolderFile& FolderFile::operator=(FolderFile&&) noexcept = default;
 
-std::optional<FolderEntry> FolderFile::entry(std::string& reason) const
+Result<FolderEntry> FolderFile::entry() const
 {
     struct stat info;
-    if (::fstat(m_handle->file.number, &info) != 0) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
+    if (::fstat(m_handle->file.number, &info) != 0)
+        return Result<FolderEntry>::failure(lastErrorText());
     return entryFrom(info);
 }
 
-std::optional<std::size_t> FolderFile::readAt(std::uint64_t offset, char* buffer, std::size_t size,
-                                              std::string& reason) const
+Result<std::size_t> FolderFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) const
 {
     for (;;) {
         const ssize_t count = ::pread(m_handle->file.number, buffer, size, off_t(offset));
         if (count >= 0)
             return std::size_t(count);
-        if (errno != EINTR) {
-            reason = lastErrorText();
-            return std::nullopt;
-        }
+        if (errno != EINTR)
+            return Result<std::size_t>::failure(lastErrorText());
     }
 }
 
@@ -92,14 +87,12 @@ struct FolderFiles::Handle
     Descriptor folder;
 };
 
-std::optional<FolderFiles> FolderFiles::open(const std::string& path, std::string& reason)
+Result<FolderFiles> FolderFiles::open(const std::string& path)
 {
     auto handle =
         std::make_unique<Handle>(Handle{Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))});
-    if (handle->folder.number < 0) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
+    if (handle->folder.number < 0)
+        return Result<FolderFiles>::failure(lastErrorText());
     return FolderFiles(std::move(handle));
 }
 
@@ -108,28 +101,26 @@ FolderFiles::~FolderFiles() = default;
 FolderFiles::FolderFiles(FolderFiles&&) noexcept = default;
 FolderFiles& FolderFiles::operator=(FolderFiles&&) noexcept = default;
 
-std::optional<FolderEntry> FolderFiles::entry(const std::string& name, std::string& reason) const
+Result<std::optional<FolderEntry>> FolderFiles::entry(const std::string& name) const
 {
     struct stat info;
-    if (::fstatat(m_handle->folder.number, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        reason = errno == ENOENT ? std::string() : lastErrorText();
-        return std::nullopt;
-    }
-    return entryFrom(info);
+    if (::fstatat(m_handle->folder.number, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return std::optional(entryFrom(info));
+    if (errno == ENOENT)
+        return std::optional<FolderEntry>();
+    return Result<std::optional<FolderEntry>>::failure(lastErrorText());
 }
 
-std::optional<FolderFile> FolderFiles::openForReading(const std::string& name, std::string& reason) const
+Result<FolderFile> FolderFiles::openForReading(const std::string& name) const
 {
     auto handle = std::make_unique<FolderFile::Handle>(FolderFile::Handle{
         Descriptor(::openat(m_handle->folder.number, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))});
-    if (handle->file.number < 0) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
+    if (handle->file.number < 0)
+        return Result<FolderFile>::failure(lastErrorText());
     return FolderFile(std::move(handle));
 }
 
-Result FolderFiles::writeFile(const std::string& name, std::string_view bytes) const
+Result<> FolderFiles::writeFile(const std::string& name, std::string_view bytes) const
 {
     const Descriptor file(::openat(m_handle->folder.number, name.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
@@ -137,7 +128,7 @@ Result FolderFiles::writeFile(const std::string& name, std::string_view bytes) c
                            ::fsync(file.number) == 0);
 }
 
-Result FolderFiles::addName(const std::string& existing, const std::string& added, bool& nameTaken) const
+Result<> FolderFiles::addName(const std::string& existing, const std::string& added, bool& nameTaken) const
 {
     const int folder = m_handle->folder.number;
     const bool linked = ::linkat(folder, existing.c_str(), folder, added.c_str(), 0) == 0;
@@ -145,30 +136,31 @@ Result FolderFiles::addName(const std::string& existing, const std::string& adde
     return lastErrorUnless(linked);
 }
 
-Result FolderFiles::rename(const std::string& from, const std::string& to) const
+Result<> FolderFiles::rename(const std::string& from, const std::string& to) const
 {
     const int folder = m_handle->folder.number;
     return lastErrorUnless(::renameat(folder, from.c_str(), folder, to.c_str()) == 0);
 }
 
-Result FolderFiles::remove(const std::string& name) const
+Result<> FolderFiles::remove(const std::string& name) const
 {
     return lastErrorUnless(::unlinkat(m_handle->folder.number, name.c_str(), 0) == 0 || errno == ENOENT);
 }
 
-Result FolderFiles::setPermissions(const std::string& name, unsigned permissions) const
+Result<> FolderFiles::setPermissions(const std::string& name, unsigned permissions) const
 {
     return lastErrorUnless(
         ::fchmodat(m_handle->folder.number, name.c_str(), mode_t(permissions), AT_SYMLINK_NOFOLLOW) == 0);
 }
 
-Result FolderFiles::makeRunnableByOwner(const std::string& name) const
+Result<> FolderFiles::makeRunnableByOwner(const std::string& name) const
 {
-    std::string reason;
-    const std::optional<FolderEntry> file = entry(name, reason);
+    const Result<std::optional<FolderEntry>> file = entry(name);
     if (!file)
-        return Result::failure(reason.empty() ? std::strerror(ENOENT) : reason);
-    return setPermissions(name, file->permissions | S_IXUSR);
+        return Result<>::failure(file.reason());
+    if (!*file)
+        return Result<>::failure(std::strerror(ENOENT));
+    return setPermissions(name, (*file)->permissions | S_IXUSR);
 }
 
 void FolderFiles::sync() const

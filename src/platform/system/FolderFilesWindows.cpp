@@ -15,9 +15,9 @@ std::string lastErrorText()
     return systemErrorText(::GetLastError());
 }
 
-Result lastErrorUnless(bool succeeded)
+Result<> lastErrorUnless(bool succeeded)
 {
-    return succeeded ? Result::success() : Result::failure(lastErrorText());
+    return succeeded ? Result<>::success() : Result<>::failure(lastErrorText());
 }
 
 bool isMissing(DWORD error)
@@ -35,13 +35,11 @@ HANDLE openItself(const std::wstring& path, DWORD access, DWORD creation, DWORD 
                          flags | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
-std::optional<FolderEntry> entryOf(HANDLE file, std::string& reason)
+Result<FolderEntry> entryOf(HANDLE file)
 {
     BY_HANDLE_FILE_INFORMATION info;
-    if (!::GetFileInformationByHandle(file, &info)) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
+    if (!::GetFileInformationByHandle(file, &info))
+        return Result<FolderEntry>::failure(lastErrorText());
     const FolderEntry::Kind kind = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? FolderEntry::Kind::link
                                    : (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)   ? FolderEntry::Kind::folder
                                    : ::GetFileType(file) == FILE_TYPE_DISK                ? FolderEntry::Kind::file
@@ -64,50 +62,43 @@ FolderFile::~FolderFile() = default;
 FolderFile::FolderFile(FolderFile&&) noexcept = default;
 FolderFile& FolderFile::operator=(FolderFile&&) noexcept = default;
 
-std::optional<FolderEntry> FolderFile::entry(std::string& reason) const
+Result<FolderEntry> FolderFile::entry() const
 {
-    return entryOf(m_handle->file.get(), reason);
+    return entryOf(m_handle->file.get());
 }
 
-std::optional<std::size_t> FolderFile::readAt(std::uint64_t offset, char* buffer, std::size_t size,
-                                              std::string& reason) const
+Result<std::size_t> FolderFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) const
 {
     OVERLAPPED at{};
     at.Offset = DWORD(offset);
     at.OffsetHigh = DWORD(offset >> 32);
     DWORD count = 0;
     const DWORD wanted = DWORD(std::min<std::size_t>(size, 1u << 30));
-    if (!::ReadFile(m_handle->file.get(), buffer, wanted, &count, &at) && ::GetLastError() != ERROR_HANDLE_EOF) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
+    if (!::ReadFile(m_handle->file.get(), buffer, wanted, &count, &at) && ::GetLastError() != ERROR_HANDLE_EOF)
+        return Result<std::size_t>::failure(lastErrorText());
     return std::size_t(count);
 }
 
 // The folder's path, with the folder held open: while this process has it, no one can rename or delete it.
 struct FolderFiles::Handle
 {
-    std::wstring path;
+    std::string path;
     WindowsHandle folder;
 
-    std::wstring pathOf(const std::string& name) const { return path + L'\\' + wideText(name); }
+    std::wstring pathOf(const std::string& name) const { return wideText(pathInFolder(path, name)); }
 };
 
-std::optional<FolderFiles> FolderFiles::open(const std::string& path, std::string& reason)
+Result<FolderFiles> FolderFiles::open(const std::string& path)
 {
-    const std::wstring wide = wideText(path);
-    auto handle = std::make_unique<Handle>(
-        Handle{wide, WindowsHandle(::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))});
+    auto handle = std::make_unique<Handle>(Handle{
+        path,
+        WindowsHandle(::CreateFileW(wideText(path).c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))});
     BY_HANDLE_FILE_INFORMATION info;
-    if (!handle->folder.isValid() || !::GetFileInformationByHandle(handle->folder.get(), &info)) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
-    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        reason = systemErrorText(ERROR_DIRECTORY);
-        return std::nullopt;
-    }
+    if (!handle->folder.isValid() || !::GetFileInformationByHandle(handle->folder.get(), &info))
+        return Result<FolderFiles>::failure(lastErrorText());
+    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return Result<FolderFiles>::failure(systemErrorText(ERROR_DIRECTORY));
     return FolderFiles(std::move(handle));
 }
 
@@ -116,36 +107,37 @@ FolderFiles::~FolderFiles() = default;
 FolderFiles::FolderFiles(FolderFiles&&) noexcept = default;
 FolderFiles& FolderFiles::operator=(FolderFiles&&) noexcept = default;
 
-std::optional<FolderEntry> FolderFiles::entry(const std::string& name, std::string& reason) const
+Result<std::optional<FolderEntry>> FolderFiles::entry(const std::string& name) const
 {
     const WindowsHandle file(openItself(m_handle->pathOf(name), FILE_READ_ATTRIBUTES, OPEN_EXISTING, 0));
     if (!file.isValid()) {
         const DWORD error = ::GetLastError();
-        reason = isMissing(error) ? std::string() : systemErrorText(error);
-        return std::nullopt;
+        if (isMissing(error))
+            return std::optional<FolderEntry>();
+        return Result<std::optional<FolderEntry>>::failure(systemErrorText(error));
     }
-    return entryOf(file.get(), reason);
+    const Result<FolderEntry> found = entryOf(file.get());
+    if (!found)
+        return Result<std::optional<FolderEntry>>::failure(found.reason());
+    return std::optional(*found);
 }
 
-std::optional<FolderFile> FolderFiles::openForReading(const std::string& name, std::string& reason) const
+Result<FolderFile> FolderFiles::openForReading(const std::string& name) const
 {
     auto handle = std::make_unique<FolderFile::Handle>(
         FolderFile::Handle{WindowsHandle(openItself(m_handle->pathOf(name), GENERIC_READ, OPEN_EXISTING, 0))});
-    if (!handle->file.isValid()) {
-        reason = lastErrorText();
-        return std::nullopt;
-    }
+    if (!handle->file.isValid())
+        return Result<FolderFile>::failure(lastErrorText());
     return FolderFile(std::move(handle));
 }
 
-Result FolderFiles::writeFile(const std::string& name, std::string_view bytes) const
+Result<> FolderFiles::writeFile(const std::string& name, std::string_view bytes) const
 {
     const std::wstring path = m_handle->pathOf(name);
     // A reparse point of that name is replaced itself: writing through it could land anywhere.
-    std::string reason;
-    const std::optional<FolderEntry> existing = entry(name, reason);
-    if (existing && existing->kind != FolderEntry::Kind::file && !::DeleteFileW(path.c_str()))
-        return Result::failure(lastErrorText());
+    const Result<std::optional<FolderEntry>> existing = entry(name);
+    if (existing && *existing && (*existing)->kind != FolderEntry::Kind::file && !::DeleteFileW(path.c_str()))
+        return Result<>::failure(lastErrorText());
     const WindowsHandle file(openItself(path, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL));
     DWORD written = 0;
     return lastErrorUnless(file.isValid() &&
@@ -153,36 +145,36 @@ Result FolderFiles::writeFile(const std::string& name, std::string_view bytes) c
                            written == bytes.size() && ::FlushFileBuffers(file.get()));
 }
 
-Result FolderFiles::addName(const std::string& existing, const std::string& added, bool& nameTaken) const
+Result<> FolderFiles::addName(const std::string& existing, const std::string& added, bool& nameTaken) const
 {
     const bool linked =
         ::CreateHardLinkW(m_handle->pathOf(added).c_str(), m_handle->pathOf(existing).c_str(), nullptr) != 0;
     const DWORD error = ::GetLastError();
     nameTaken = !linked && error == ERROR_ALREADY_EXISTS;
-    return linked ? Result::success() : Result::failure(systemErrorText(error));
+    return linked ? Result<>::success() : Result<>::failure(systemErrorText(error));
 }
 
-Result FolderFiles::rename(const std::string& from, const std::string& to) const
+Result<> FolderFiles::rename(const std::string& from, const std::string& to) const
 {
     return lastErrorUnless(::MoveFileExW(m_handle->pathOf(from).c_str(), m_handle->pathOf(to).c_str(),
                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0);
 }
 
-Result FolderFiles::remove(const std::string& name) const
+Result<> FolderFiles::remove(const std::string& name) const
 {
     // DeleteFileW removes a symbolic link itself and refuses a folder.
     return lastErrorUnless(::DeleteFileW(m_handle->pathOf(name).c_str()) != 0 || isMissing(::GetLastError()));
 }
 
 // Windows keeps who may run a file in its access list, which a file takes from its folder: there are no bits to set.
-Result FolderFiles::setPermissions(const std::string&, unsigned) const
+Result<> FolderFiles::setPermissions(const std::string&, unsigned) const
 {
-    return Result::success();
+    return Result<>::success();
 }
 
-Result FolderFiles::makeRunnableByOwner(const std::string&) const
+Result<> FolderFiles::makeRunnableByOwner(const std::string&) const
 {
-    return Result::success();
+    return Result<>::success();
 }
 
 // MOVEFILE_WRITE_THROUGH has put each change of name on the disk before it returned.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Result.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,14 +15,13 @@ namespace corvella::platform {
 std::string runtimeFolderPath();
 
 // runtimeFolderPath() once it is a folder only this user can write, made with mode 0700 when missing. A folder that
-// is a link, belongs to someone else or lets others write is never used: then nothing.
-std::optional<std::string> privateRuntimeFolder();
+// is a link, belongs to someone else or lets others write is never used: then the reason.
+Result<std::string> privateRuntimeFolder();
 
 // Writes `bytes` as the file `name` in the private runtime folder, for the user alone (and runnable by him when
-// `runnable`), in place of what was there and without following a link: its path, or nothing when it cannot be
-// written.
+// `runnable`), in place of what was there and without following a link: its path, or why it cannot be written.
 enum class Runnable { no, yes };
-std::optional<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable);
+Result<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable);
 // The bytes of the file `name` in the private runtime folder, up to `limit` of them, which is then removed: nothing
 // when there is no such regular file.
 std::optional<std::string> takePrivateFile(const std::string& name, std::size_t limit);

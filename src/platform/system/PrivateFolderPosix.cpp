@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,33 +78,38 @@ std::string runtimeFolderPath()
     return fixed;
 }
 
-std::optional<std::string> privateRuntimeFolder()
+Result<std::string> privateRuntimeFolder()
 {
     const std::string folder = runtimeFolderPath();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return std::nullopt;
+        return Result<std::string>::failure(folder + ": " + std::strerror(errno));
     if (isPrivateFolder(folder))
         return folder;
     if (hasRuntimeVariable())
-        return std::nullopt;
+        return Result<std::string>::failure(folder + " is not a folder of this user's alone");
     std::string substitute = fixedRuntimeFolder() + "-XXXXXX";
     if (!::mkdtemp(substitute.data()))
-        return std::nullopt;
+        return Result<std::string>::failure(substitute + ": " + std::strerror(errno));
     return substitute;
 }
 
-std::optional<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable)
+Result<std::string> writePrivateFile(const std::string& name, std::string_view bytes, Runnable runnable)
 {
-    const std::optional<std::string> folder = privateRuntimeFolder();
+    const Result<std::string> folder = privateRuntimeFolder();
     if (!folder)
-        return std::nullopt;
-    std::string reason;
-    const std::optional<FolderFiles> files = FolderFiles::open(*folder, reason);
+        return folder;
+    const Result<FolderFiles> files = FolderFiles::open(*folder);
+    if (!files)
+        return Result<std::string>::failure(files.reason());
     // Removed first, so that the file is a new one: no mode, owner or second name of an earlier one stays with it.
-    if (!files || !files->remove(name) || !files->writeFile(name, bytes) ||
-        (runnable == Runnable::yes && !files->setPermissions(name, S_IRWXU)))
-        return std::nullopt;
-    return *folder + "/" + name;
+    Result<> written = files->remove(name);
+    if (written)
+        written = files->writeFile(name, bytes);
+    if (written && runnable == Runnable::yes)
+        written = files->setPermissions(name, S_IRWXU);
+    if (!written)
+        return Result<std::string>::failure(written.reason());
+    return pathInFolder(*folder, name);
 }
 
 std::optional<std::string> takePrivateFile(const std::string& name, std::size_t limit)

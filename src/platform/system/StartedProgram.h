@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/system/Result.h"
+
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,17 +13,16 @@ class StartedProgram
 {
 public:
     struct Handle;
-    // Starts the program file at `path` with `arguments` after its path; nothing, with the reason in `problem`, when
-    // it cannot be started. The program may outlive this process.
-    static std::optional<StartedProgram> start(const std::string& path, const std::vector<std::string>& arguments,
-                                               std::string& problem);
+    // Starts the program file at `path` with `arguments` after its path, or tells why it cannot be started. The
+    // program may outlive this process.
+    static Result<StartedProgram> start(const std::string& path, const std::vector<std::string>& arguments);
     explicit StartedProgram(std::unique_ptr<Handle> handle);
     ~StartedProgram();
     StartedProgram(StartedProgram&&) noexcept;
     StartedProgram& operator=(StartedProgram&&) noexcept;
 
-    // Waits until the program has ended; false, with the reason in `problem`, unless it ended with exit status 0.
-    bool waitForSuccess(std::string& problem);
+    // Waits until the program has ended; a failure, with the reason, unless it ended with exit status 0.
+    Result<> waitForSuccess();
 
 private:
     std::unique_ptr<Handle> m_handle;

@@ -13,8 +13,7 @@ struct StartedProgram::Handle
     pid_t process;
 };
 
-std::optional<StartedProgram> StartedProgram::start(const std::string& path, const std::vector<std::string>& arguments,
-                                                    std::string& problem)
+Result<StartedProgram> StartedProgram::start(const std::string& path, const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
@@ -23,10 +22,8 @@ std::optional<StartedProgram> StartedProgram::start(const std::string& path, con
     pid_t process;
     // Unlike posix_spawnp, posix_spawn neither searches PATH nor hands a file the kernel will not run to a shell.
     const int error = ::posix_spawn(&process, path.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (error != 0) {
-        problem = std::strerror(error);
-        return std::nullopt;
-    }
+    if (error != 0)
+        return Result<StartedProgram>::failure(std::strerror(error));
     return StartedProgram(std::make_unique<Handle>(Handle{process}));
 }
 
@@ -35,20 +32,17 @@ StartedProgram::~StartedProgram() = default;
 StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
 StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
 
-bool StartedProgram::waitForSuccess(std::string& problem)
+Result<> StartedProgram::waitForSuccess()
 {
     int status;
     while (::waitpid(m_handle->process, &status, 0) < 0) {
-        if (errno != EINTR) {
-            problem = std::string("cannot be waited for: ") + std::strerror(errno);
-            return false;
-        }
+        if (errno != EINTR)
+            return Result<>::failure(std::string("cannot be waited for: ") + std::strerror(errno));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return true;
-    problem = WIFEXITED(status) ? "it ended with exit status " + std::to_string(WEXITSTATUS(status))
-                                : "it was ended by signal " + std::to_string(WTERMSIG(status));
-    return false;
+        return Result<>::success();
+    return Result<>::failure(WIFEXITED(status) ? "it ended with exit status " + std::to_string(WEXITSTATUS(status))
+                                               : "it was ended by signal " + std::to_string(WTERMSIG(status)));
 }
 
 } // namespace corvella::platform

@@ -13,8 +13,7 @@ struct StartedProgram::Handle
     WindowsHandle process;
 };
 
-std::optional<StartedProgram> StartedProgram::start(const std::string& path, const std::vector<std::string>& arguments,
-                                                    std::string& problem)
+Result<StartedProgram> StartedProgram::start(const std::string& path, const std::vector<std::string>& arguments)
 {
     const std::wstring program = wideText(path);
     // CreateProcessW may write into the command line it is given.
@@ -25,10 +24,8 @@ std::optional<StartedProgram> StartedProgram::start(const std::string& path, con
     // The program's name is given apart from the command line, so that it is that file and no other found by
     // searching.
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &started)) {
-        problem = systemErrorText(::GetLastError());
-        return std::nullopt;
-    }
+                          &started))
+        return Result<StartedProgram>::failure(systemErrorText(::GetLastError()));
     ::CloseHandle(started.hThread);
     return StartedProgram(std::make_unique<Handle>(Handle{WindowsHandle(started.hProcess)}));
 }
@@ -38,18 +35,15 @@ StartedProgram::~StartedProgram() = default;
 StartedProgram::StartedProgram(StartedProgram&&) noexcept = default;
 StartedProgram& StartedProgram::operator=(StartedProgram&&) noexcept = default;
 
-bool StartedProgram::waitForSuccess(std::string& problem)
+Result<> StartedProgram::waitForSuccess()
 {
     DWORD status = 0;
     if (::WaitForSingleObject(m_handle->process.get(), INFINITE) != WAIT_OBJECT_0 ||
-        !::GetExitCodeProcess(m_handle->process.get(), &status)) {
-        problem = "cannot be waited for: " + systemErrorText(::GetLastError());
-        return false;
-    }
+        !::GetExitCodeProcess(m_handle->process.get(), &status))
+        return Result<>::failure("cannot be waited for: " + systemErrorText(::GetLastError()));
     if (status == 0)
-        return true;
-    problem = "it ended with exit status " + std::to_string(status);
-    return false;
+        return Result<>::success();
+    return Result<>::failure("it ended with exit status " + std::to_string(status));
 }
 
 } // namespace corvella::platform
