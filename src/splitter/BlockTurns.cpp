@@ -8,15 +8,6 @@
 
 namespace corvella {
 
-namespace {
-
-// A block before this one failed: this one stops and leaves the error to it.
-struct Stopped
-{
-};
-
-} // namespace
-
 BlockTurns::BlockTurns(ProgressSink& progress)
     : m_progress(progress), m_failedAt(std::numeric_limits<std::int64_t>::max())
 {
@@ -48,7 +39,6 @@ void BlockTurns::stream(std::int64_t first, bool onCallersThread,
             if (onCallersThread)
                 reportProgress();
         }
-    } catch (const Stopped&) {
     } catch (...) {
         fail(index, std::current_exception());
     }
@@ -64,12 +54,11 @@ void BlockTurns::reportProgress()
     m_bytesReported = bytesDone;
 }
 
-void BlockTurns::awaitTurn(int stage, std::int64_t index)
+bool BlockTurns::awaitTurn(int stage, std::int64_t index)
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return m_passed[stage] == index - 1 || m_failedAt < index; });
-    if (m_failedAt < index)
-        throw Stopped();
+    return m_failedAt >= index;
 }
 
 void BlockTurns::passTurn(int stage, std::int64_t index)

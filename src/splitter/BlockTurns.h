@@ -26,13 +26,13 @@ public:
     explicit BlockTurns(ProgressSink& progress);
 
     // Calls `block(index, onCallersThread)` for each thread's blocks in order until it returns false: the file ended in
-    // or before that block. The bytes done (done()) are told to the progress after each of the caller's blocks, which
-    // raises OperationCancelled when it asks to stop.
+    // or before that block, or its turn never came. The bytes done (done()) are told to the progress after each of the
+    // caller's blocks, which raises OperationCancelled when it asks to stop.
     void run(const std::function<bool(std::int64_t index, bool onCallersThread)>& block);
 
-    // Waits until every block before `index` has passed `stage`. When one of them failed, it throws an exception of
-    // its own that ends the block's work quietly; a catch (...) on the way that calls it again rethrows it.
-    void awaitTurn(int stage, std::int64_t index);
+    // Waits until every block before `index` has passed `stage`: true. False when one of them failed instead: the
+    // block's work is lost, and it stops without doing what the stage holds.
+    [[nodiscard]] bool awaitTurn(int stage, std::int64_t index);
     void passTurn(int stage, std::int64_t index);
 
     // `bytes` more of the file are done.

@@ -1,6 +1,5 @@
 #include "splitter/CountLines.h"
 
-#include "platform/system/Processors.h"
 #include "splitter/BlockTurns.h"
 #include "splitter/ByteScan.h"
 
@@ -28,7 +27,8 @@ std::int64_t countSideBySide(const platform::SourceFile& file, ProgressSink& pro
     turns.run([&](std::int64_t index, bool) {
         SourceBlock& block = blocks[index % 2];
         block.read(file, index);
-        turns.awaitTurn(kSum, index);
+        if (!turns.awaitTurn(kSum, index))
+            return false;
         if (!tally.textEnded) {
             block.findTextEnd(tally.lastByte);
             tally.lineFeeds += static_cast<std::int64_t>(block.lineFeeds());
@@ -49,9 +49,8 @@ std::int64_t countSideBySide(const platform::SourceFile& file, ProgressSink& pro
 std::int64_t CountLinesInFile(const std::string& path, ProgressSink& progress, std::size_t blockSize)
 {
     SourceReader source(path, progress, blockSize);
-    // A file of one block is counted before a second thread would start.
-    const std::optional<std::uint64_t> size = source.file().regularFileSize();
-    if (size && *size > blockSize && platform::Processors::instance().freeForWork() >= 2)
+    // Counting has nothing to hand to a second thread while reading a pipe.
+    if (source.threads() == SourceThreads::SideBySide)
         return countSideBySide(source.file(), progress, blockSize);
     std::int64_t lines = 0;
     for (std::string_view text = source.next(); !text.empty(); text = source.next())

@@ -1,8 +1,8 @@
 #include "splitter/ListCursor.h"
 
-#include "splitter/BlockLists.h"
 #include "splitter/ByteScan.h"
 #include "splitter/ListWriterThread.h"
+#include "splitter/ListsHere.h"
 #include "splitter/SourceLines.h"
 #include "splitter/SplitErrors.h"
 
@@ -16,16 +16,11 @@ namespace corvella {
 
 using namespace sourcelines;
 
-ListCursor::ListCursor(std::int64_t linesPerList, std::int32_t numberBefore, ProgressSink* progress)
-    : m_linesPerList(linesPerList), m_progress(progress), m_listNumber(numberBefore), m_linesLeftInList(linesPerList)
+ListCursor::ListCursor(std::int64_t linesPerList, ListPosition position, ProgressSink* progress)
+    : m_linesPerList(linesPerList), m_progress(progress), m_position(position)
 {
-}
-
-void ListCursor::resume(std::int32_t listNumber, bool listOpen, std::int64_t linesLeft)
-{
-    m_listNumber = listNumber;
-    m_listOpen = listOpen;
-    m_linesLeftInList = listOpen ? linesLeft : m_linesPerList;
+    if (!m_position.listOpen)
+        m_position.linesLeft = linesPerList;
 }
 
 void ListCursor::startList()
@@ -33,18 +28,18 @@ void ListCursor::startList()
     // A count of 0 fails at the first line to split, as the division by it does.
     if (m_linesPerList == 0)
         throw DivByZeroError();
-    if (m_listNumber == std::numeric_limits<std::int32_t>::max())
-        throw SplitRefusedError("The split stops: list file number " + std::to_string(m_listNumber) +
+    if (m_position.listNumber == std::numeric_limits<std::int32_t>::max())
+        throw SplitRefusedError("The split stops: list file number " + std::to_string(m_position.listNumber) +
                                 " is the last there can be.");
-    ++m_listNumber;
-    m_listOpen = true;
+    ++m_position.listNumber;
+    m_position.listOpen = true;
 }
 
 template <class Lists> void ListCursor::endList(Lists& lists)
 {
-    lists.endList(m_listNumber, m_linesPerList - m_linesLeftInList);
-    m_listOpen = false;
-    m_linesLeftInList = m_linesPerList;
+    lists.endList(listNumber(), m_linesPerList - m_position.linesLeft);
+    m_position.listOpen = false;
+    m_position.linesLeft = m_linesPerList;
     // With small counts one block makes thousands of list files; the user's Cancel must not wait for all of them.
     if (m_progress && !m_progress->advance(0))
         throw OperationCancelled();
@@ -56,9 +51,9 @@ template <class Lists> void ListCursor::endText(Lists& lists, bool insideLine)
         ListBuffer& buffer = lists.buffer();
         buffer.bytes[buffer.size++] = kCarriageReturn;
         buffer.bytes[buffer.size++] = kLineFeed;
-        --m_linesLeftInList;
+        --m_position.linesLeft;
     }
-    if (m_listOpen)
+    if (m_position.listOpen)
         endList(lists);
 }
 
@@ -67,7 +62,7 @@ template <class Lists> void ListCursor::convert(Lists& lists, const char* data, 
     if (size == 0)
         return;
     // Lists close only at line ends: with none open, a line begins here.
-    if (!m_listOpen)
+    if (!m_position.listOpen)
         startList();
     // Most lists hold no CR; their blocks take a shorter path.
     if (std::memchr(data, kCarriageReturn, size))
@@ -92,10 +87,10 @@ template <bool kPlain, class Lists> void ListCursor::convertBlock(Lists& lists, 
 {
     char* output = lists.buffer().bytes.data();
     char* out = output + lists.buffer().size;
-    std::int64_t linesLeft = m_linesLeftInList;
+    std::int64_t linesLeft = m_position.linesLeft;
     const auto keepState = [&] {
         lists.buffer().size = static_cast<std::size_t>(out - output);
-        m_linesLeftInList = linesLeft;
+        m_position.linesLeft = linesLeft;
     };
     // After a hand-over or the end of a list the scan goes on in another buffer, or another part of this one.
     const auto takeState = [&] {
@@ -112,7 +107,7 @@ template <bool kPlain, class Lists> void ListCursor::convertBlock(Lists& lists, 
             marks &= (std::uint64_t{1} << (stepEnd - step)) - 1;
         if (out > output + Lists::kCapacity) {
             keepState();
-            lists.handOver(m_listNumber);
+            lists.handOver(listNumber());
             takeState();
         }
         while (marks) {
@@ -146,7 +141,7 @@ template <bool kPlain, class Lists> void ListCursor::convertBlock(Lists& lists, 
 
 template void ListCursor::convert(ListWriterThread&, const char*, std::size_t);
 template void ListCursor::endText(ListWriterThread&, bool);
-template void ListCursor::convert(BlockLists&, const char*, std::size_t);
-template void ListCursor::endText(BlockLists&, bool);
+template void ListCursor::convert(ListsHere&, const char*, std::size_t);
+template void ListCursor::endText(ListsHere&, bool);
 
 } // namespace corvella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "splitter/ListPosition.h"
 #include "splitter/ProgressSink.h"
 
 #include <cstddef>
@@ -7,24 +8,22 @@
 
 namespace corvella {
 
-// Where a split stands in its numbered lists: the last list begun, whether it is still open, and the lines it still
-// takes. It turns source text into list bytes (every LF becomes CR LF, every CR is dropped) and ends each list when
-// its lines run out. The bytes go into the buffer of a `Lists`, which writes them out: it offers
-//   Buffer& buffer()             with `bytes` (kCapacity and some slack) and `size`,
+// Where a split stands in its numbered lists (ListPosition), as it turns source text into list bytes (every LF becomes
+// CR LF, every CR is dropped) and ends each list when its lines run out. The bytes go into the buffer of a `Lists`
+// (ListWriterThread, ListsHere), which writes them out: it offers
+//   ListBuffer& buffer()         with `bytes` (kCapacity and some slack) and `size`,
 //   void endList(number, lines)  the list, of that many lines, ends at the buffer's size,
-//   void handOver(number)        the buffer is full; its bytes past the last ended list belong to list `number`.
+//   void handOver(number)        the buffer is full; its bytes past the last ended list belong to list `number`,
+//   void finish()                the lists ended so far are written and named; the bytes of a list not ended dropped.
 class ListCursor
 {
 public:
-    // The first list begun gets the number after `numberBefore`. `progress`, when given, is asked after each list
-    // whether to go on.
-    ListCursor(std::int64_t linesPerList, std::int32_t numberBefore, ProgressSink* progress);
-
-    // Goes on from a place found elsewhere: list `listNumber`, open with `linesLeft` lines to take, or ended.
-    void resume(std::int32_t listNumber, bool listOpen, std::int64_t linesLeft);
+    // Goes on from `position`: a list begun after it gets the number after its list. `progress`, when given, is asked
+    // after each list whether to go on.
+    ListCursor(std::int64_t linesPerList, ListPosition position, ProgressSink* progress);
 
     // The last list begun.
-    std::int32_t listNumber() const { return m_listNumber; }
+    std::int32_t listNumber() const { return static_cast<std::int32_t>(m_position.listNumber); }
 
     // Converts text that follows on what went before, opening a list first where none is. Raises DivByZeroError for
     // a count of 0, SplitRefusedError past the last list number there can be, OperationCancelled when the progress
@@ -44,9 +43,21 @@ private:
 
     const std::int64_t m_linesPerList;
     ProgressSink* const m_progress;
-    std::int32_t m_listNumber;
-    bool m_listOpen = false;
-    std::int64_t m_linesLeftInList;
+    // Between lists, linesLeft is a whole list's.
+    ListPosition m_position;
 };
+
+// Runs `convert`, which fills `lists`, and then finishes `lists`. The lists ended before an error still go out, and
+// the error goes on after them; an error in writing them came first and goes on instead.
+template <class Lists, class Convert> void convertAndFinish(Lists& lists, Convert&& convert)
+{
+    try {
+        convert();
+    } catch (...) {
+        lists.finish();
+        throw;
+    }
+    lists.finish();
+}
 
 } // namespace corvella

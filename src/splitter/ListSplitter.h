@@ -1,6 +1,7 @@
 #pragma once
 
 #include "splitter/KeptSources.h"
+#include "splitter/ListSink.h"
 #include "splitter/ProgressSink.h"
 #include "splitter/SourceLines.h"
 #include "splitter/WrittenLists.h"
@@ -43,7 +44,8 @@ public:
     const WrittenLists& written() const { return m_written; }
 
 private:
-    void splitOnOneStream(SourceReader& source, ProgressSink& progress, bool ownWriterThread);
+    void splitOnOneStream(SourceReader& source, ProgressSink& progress, const ListSink::Destination& lists,
+                          bool writerThread);
 
     SplitSettings m_settings;
     const std::int64_t m_linesPerList;

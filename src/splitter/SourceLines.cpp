@@ -1,9 +1,11 @@
 #include "splitter/SourceLines.h"
 
+#include "platform/system/Processors.h"
 #include "splitter/ByteScan.h"
 #include "splitter/SplitErrors.h"
 
 #include <cstring>
+#include <optional>
 
 namespace corvella {
 
@@ -34,6 +36,14 @@ std::string_view SourceReader::next()
     if (end > 0)
         m_lastByte = m_block[end - 1];
     return {m_block.data(), end};
+}
+
+SourceThreads SourceReader::threads() const
+{
+    const std::optional<std::uint64_t> size = m_file.regularFileSize();
+    if ((size && *size <= m_blockSize) || platform::Processors::instance().freeForWork() < 2)
+        return SourceThreads::One;
+    return size ? SourceThreads::SideBySide : SourceThreads::OneAfterTheOther;
 }
 
 SourceBlock::SourceBlock(std::size_t blockSize, bool countCarriageReturns)

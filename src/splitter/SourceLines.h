@@ -27,6 +27,16 @@ std::size_t endOfTextIn(const char* data, std::size_t size, char lastByteBefore)
 
 namespace corvella {
 
+// How many threads work through a source, and how.
+enum class SourceThreads {
+    // One: the source fits in a block, or a second thread would wait for the same processor.
+    One,
+    // Two taking turns over the blocks of a file, each reading its own at their places (BlockTurns).
+    SideBySide,
+    // Two, one reading a pipe in order and the other doing what comes after the reading.
+    OneAfterTheOther,
+};
+
 // One pass over a source file, block by block, that ends the text where a byte 26 begins a line (in whichever block
 // it falls) and knows whether the text ended inside a line. What is left of the rules needs no look past a block's
 // bytes: every LF ends a line, and no CR is ever part of a line's text (it is dropped or part of a line end).
@@ -54,6 +64,11 @@ public:
 
     // The file being read.
     const platform::SourceFile& file() const { return m_file; }
+
+    // How many threads the work on the source is worth: a second one only where the source holds more than one block
+    // and two processors are free for the work. A file of one block is done before a second thread would start, and
+    // the processors are then not even looked at.
+    SourceThreads threads() const;
 
 private:
     platform::SourceFile m_file;

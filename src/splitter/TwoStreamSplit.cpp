@@ -2,7 +2,7 @@
 
 #include "splitter/ByteScan.h"
 #include "splitter/ListCursor.h"
-#include "splitter/ListFileName.h"
+#include "splitter/ListsHere.h"
 #include "splitter/SourceLines.h"
 
 #include <algorithm>
@@ -49,19 +49,19 @@ struct TwoStreamSplit::Block
 };
 
 TwoStreamSplit::TwoStreamSplit(const platform::SourceFile& source, std::size_t blockSize,
-                               const BlockLists::Destination& lists, std::int64_t linesPerList, ProgressSink& progress)
+                               const ListSink::Destination& lists, std::int64_t linesPerList, ProgressSink& progress)
     : m_source(source), m_blockSize(blockSize), m_lists(lists), m_linesPerList(linesPerList), m_turns(progress)
 {
 }
 
 std::int32_t TwoStreamSplit::split(std::int32_t numberBefore)
 {
-    m_place.listNumber = numberBefore;
+    m_place.lists.listNumber = numberBefore;
     std::array<Block, 2> blocks{Block(m_blockSize), Block(m_blockSize)};
     m_turns.run([&](std::int64_t index, bool onCallersThread) {
         return splitBlock(index, blocks[index % 2], onCallersThread);
     });
-    return static_cast<std::int32_t>(m_place.listNumber);
+    return static_cast<std::int32_t>(m_place.lists.listNumber);
 }
 
 // Reads and counts the block while the block before is still being counted, converts and writes it while the block
@@ -71,12 +71,13 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, bool onCallers
     SourceBlock& source = block.source;
     source.read(m_source, index);
 
-    m_turns.awaitTurn(kPlace, index);
+    if (!m_turns.awaitTurn(kPlace, index))
+        return false;
     const Place before = m_place;
     if (before.textEnded) {
         m_turns.passTurn(kPlace, index);
-        m_turns.awaitTurn(kNaming, index);
-        m_turns.passTurn(kNaming, index);
+        if (m_turns.awaitTurn(kNaming, index))
+            m_turns.passTurn(kNaming, index);
         return false;
     }
     source.findTextEnd(before.lastByte);
@@ -85,22 +86,20 @@ bool TwoStreamSplit::splitBlock(std::int64_t index, Block& block, bool onCallers
     m_turns.passTurn(kPlace, index);
 
     BlockProgress blockProgress(m_turns, index, onCallersThread);
-    ListCursor cursor(m_linesPerList, 0, &blockProgress);
-    cursor.resume(static_cast<std::int32_t>(before.listNumber), before.listOpen, before.linesLeft);
-    BlockLists lists(m_lists, block.output, before.list, before.listBytes, after.list,
-                     [this, index] { m_turns.awaitTurn(kNaming, index); });
-    try {
+    ListCursor cursor(m_linesPerList, before.lists, &blockProgress);
+    ListSink sink(m_lists, before.list, before.listBytes, after.list,
+                  [this, index] { return m_turns.awaitTurn(kNaming, index); });
+    ListsHere lists(sink, block.output);
+    convertAndFinish(lists, [&] {
         cursor.convert(lists, source.data(), source.textEnd());
+        // A list still open at the block's end goes on in the block after; its bytes here go out now.
         if (source.endsText())
             cursor.endText(lists, after.lastByte != kLineFeed);
-    } catch (...) {
-        // Lists ended before the error still go out; an error in writing them came first and goes on instead.
-        const std::exception_ptr error = std::current_exception();
-        lists.finishEnded();
-        std::rethrow_exception(error);
-    }
-    lists.finish(cursor.listNumber());
-    m_turns.awaitTurn(kNaming, index);
+        else
+            lists.handOver(cursor.listNumber());
+    });
+    if (!m_turns.awaitTurn(kNaming, index))
+        return false;
     m_turns.done(source.textEnd());
     m_turns.passTurn(kNaming, index);
     return !source.endsText();
@@ -115,9 +114,9 @@ TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Sour
     const std::size_t end = block.textEnd();
     if (end > 0) {
         after.lastByte = text[end - 1];
-        std::int64_t number = before.listOpen ? before.listNumber : before.listNumber + 1;
-        std::int64_t linesLeft = before.listOpen ? before.linesLeft : m_linesPerList;
-        bool sameList = before.listOpen;
+        std::int64_t number = before.lists.listOpen ? before.lists.listNumber : before.lists.listNumber + 1;
+        std::int64_t linesLeft = before.lists.listOpen ? before.lists.linesLeft : m_linesPerList;
+        bool sameList = before.lists.listOpen;
         std::size_t tail = 0;
         std::uint64_t tailLineFeeds = block.lineFeeds();
         std::uint64_t tailCarriageReturns = block.carriageReturns();
@@ -131,8 +130,8 @@ TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Sour
             after.list = {};
             tail = lastEnd + 1;
             if (tail == end) {
-                after.listNumber = number;
-                after.listOpen = false;
+                after.lists.listNumber = number;
+                after.lists.listOpen = false;
                 after.listBytes = 0;
             } else {
                 ++number;
@@ -145,23 +144,19 @@ TwoStreamSplit::Place TwoStreamSplit::placeAfter(const Place& before, const Sour
             linesLeft -= static_cast<std::int64_t>(lineFeeds);
         }
         if (tail < end) {
-            after.listNumber = number;
-            after.listOpen = true;
-            after.linesLeft = linesLeft;
+            after.lists = {number, true, linesLeft};
             // Every LF becomes CR LF; every CR is dropped.
             after.listBytes = (sameList ? before.listBytes : 0) + (end - tail) - tailCarriageReturns + tailLineFeeds;
         }
     }
     // The block that ends the text ends its last list itself. A list past the last number there can be is refused by
     // this block's conversion: the blocks after have nothing left to do either.
-    if (block.endsText() || after.listNumber > std::numeric_limits<std::int32_t>::max()) {
+    if (block.endsText() || after.lists.listNumber > std::numeric_limits<std::int32_t>::max()) {
         after.textEnded = true;
-        after.listOpen = false;
+        after.lists.listOpen = false;
         after.list = {};
-    } else if (after.listOpen && !after.list.file) {
-        const auto number = static_cast<std::int32_t>(after.listNumber);
-        after.list = {number, std::make_shared<platform::ListFileWriter>(
-                                  m_lists.folder, listFilePath(m_lists.destination, m_lists.prefix, number))};
+    } else if (after.lists.listOpen && !after.list.file) {
+        after.list = ListSink::open(m_lists, static_cast<std::int32_t>(after.lists.listNumber));
     }
     return after;
 }

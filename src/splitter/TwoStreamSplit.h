@@ -2,9 +2,9 @@
 
 #include "platform/system/ListFileWriter.h"
 #include "platform/system/SourceFile.h"
-#include "splitter/BlockLists.h"
 #include "splitter/BlockTurns.h"
-#include "splitter/KeptSources.h"
+#include "splitter/ListPosition.h"
+#include "splitter/ListSink.h"
 #include "splitter/ProgressSink.h"
 #include "splitter/SourceLines.h"
 
@@ -23,7 +23,7 @@ namespace corvella {
 class TwoStreamSplit
 {
 public:
-    TwoStreamSplit(const platform::SourceFile& source, std::size_t blockSize, const BlockLists::Destination& lists,
+    TwoStreamSplit(const platform::SourceFile& source, std::size_t blockSize, const ListSink::Destination& lists,
                    std::int64_t linesPerList, ProgressSink& progress);
 
     // Splits the whole file into lists numbered after `numberBefore` and returns the number of the last one. Raises
@@ -38,11 +38,7 @@ private:
         bool textEnded = false;
         // The last byte of text so far; the text begins as if after a line end.
         char lastByte = '\n';
-        // The list open, or the last one ended. It may run past the last list number there can be, which the
-        // conversion refuses.
-        std::int64_t listNumber = 0;
-        bool listOpen = false;
-        std::int64_t linesLeft = 0;
+        ListPosition lists;
         // The open list's bytes so far, and its file.
         std::uint64_t listBytes = 0;
         SharedList list;
@@ -58,7 +54,7 @@ private:
 
     const platform::SourceFile& m_source;
     const std::size_t m_blockSize;
-    const BlockLists::Destination& m_lists;
+    const ListSink::Destination& m_lists;
     const std::int64_t m_linesPerList;
     BlockTurns m_turns;
     // Where the lists stand after the last block to pass kPlace: the block in its turn there takes it.
