@@ -32,6 +32,7 @@ int runProgram(int argc, char* argv[])
         return 1;
     }
     platform::reportFileSizeLimitAsWriteError();
+    platform::raiseOpenFileLimit();
     platform::Application application(argc, argv);
     platform::exitOnTerminationRequest();
     waitForWorkersAtQuit();

@@ -100,6 +100,7 @@ int run(const cli::CommandLine& line, ProgressSink& progress, cli::TerminalProgr
 int main(int argc, char** argv)
 {
     platform::reportFileSizeLimitAsWriteError();
+    platform::raiseOpenFileLimit();
     const platform::TerminalModes terminalModes;
     std::string problem;
     const auto line = cli::parseCommandLine(platform::programArguments(argc, argv), problem);

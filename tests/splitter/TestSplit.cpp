@@ -141,6 +141,7 @@ private Q_SLOTS:
     void longLinesAndListsGoOutInPieces();
     void listsAreTheSameAtAnyBlockSize();
     void errorAtALaterListKeepsTheListsBefore();
+    void splitsWithFewFilesToOpen();
     void writtenListsRunOnAcrossSources();
     void countOfZero();
     void cancelKeepsFinishedListsOnly();
@@ -668,6 +669,29 @@ void TestSplit::listsAreTheSameAtAnyBlockSize()
                 QCOMPARE(contentOf(out + "/" + names[list]), lines.mid(list * count, count).join("\r\n") + "\r\n");
             }
         }
+}
+
+// A process may be allowed to open few files (ulimit -n 32); blocks split side by side then hold fewer lists open
+// while they wait for their names, and every list is made.
+void TestSplit::splitsWithFewFilesToOpen()
+{
+    QByteArray source;
+    for (int line = 0; line < 3000; ++line)
+        source += "a" + QByteArray::number(line) + "@example.org\n";
+    const QString path = m_folder->filePath("short-lists.txt");
+    QVERIFY(writeContent(path, source));
+    rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit few = before;
+    few.rlim_cur = 32;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
+
+    NoProgress progress;
+    ListSplitter({native(m_destination), "L", 1}, 4096).splitFile(native(path), progress);
+    const QStringList names = namesIn(m_destination);
+    QCOMPARE(names.size(), 3000);
+    QCOMPARE(contentOf(m_destination + "/" + names.last()), "a2999@example.org\r\n");
 }
 
 // A list file that cannot be made stops the split there, whichever thread meets it: the lists before it are

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,15 @@ namespace corvella::platform {
 // A write past the process's file-size limit then fails with an error the program reports, instead of the
 // platform ending the program and leaving a half-written file behind.
 void reportFileSizeLimitAsWriteError();
+
+// Raises the process's soft limit on open files to its hard limit, as long-running tools do: a split keeps lists open
+// while it writes them, the more the more files it may open.
+void raiseOpenFileLimit();
+
+// How many files the process may have open at once; kNoOpenFileLimit where the system sets none (on Windows for a
+// program's handles).
+std::size_t openFileLimit();
+inline constexpr std::size_t kNoOpenFileLimit = std::size_t(1) << 24;
 
 bool isTerminal(std::FILE* stream);
 

@@ -21,6 +21,13 @@ HANDLE handleOf(std::FILE* stream)
 // Windows has no file-size limit that ends a process.
 void reportFileSizeLimitAsWriteError() {}
 
+void raiseOpenFileLimit() {}
+
+std::size_t openFileLimit()
+{
+    return kNoOpenFileLimit;
+}
+
 bool isTerminal(std::FILE* stream)
 {
     DWORD mode;
