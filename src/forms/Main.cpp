@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,23 @@ void refuseSpecialFile(const std::string& path)
         throw notARegularFile(path);
 }
 
+// The layers below the window tell their errors in English, which corvella-split prints as they are; the window shows
+// the fixed ones in the user's language. Texts that name a file or a number stay as they are.
+[[maybe_unused]] constexpr const char* kTranslatedErrors[] = {
+    QT_TRANSLATE_NOOP("OperationError", "File not found"),
+    QT_TRANSLATE_NOOP("OperationError", "Invalid filename"),
+    QT_TRANSLATE_NOOP("OperationError", "Division by zero"),
+    QT_TRANSLATE_NOOP("OperationError", "Stream write error"),
+    QT_TRANSLATE_NOOP("OperationError", "Please choose a available destination directory!"),
+};
+
+QString shownError(const char* english)
+{
+    const QString translated = QCoreApplication::translate("OperationError", english);
+    // An untranslated text may name a file, whose name is in the file system's encoding.
+    return translated == QString::fromUtf8(english) ? QFile::decodeName(english) : translated;
+}
+
 // What the user can do about a list file that cannot be written, by what stood in the way.
 QString listFileAdvice(FileFault fault)
 {
@@ -89,7 +107,7 @@ QString listFileAdvice(FileFault fault)
 // A list file that cannot be written is no fault of the program either: the file, the system's reason and what to do.
 QString listFileFaultText(const FileOutputError& error)
 {
-    QString text = QFile::decodeName(error.what());
+    QString text = shownError(error.what());
     if (!text.contains(QFile::decodeName(error.file())))
         text += '\n' + QFile::decodeName(error.file());
     if (*error.reason())
@@ -110,13 +128,13 @@ void tellOrRaise(std::exception_ptr error, const QString& leftBehind)
     } catch (const ConvertError& notANumber) {
         text = QString::fromUtf8(notANumber.what());
     } catch (const DivByZeroError& countZero) {
-        text = QString::fromUtf8(countZero.what());
+        text = shownError(countZero.what());
     } catch (const FileOutputError& notWritten) {
         text = listFileFaultText(notWritten);
     } catch (const InOutError& error) {
         if (!error.isMissingFile())
             throw;
-        text = QString::fromUtf8(error.what()) + '\n' + QFile::decodeName(error.file());
+        text = shownError(error.what()) + '\n' + QFile::decodeName(error.file());
     }
     if (!leftBehind.isEmpty())
         text += QStringLiteral("\n\n") + leftBehind;
@@ -137,7 +155,7 @@ QList<QByteArray> readableSources(const QList<QByteArray>& paths)
             refused.append(QFile::decodeName(notARegularFile(path.toStdString()).what()));
             break;
         case platform::FileKind::Unknown:
-            refused.append(QString::fromUtf8(InOutError::kFileNotFound) + '\n' + QFile::decodeName(path));
+            refused.append(shownError(InOutError::kFileNotFound) + '\n' + QFile::decodeName(path));
             break;
         }
     }
@@ -338,7 +356,7 @@ void TfrmMain::SplitNormalClick()
     const QString shownDestination = m_ui->DestDirectory->text();
     const std::string destination = platform::systemPath(shownDestination);
     if (!isAvailableDestination(destination)) {
-        platform::MessageBox::instance().show(QString::fromUtf8(kUnavailableDestinationMessage));
+        platform::MessageBox::instance().show(shownError(kUnavailableDestinationMessage));
         m_ui->DestDirectory->setFocus();
         return;
     }
