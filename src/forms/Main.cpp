@@ -32,10 +32,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -195,6 +197,27 @@ void fitLabelsToText(QWidget* form)
     }
 }
 
+Qt::Edges mirroredEdges(Qt::Edges edges)
+{
+    Qt::Edges mirrored = edges & (Qt::TopEdge | Qt::BottomEdge);
+    if (edges & Qt::LeftEdge)
+        mirrored |= Qt::RightEdge;
+    if (edges & Qt::RightEdge)
+        mirrored |= Qt::LeftEdge;
+    return mirrored;
+}
+
+// Each control placed in pixels, in the form and in its boxes, moves to its mirror place; the controls that lay out
+// their own parts (the list, the directory field) mirror those themselves.
+void mirrorPlacement(QWidget* container)
+{
+    for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->move(container->width() - control->x() - control->width(), control->y());
+        if (qobject_cast<QGroupBox*>(control))
+            mirrorPlacement(control);
+    }
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(StartUpStep startUp, UpgradingQuery isUpgrading, QWidget* parent)
@@ -246,18 +269,6 @@ void TfrmMain::makeResizable()
     QWidget* form = centralWidget();
     const QSize drawn = form->minimumSize();
     form->resize(drawn);
-    using platform::anchor;
-    const Qt::Edges everySide = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
-    const Qt::Edges acrossTheBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-    anchor(m_ui->GroupBox1, everySide);
-    anchor(m_ui->ListSource, everySide);
-    for (QWidget* belowTheList : {m_ui->btnAdd, m_ui->btnRemove, m_ui->btnClear})
-        anchor(belowTheList, Qt::LeftEdge | Qt::BottomEdge);
-    anchor(m_ui->lblTotal, Qt::RightEdge | Qt::BottomEdge);
-    anchor(m_ui->GroupBox2, acrossTheBottom);
-    anchor(m_ui->DestDirectory, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    anchor(m_ui->GroupBox3, acrossTheBottom);
-
     // Its header and three rows stay in sight.
     QTreeWidget* list = m_ui->ListSource;
     const int leastList =
@@ -268,6 +279,35 @@ void TfrmMain::makeResizable()
         const QRect controls = box->childrenRect();
         const int rightOfBox = drawn.width() - box->geometry().right() - 1;
         leastWidth = std::max(leastWidth, box->x() + controls.right() + 1 + controls.left() + rightOfBox);
+    }
+
+    // A right-to-left language reads the form from the other side: each control takes its mirror place and keeps to
+    // the edge it kept to, mirrored; a control kept to no edge keeps to the one a line starts at.
+    const bool mirrored = isRightToLeft();
+    QSet<QWidget*> anchored;
+    const auto anchor = [&](QWidget* widget, Qt::Edges edges) {
+        anchored.insert(widget);
+        platform::anchor(widget, mirrored ? mirroredEdges(edges) : edges);
+    };
+    if (mirrored)
+        mirrorPlacement(form);
+    const Qt::Edges everySide = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+    const Qt::Edges acrossTheBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    anchor(m_ui->GroupBox1, everySide);
+    anchor(m_ui->ListSource, everySide);
+    for (QWidget* belowTheList : {m_ui->btnAdd, m_ui->btnRemove, m_ui->btnClear})
+        anchor(belowTheList, Qt::LeftEdge | Qt::BottomEdge);
+    anchor(m_ui->lblTotal, Qt::RightEdge | Qt::BottomEdge);
+    anchor(m_ui->GroupBox2, acrossTheBottom);
+    anchor(m_ui->DestDirectory, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    anchor(m_ui->GroupBox3, acrossTheBottom);
+    if (mirrored) {
+        for (QWidget* box : {m_ui->GroupBox1, m_ui->GroupBox2, m_ui->GroupBox3}) {
+            for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!anchored.contains(control))
+                    anchor(control, Qt::LeftEdge | Qt::TopEdge);
+            }
+        }
     }
     // The window opens at the size the form was drawn, or wider where the controls need it.
     form->setMinimumSize(drawn.expandedTo({leastWidth, 0}));

@@ -105,6 +105,22 @@ void TestMainLanguages::windowsSpeakTheLanguage()
     QCOMPARE(buttonText(&window, "btnAdd"), add);
     QCOMPARE(buttonText(&window, "SplitNormal"), split);
     QCOMPARE(window.layoutDirection(), direction);
+    // The form is drawn in pixels: a right-to-left window reads Add first from the right, and keeps it there as it
+    // grows.
+    const auto addFirst = [&] {
+        const int add = window.findChild<QWidget*>("btnAdd")->geometry().center().x();
+        const int clear = window.findChild<QWidget*>("btnClear")->geometry().center().x();
+        return direction == Qt::RightToLeft ? add > clear : add < clear;
+    };
+    QVERIFY(addFirst());
+    const int addFromRight = window.width() - window.findChild<QWidget*>("btnAdd")->mapTo(&window, QPoint()).x();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.width() + 100, window.height());
+    QTRY_COMPARE(window.centralWidget()->width(), window.width());
+    const int addFromRightGrown = window.width() - window.findChild<QWidget*>("btnAdd")->mapTo(&window, QPoint()).x();
+    QVERIFY(addFirst());
+    QCOMPARE(addFromRightGrown == addFromRight, direction == Qt::RightToLeft);
     TfrmAbout about(&window);
     QCOMPARE(about.windowTitle(), aboutTitle);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qtYes);

@@ -47,7 +47,7 @@
         <source>No mail client could be started to send the report.
 Save the report to a file?</source>
         <translation>レポートを送信するメール ソフトを起動できませんでした。
-レポートをファイルに保存しますか?</translation>
+レポートをファイルに保存しますか？</translation>
     </message>
     <message>
         <source>Save Report</source>
@@ -57,7 +57,7 @@ Save the report to a file?</source>
         <source>The report could not be saved to %1: %2
 Save it to another file?</source>
         <translation>レポートを %1 に保存できませんでした: %2
-別のファイルに保存しますか?</translation>
+別のファイルに保存しますか？</translation>
     </message>
     <message>
         <source>Send Report</source>
@@ -78,7 +78,7 @@ Save it to another file?</source>
         <source>We provide you with a professional and cost-effective 
 bulk email solution!</source>
         <translation>プロフェッショナルで低コストな
-一斉メール配信ソリューションをご提供します!</translation>
+一斉メール配信ソリューションをご提供します！</translation>
     </message>
     <message>
         <source>OK</source>
@@ -207,7 +207,7 @@ Directory: %4</source>
     </message>
     <message>
         <source>Our website has all of your bulk e-mail / bulk fax solution, visit the web site now?</source>
-        <translation>一斉メール・一斉 FAX のソリューションはすべて当社の Web サイトにあります。今すぐ Web サイトを開きますか?</translation>
+        <translation>一斉メール・一斉 FAX のソリューションはすべて当社の Web サイトにあります。今すぐ Web サイトを開きますか？</translation>
     </message>
     <message>
         <source>Select File(s) contains Email Addresses</source>
