@@ -5,6 +5,7 @@
 #include "config/BuildConfig.h"
 #include "env/AppVersion.h"
 #include "forms/Main.h"
+#include "language/ProgramLanguage.h"
 #include "platform/core/ApplicationTitle.h"
 #include "platform/core/Display.h"
 #include "platform/core/TerminationSignal.h"
@@ -35,6 +36,8 @@ int runProgram(int argc, char* argv[])
     platform::raiseOpenFileLimit();
     platform::Application application(argc, argv);
     platform::exitOnTerminationRequest();
+    // Before the first window: every window and message, the update check's too, speaks the system's language.
+    ShowProgramInLanguage(LanguageForLocale(QLocale::system()));
     waitForWorkersAtQuit();
     platform::setApplicationTitle(QString::fromLatin1(build_config::ProgramTitle));
     // The desktop finds the menu entry, and so the icon, of the program's windows by this name.

@@ -28,13 +28,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -64,6 +67,23 @@ void refuseSpecialFile(const std::string& path)
         throw notARegularFile(path);
 }
 
+// The layers below the window tell their errors in English, which corvella-split prints as they are; the window shows
+// the fixed ones in the user's language. Texts that name a file or a number stay as they are.
+[[maybe_unused]] constexpr const char* kTranslatedErrors[] = {
+    QT_TRANSLATE_NOOP("OperationError", "File not found"),
+    QT_TRANSLATE_NOOP("OperationError", "Invalid filename"),
+    QT_TRANSLATE_NOOP("OperationError", "Division by zero"),
+    QT_TRANSLATE_NOOP("OperationError", "Stream write error"),
+    QT_TRANSLATE_NOOP("OperationError", "Please choose a available destination directory!"),
+};
+
+QString shownError(const char* english)
+{
+    const QString translated = QCoreApplication::translate("OperationError", english);
+    // An untranslated text may name a file, whose name is in the file system's encoding.
+    return translated == QString::fromUtf8(english) ? QFile::decodeName(english) : translated;
+}
+
 // What the user can do about a list file that cannot be written, by what stood in the way.
 QString listFileAdvice(FileFault fault)
 {
@@ -89,7 +109,7 @@ QString listFileAdvice(FileFault fault)
 // A list file that cannot be written is no fault of the program either: the file, the system's reason and what to do.
 QString listFileFaultText(const FileOutputError& error)
 {
-    QString text = QFile::decodeName(error.what());
+    QString text = shownError(error.what());
     if (!text.contains(QFile::decodeName(error.file())))
         text += '\n' + QFile::decodeName(error.file());
     if (*error.reason())
@@ -110,13 +130,13 @@ void tellOrRaise(std::exception_ptr error, const QString& leftBehind)
     } catch (const ConvertError& notANumber) {
         text = QString::fromUtf8(notANumber.what());
     } catch (const DivByZeroError& countZero) {
-        text = QString::fromUtf8(countZero.what());
+        text = shownError(countZero.what());
     } catch (const FileOutputError& notWritten) {
         text = listFileFaultText(notWritten);
     } catch (const InOutError& error) {
         if (!error.isMissingFile())
             throw;
-        text = QString::fromUtf8(error.what()) + '\n' + QFile::decodeName(error.file());
+        text = shownError(error.what()) + '\n' + QFile::decodeName(error.file());
     }
     if (!leftBehind.isEmpty())
         text += QStringLiteral("\n\n") + leftBehind;
@@ -137,7 +157,7 @@ QList<QByteArray> readableSources(const QList<QByteArray>& paths)
             refused.append(QFile::decodeName(notARegularFile(path.toStdString()).what()));
             break;
         case platform::FileKind::Unknown:
-            refused.append(QString::fromUtf8(InOutError::kFileNotFound) + '\n' + QFile::decodeName(path));
+            refused.append(shownError(InOutError::kFileNotFound) + '\n' + QFile::decodeName(path));
             break;
         }
     }
@@ -174,6 +194,27 @@ void fitLabelsToText(QWidget* form)
                 at.bottom() >= drawn.top())
                 sibling->move(at.left() + grown, at.top());
         }
+    }
+}
+
+Qt::Edges mirroredEdges(Qt::Edges edges)
+{
+    Qt::Edges mirrored = edges & (Qt::TopEdge | Qt::BottomEdge);
+    if (edges & Qt::LeftEdge)
+        mirrored |= Qt::RightEdge;
+    if (edges & Qt::RightEdge)
+        mirrored |= Qt::LeftEdge;
+    return mirrored;
+}
+
+// Each control placed in pixels, in the form and in its boxes, moves to its mirror place; the controls that lay out
+// their own parts (the list, the directory field) mirror those themselves.
+void mirrorPlacement(QWidget* container)
+{
+    for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->move(container->width() - control->x() - control->width(), control->y());
+        if (qobject_cast<QGroupBox*>(control))
+            mirrorPlacement(control);
     }
 }
 
@@ -228,18 +269,6 @@ void TfrmMain::makeResizable()
     QWidget* form = centralWidget();
     const QSize drawn = form->minimumSize();
     form->resize(drawn);
-    using platform::anchor;
-    const Qt::Edges everySide = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
-    const Qt::Edges acrossTheBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-    anchor(m_ui->GroupBox1, everySide);
-    anchor(m_ui->ListSource, everySide);
-    for (QWidget* belowTheList : {m_ui->btnAdd, m_ui->btnRemove, m_ui->btnClear})
-        anchor(belowTheList, Qt::LeftEdge | Qt::BottomEdge);
-    anchor(m_ui->lblTotal, Qt::RightEdge | Qt::BottomEdge);
-    anchor(m_ui->GroupBox2, acrossTheBottom);
-    anchor(m_ui->DestDirectory, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
-    anchor(m_ui->GroupBox3, acrossTheBottom);
-
     // Its header and three rows stay in sight.
     QTreeWidget* list = m_ui->ListSource;
     const int leastList =
@@ -250,6 +279,35 @@ void TfrmMain::makeResizable()
         const QRect controls = box->childrenRect();
         const int rightOfBox = drawn.width() - box->geometry().right() - 1;
         leastWidth = std::max(leastWidth, box->x() + controls.right() + 1 + controls.left() + rightOfBox);
+    }
+
+    // A right-to-left language reads the form from the other side: each control takes its mirror place and keeps to
+    // the edge it kept to, mirrored; a control kept to no edge keeps to the one a line starts at.
+    const bool mirrored = isRightToLeft();
+    QSet<QWidget*> anchored;
+    const auto anchor = [&](QWidget* widget, Qt::Edges edges) {
+        anchored.insert(widget);
+        platform::anchor(widget, mirrored ? mirroredEdges(edges) : edges);
+    };
+    if (mirrored)
+        mirrorPlacement(form);
+    const Qt::Edges everySide = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+    const Qt::Edges acrossTheBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    anchor(m_ui->GroupBox1, everySide);
+    anchor(m_ui->ListSource, everySide);
+    for (QWidget* belowTheList : {m_ui->btnAdd, m_ui->btnRemove, m_ui->btnClear})
+        anchor(belowTheList, Qt::LeftEdge | Qt::BottomEdge);
+    anchor(m_ui->lblTotal, Qt::RightEdge | Qt::BottomEdge);
+    anchor(m_ui->GroupBox2, acrossTheBottom);
+    anchor(m_ui->DestDirectory, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    anchor(m_ui->GroupBox3, acrossTheBottom);
+    if (mirrored) {
+        for (QWidget* box : {m_ui->GroupBox1, m_ui->GroupBox2, m_ui->GroupBox3}) {
+            for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!anchored.contains(control))
+                    anchor(control, Qt::LeftEdge | Qt::TopEdge);
+            }
+        }
     }
     // The window opens at the size the form was drawn, or wider where the controls need it.
     form->setMinimumSize(drawn.expandedTo({leastWidth, 0}));
@@ -338,7 +396,7 @@ void TfrmMain::SplitNormalClick()
     const QString shownDestination = m_ui->DestDirectory->text();
     const std::string destination = platform::systemPath(shownDestination);
     if (!isAvailableDestination(destination)) {
-        platform::MessageBox::instance().show(QString::fromUtf8(kUnavailableDestinationMessage));
+        platform::MessageBox::instance().show(shownError(kUnavailableDestinationMessage));
         m_ui->DestDirectory->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #include "contract/UpgradeContract.h"
 #include "digest/Sha256.h"
 #include "env/Folders.h"
+#include "language/ProgramLanguage.h"
 #include "platform/core/ApplicationTitle.h"
 #include "platform/network/Online.h"
 #include "platform/system/DownloadFile.h"
@@ -15,7 +16,6 @@
 #include "protect/ProtectedStrings.h"
 #include "protect/StringProtection.h"
 #include "protect/UpdateSignature.h"
-#include "update/QtTexts.h"
 #include "update/UpdateMessages.h"
 #include "update/UpgradeOutcome.h"
 #include "update/info/SignedInfoFile.h"
@@ -92,8 +92,8 @@ QString withSeparator(const QString& folder)
 
 TauAutoUpgrader::TauAutoUpgrader(UpgradeWindows& windows, QObject* owner) : QObject(owner), m_windows(windows)
 {
-    // Until a language is chosen the texts follow the system's; Qt's own do the same.
-    ShowQtTextsInUpdateLanguage();
+    // Until a language is chosen the texts follow the system's; the rest of the program does the same.
+    ShowProgramInLanguage(SelectedLanguage());
     m_transfer.setHiddenOutputFile(true);
     m_transfer.setMemoryBodyLimit(kInfoFileSizeLimit);
     connectTransfer();
@@ -188,7 +188,7 @@ void TauAutoUpgrader::setWizard(const TauAutoUpgraderWizard& wizard)
 {
     m_wizard = wizard;
     SetWizardLanguage(wizard.Language);
-    ShowQtTextsInUpdateLanguage();
+    ShowProgramInLanguage(SelectedLanguage());
 }
 
 void TauAutoUpgrader::UpdateTimer()

@@ -1,43 +1,13 @@
 #pragma once
 
-#include <QLocale>
+#include "language/Languages.h"
+
 #include <QString>
 
 #include <initializer_list>
 #include <variant>
 
 namespace corvella {
-
-// The languages of the update check's texts, numbered as their blocks in the message table. wlAuto follows the
-// system's language.
-enum TauAutoUpgraderLanguage {
-    wlAuto,
-    wlEnglish,
-    wlRussian,
-    wlGerman,
-    wlFrench,
-    wlSpanish,
-    wlPortuguese,
-    wlPortugueseBrazilian,
-    wlItalian,
-    wlDutch,
-    wlDanish,
-    wlSwedish,
-    wlFinnish,
-    wlEstonian,
-    wlUkrainian,
-    wlCzech,
-    wlHungarian,
-    wlRomanian,
-    wlCatalan,
-    wlBasque,
-    wlAfrikaans,
-    wlChineseTraditional,
-    wlChineseSimplified,
-    wlIndonesian,
-    wlMalay,
-    wlIcelandic,
-};
 
 // The update texts by their index, the same in every language's block of the message table; the comment names a
 // text's arguments where it takes any.
@@ -91,7 +61,6 @@ enum UpdateMessage : int {
     msgUpgraderNotStarted = 44, // the upgrader program, the reason
 };
 
-inline constexpr int kLanguageCount = wlIcelandic;
 // Every language has the same messages, indices 0 to kMessageCount - 1.
 inline constexpr int kMessageCount = msgUpgraderNotStarted + 1;
 
@@ -101,11 +70,6 @@ constexpr int MessageBaseOf(TauAutoUpgraderLanguage language)
     return 41000 + 50 * (language - 1);
 }
 
-// The language wlAuto stands for on a system whose default language has this Windows identifier.
-TauAutoUpgraderLanguage LanguageForLanguageId(int languageId);
-// The language wlAuto stands for on a system with this locale.
-TauAutoUpgraderLanguage LanguageForLocale(const QLocale& locale);
-
 // Wizard.Language: selects the texts' language for the whole process; the last one set wins. wlAuto takes the
 // language of QLocale::system(). Until a language is set, the texts follow the system's language.
 void SetWizardLanguage(TauAutoUpgraderLanguage language);
@@ -113,9 +77,6 @@ void SetWizardLanguage(TauAutoUpgraderLanguage language);
 int MessageBase();
 // The selected language (never wlAuto).
 TauAutoUpgraderLanguage SelectedLanguage();
-// The locale that names a language of the texts in other translations (Qt's): its language and, for Portuguese and
-// Chinese, the region whose writing the texts follow.
-QLocale LocaleOf(TauAutoUpgraderLanguage language);
 
 // The message of that index in the selected language; empty for an index the table does not hold.
 QString LoadMsg(int index);

@@ -1,4 +1,4 @@
-#include "update/QtTexts.h"
+#include "language/ProgramLanguage.h"
 #include "update/UpdateMessages.h"
 
 #include <QHash>
@@ -43,8 +43,10 @@ void TestUpdateMessages::languageForLanguageId_data()
     QTest::newRow("Chinese (Hong Kong)") << 0x0C04 << 42000;
     QTest::newRow("Chinese (Singapore) writes simplified") << 0x1004 << 42050;
     QTest::newRow("Chinese (Macau)") << 0x1404 << 42000;
-    QTest::newRow("Icelandic, the last language") << 0x040F << 42200;
-    QTest::newRow("Japanese, in no row") << 0x0411 << 41000;
+    QTest::newRow("Icelandic") << 0x040F << 42200;
+    QTest::newRow("Japanese") << 0x0411 << 42250;
+    QTest::newRow("Arabic (Saudi Arabia), the last language") << 0x0401 << 42300;
+    QTest::newRow("Korean, in no row") << 0x0412 << 41000;
     QTest::newRow("neutral") << 0 << 41000;
 }
 
@@ -79,7 +81,9 @@ void TestUpdateMessages::languageForLocale_data()
     QTest::newRow("ca_ES") << "ca_ES" << 41850;
     QTest::newRow("eu_ES") << "eu_ES" << 41900;
     QTest::newRow("ms_MY") << "ms_MY" << 42150;
-    QTest::newRow("ja_JP, in no row") << "ja_JP" << 41000;
+    QTest::newRow("ja_JP") << "ja_JP" << 42250;
+    QTest::newRow("ar_EG") << "ar_EG" << 42300;
+    QTest::newRow("he_IL, in no row") << "he_IL" << 41000;
     QTest::newRow("C") << "C" << 41000;
 }
 
@@ -100,7 +104,7 @@ void TestUpdateMessages::lastLanguageSetWins()
 }
 
 // A standard button's text, as Qt's message boxes and wizards show it. Qt's translations lack European Portuguese:
-// its buttons stay in Qt's English rather than take Brazilian ones.
+// its buttons take the Brazilian ones rather than stay in English beside Portuguese texts.
 void TestUpdateMessages::qtTextsFollowTheLanguage_data()
 {
     QTest::addColumn<int>("language");
@@ -109,17 +113,16 @@ void TestUpdateMessages::qtTextsFollowTheLanguage_data()
     QTest::newRow("Brazilian Portuguese") << int(wlPortugueseBrazilian) << "&Sim";
     QTest::newRow("Simplified Chinese") << int(wlChineseSimplified) << "是(&Y)";
     QTest::newRow("English after German") << int(wlEnglish) << "&Yes";
-    QTest::newRow("European Portuguese") << int(wlPortuguese) << "&Yes";
+    QTest::newRow("European Portuguese") << int(wlPortuguese) << "&Sim";
+    QTest::newRow("Japanese") << int(wlJapanese) << "はい(&Y)";
 }
 
 void TestUpdateMessages::qtTextsFollowTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, yes);
-    SetWizardLanguage(wlGerman);
-    ShowQtTextsInUpdateLanguage();
-    SetWizardLanguage(static_cast<TauAutoUpgraderLanguage>(language));
-    ShowQtTextsInUpdateLanguage();
+    ShowProgramInLanguage(wlGerman);
+    ShowProgramInLanguage(static_cast<TauAutoUpgraderLanguage>(language));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
 }
 
@@ -174,7 +177,7 @@ void TestUpdateMessages::everyLanguageHasEveryMessageWithTheEnglishPlaceholders(
     for (int index = 0; index < kMessageCount; ++index)
         english.append(directives(LoadMsg(index)));
 
-    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+    for (int language = wlEnglish; language <= kLanguageCount; ++language) {
         SetWizardLanguage(TauAutoUpgraderLanguage(language));
         for (int index = 0; index < kMessageCount; ++index) {
             const QString text = LoadMsg(index);
@@ -189,7 +192,7 @@ void TestUpdateMessages::everyLanguageHasEveryMessageWithTheEnglishPlaceholders(
 // says the wrong thing; no two messages of a language are the same text.
 void TestUpdateMessages::noMessageStandsInAnothersPlace()
 {
-    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+    for (int language = wlEnglish; language <= kLanguageCount; ++language) {
         SetWizardLanguage(TauAutoUpgraderLanguage(language));
         QHash<QString, int> indexOf;
         for (int index = 0; index < kMessageCount; ++index) {
@@ -214,7 +217,7 @@ void TestUpdateMessages::noTwoButtonsOfAWindowShareAnAccessKey()
         const qsizetype ampersand = text.indexOf(u'&');
         return ampersand < 0 || ampersand + 1 == text.size() ? QChar() : text.at(ampersand + 1).toCaseFolded();
     };
-    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+    for (int language = wlEnglish; language <= kLanguageCount; ++language) {
         SetWizardLanguage(TauAutoUpgraderLanguage(language));
         for (const QList<int>& buttons : buttonsOfAWindow) {
             const QString first = LoadMsg(buttons.at(0));

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QtMath>
 
@@ -71,6 +73,31 @@ void fitLabelsOnPanel(QWidget* form, QWidget* bottomPanel)
             control->move(control->x() + lack, control->y());
     }
     form->resize(form->width() + lack, form->height());
+    bottomPanel->resize(form->width(), bottomPanel->height());
+}
+
+void fitButtonsOnPanel(QWidget* form, QWidget* bottomPanel)
+{
+    QList<QPushButton*> buttons = bottomPanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    int lack = 0;
+    for (const QPushButton* button : buttons) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        lack = std::max(lack,
+                        button->fontMetrics().horizontalAdvance(QString(option.text).remove(u'&')) - contents.width());
+    }
+    if (lack <= 0)
+        return;
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QWidget* left, const QWidget* right) { return left->x() < right->x(); });
+    int moved = 0;
+    for (QPushButton* button : buttons) {
+        button->setGeometry(button->x() + moved, button->y(), button->width() + lack, button->height());
+        moved += lack;
+    }
+    form->resize(form->width() + moved, form->height());
     bottomPanel->resize(form->width(), bottomPanel->height());
 }
 

@@ -19,6 +19,10 @@ void widenForCaption(QWidget* form, QWidget* bottomPanel);
 // still centred on its line; the panel's other controls move right by as much as the widest label grew, and the form
 // and panel widen with them.
 void fitLabelsOnPanel(QWidget* form, QWidget* bottomPanel);
+// The buttons on the bottom panel, drawn for short English words, as wide as the longest text among them needs (a
+// Japanese "キャンセル(&C)" does not fit); each moves right by as much as the ones before it grew, and the form and
+// panel widen with them.
+void fitButtonsOnPanel(QWidget* form, QWidget* bottomPanel);
 
 // The label as tall as its wrapped text needs, the bottom panel right below it and the form's client area ending
 // with the panel, so that a long text pushes the buttons down instead of running under them.

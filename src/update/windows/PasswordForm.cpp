@@ -40,6 +40,7 @@ void TauAutoUpgraderPasswordForm::FormFill(const QString& fileName, const QStrin
     m_ui->UsernameEdit->setText(userName);
     m_ui->PasswordEdit->clear();
     fitLabelsOnPanel(this, m_ui->BottomPanel);
+    fitButtonsOnPanel(this, m_ui->BottomPanel);
     widenForCaption(this, m_ui->BottomPanel);
     text->resize(width() - text->x() - kRightMargin, text->height());
     fitHeightToLabel(this, text, m_ui->BottomPanel);

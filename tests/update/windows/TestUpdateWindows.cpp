@@ -928,7 +928,7 @@ void TestUpdateWindows::captionsShowWholeInEveryLanguage()
         act(window, window->findChild<QPushButton*>(QStringLiteral("CancelBtn")) ? "CancelBtn" : "LaterBtn");
         return shows;
     };
-    for (int language = wlEnglish; language <= wlIcelandic; ++language) {
+    for (int language = wlEnglish; language <= kLanguageCount; ++language) {
         SetWizardLanguage(TauAutoUpgraderLanguage(language));
         bool questionCaptionShows = false;
         answerNextDialog([&](QWidget* window) { questionCaptionShows = captionShows(window); });
@@ -943,7 +943,7 @@ void TestUpdateWindows::captionsShowWholeInEveryLanguage()
 void TestUpdateWindows::passwordTextsFitInEveryLanguage_data()
 {
     QTest::addColumn<int>("language");
-    for (int language = wlEnglish; language <= wlIcelandic; ++language)
+    for (int language = wlEnglish; language <= kLanguageCount; ++language)
         QTest::addRow("%s", qPrintable(LocaleOf(TauAutoUpgraderLanguage(language)).name())) << language;
 }
 
