@@ -33,7 +33,6 @@ int runProgram(int argc, char* argv[])
         return 1;
     }
     platform::reportFileSizeLimitAsWriteError();
-    platform::raiseOpenFileLimit();
     platform::Application application(argc, argv);
     platform::exitOnTerminationRequest();
     // Before the first window: every window and message, the update check's too, speaks the system's language.

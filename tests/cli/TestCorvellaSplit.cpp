@@ -359,7 +359,8 @@ void TestCorvellaSplit::removesAbandonedHiddenFiles_data()
     QTest::newRow("other system, two days") << QString(".corvella-%X-%R-0.tmp") << 3000 << true;
     QTest::newRow("other ending") << QString(".corvella-%S-%E-0.tmp.keep") << 60 << false;
     QTest::newRow("part missing") << QString(".corvella-%S-%E.tmp") << 60 << false;
-    QTest::newRow("not a number") << QString(".corvella-%S-%E-0a.tmp") << 60 << false;
+    QTest::newRow("not a number") << QString(".corvella-%S-%E-#.tmp") << 60 << false;
+    QTest::newRow("upper case") << QString(".corvella-%S-%E-A.tmp") << 60 << false;
     QTest::newRow("not hidden") << QString("corvella-%S-%E-0.tmp") << 60 << false;
 }
 
@@ -368,7 +369,7 @@ void TestCorvellaSplit::removesAbandonedHiddenFiles()
     QFETCH(QString, name);
     QFETCH(int, minutesUntouched);
     QFETCH(bool, removed);
-    QString endedProcess = "4294967292-1";
+    QString endedProcess = QString::number(4294967292ULL, 36) + "-1";
     QString running = QString::fromStdString(corvella::platform::nextHiddenWorkFileName());
     std::optional<WaitingWindowsProcess> windowsProcess;
     if (testsWindowsProgram()) {
@@ -377,14 +378,14 @@ void TestCorvellaSplit::removesAbandonedHiddenFiles()
         QProcess ended;
         ended.start("/bin/true");
         QVERIFY(ended.waitForStarted());
-        endedProcess = QString::number(ended.processId()) + "-1";
+        endedProcess = QString::number(ended.processId(), 36) + "-1";
         QVERIFY(ended.waitForFinished());
     }
     // ".corvella-<system>-<process>-<start>-<serial>.tmp"
     const QStringList writer = running.split('-');
     QCOMPARE(writer.size(), 5);
     name.replace("%S", writer[1])
-        .replace("%X", writer[1] == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef")
+        .replace("%X", writer[1] == "zz" ? "yy" : "zz")
         .replace("%R", writer[2] + '-' + writer[3])
         .replace("%E", endedProcess);
     QFile stale(m_folder->filePath("out/" + name));

@@ -6,8 +6,8 @@
 //     exit STATUS
 // followed by the console's lines of text, without their trailing blanks. Before the program the console's output
 // code page is set to 850, which no program that writes UTF-8 chooses, so that a program that changes it shows.
-// With --interrupt-when-shown the user presses Ctrl+C as soon as TEXT shows on the console. A program still running
-// half a minute later is ended, and its status is "still running".
+// With --interrupt-when-shown the user presses Ctrl+C on the console's keyboard as soon as TEXT shows on the console. A
+// program still running half a minute later is ended, and its status is "still running".
 
 #include "platform/system/ProgramArguments.h"
 #include "platform/system/WindowsCommandLine.h"
@@ -86,12 +86,25 @@ BOOL WINAPI stay(DWORD)
     return TRUE;
 }
 
-void interruptWhenShown(HANDLE screen, const std::string& text, HANDLE process)
+void interruptWhenShown(HANDLE screen, HANDLE keyboard, const std::string& text, HANDLE process)
 {
-    while (consoleText(screen).find(text) == std::string::npos && ::WaitForSingleObject(process, 10) == WAIT_TIMEOUT) {
+    const ULONGLONG deadline = ::GetTickCount64() + kLongestRun;
+    while (consoleText(screen).find(text) == std::string::npos && ::GetTickCount64() < deadline &&
+           ::WaitForSingleObject(process, 10) == WAIT_TIMEOUT) {
     }
     ::SetConsoleCtrlHandler(stay, TRUE);
-    ::GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    // The key down and up, as a keyboard sends them; the console turns them into the control event.
+    INPUT_RECORD keys[2]{};
+    for (int index = 0; index < 2; ++index) {
+        keys[index].EventType = KEY_EVENT;
+        keys[index].Event.KeyEvent.bKeyDown = index == 0;
+        keys[index].Event.KeyEvent.wRepeatCount = 1;
+        keys[index].Event.KeyEvent.wVirtualKeyCode = 'C';
+        keys[index].Event.KeyEvent.uChar.UnicodeChar = 3;
+        keys[index].Event.KeyEvent.dwControlKeyState = LEFT_CTRL_PRESSED;
+    }
+    DWORD written = 0;
+    ::WriteConsoleInputW(keyboard, keys, 2, &written);
 }
 
 } // namespace
@@ -130,7 +143,7 @@ int main(int argc, char** argv)
     if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return 4;
     if (interruptText)
-        interruptWhenShown(screen, *interruptText, process.hProcess);
+        interruptWhenShown(screen, keyboard, *interruptText, process.hProcess);
     std::string status = "still running";
     if (::WaitForSingleObject(process.hProcess, kLongestRun) == WAIT_OBJECT_0) {
         DWORD code = 0;

@@ -147,10 +147,17 @@ Result<> FolderFiles::remove(const std::string& name) const
     return lastErrorUnless(::unlinkat(m_handle->folder.number, name.c_str(), 0) == 0 || errno == ENOENT);
 }
 
+// The C library changes a name's bits without following a link through /proc; where there is none, the file is opened
+// without following a link, and its bits are changed through the descriptor.
 Result<> FolderFiles::setPermissions(const std::string& name, unsigned permissions) const
 {
-    return lastErrorUnless(
-        ::fchmodat(m_handle->folder.number, name.c_str(), mode_t(permissions), AT_SYMLINK_NOFOLLOW) == 0);
+    if (::fchmodat(m_handle->folder.number, name.c_str(), mode_t(permissions), AT_SYMLINK_NOFOLLOW) == 0)
+        return Result<>::success();
+    if (errno != EOPNOTSUPP)
+        return Result<>::failure(lastErrorText());
+    const Descriptor file(
+        ::openat(m_handle->folder.number, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return lastErrorUnless(file.number >= 0 && ::fchmod(file.number, mode_t(permissions)) == 0);
 }
 
 Result<> FolderFiles::makeRunnableByOwner(const std::string& name) const

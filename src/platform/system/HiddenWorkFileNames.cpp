@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <charconv>
-#include <cstdio>
 #include <string_view>
 
 namespace corvella::platform {
@@ -11,12 +10,15 @@ namespace {
 
 constexpr std::string_view kHead = ".corvella-";
 constexpr std::string_view kTail = ".tmp";
-constexpr std::size_t kSystemDigits = 16;
 
 constexpr std::chrono::minutes kYoungestAbandoned{1};
 constexpr std::chrono::hours kYoungestAbandonedElsewhere{24};
 
-// FNV-1a: the system's identity text is long, a name must stay short; it only needs to tell systems apart.
+// Numbers in a name are written in base 36, the shortest that a file system that ignores case keeps apart.
+constexpr int kBase = 36;
+
+// FNV-1a folded to 32 bits: the system's identity text is long and a name must stay short; it only needs to tell the
+// few systems that share a folder apart.
 std::uint64_t hashOf(std::string_view text)
 {
     std::uint64_t hash = 14695981039346656037ULL;
@@ -24,12 +26,18 @@ std::uint64_t hashOf(std::string_view text)
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ULL;
     }
-    return hash;
+    return (hash ^ (hash >> 32)) & 0xffffffffU;
 }
 
-template <typename Number> bool parseNumber(const char*& at, const char* end, Number& number, int base)
+std::string text(std::uint64_t number)
 {
-    const auto [stop, error] = std::from_chars(at, end, number, base);
+    char digits[16];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, number, kBase).ptr);
+}
+
+bool parseNumber(const char*& at, const char* end, std::uint64_t& number)
+{
+    const auto [stop, error] = std::from_chars(at, end, number, kBase);
     at = stop;
     return error == std::errc();
 }
@@ -38,10 +46,8 @@ template <typename Number> bool parseNumber(const char*& at, const char* end, Nu
 
 std::string hiddenWorkFileName(const WorkFileWriter& writer, std::uint64_t serial)
 {
-    char system[kSystemDigits + 1];
-    std::snprintf(system, sizeof system, "%016llx", static_cast<unsigned long long>(writer.system));
-    return std::string(kHead) + system + "-" + std::to_string(writer.process.id) + "-" +
-           std::to_string(writer.process.start) + "-" + std::to_string(serial) + std::string(kTail);
+    return std::string(kHead) + text(writer.system) + "-" + text(writer.process.id) + "-" + text(writer.process.start) +
+           "-" + text(serial) + std::string(kTail);
 }
 
 WorkFileWriter currentWorkFileWriter()
@@ -64,11 +70,11 @@ std::optional<WorkFileWriter> hiddenWorkFileWriter(const std::string& name)
     const char* const end = name.data() + name.size() - kTail.size();
     WorkFileWriter writer;
     std::uint64_t serial = 0;
-    const bool parsed = parseNumber(at, end, writer.system, 16) && at != end && *at++ == '-' &&
-                        parseNumber(at, end, writer.process.id, 10) && at != end && *at++ == '-' &&
-                        parseNumber(at, end, writer.process.start, 10) && at != end && *at++ == '-' &&
-                        parseNumber(at, end, serial, 10) && at == end;
-    // Making the name again rejects what the parse lets through: leading zeros, upper-case digits.
+    const bool parsed = parseNumber(at, end, writer.system) && at != end && *at++ == '-' &&
+                        parseNumber(at, end, writer.process.id) && at != end && *at++ == '-' &&
+                        parseNumber(at, end, writer.process.start) && at != end && *at++ == '-' &&
+                        parseNumber(at, end, serial) && at == end;
+    // Making the name again rejects what the parse lets through: leading zeros, upper-case letters.
     if (!parsed || hiddenWorkFileName(writer, serial) != name || writer.process.id == 0)
         return std::nullopt;
     return writer;
@@ -80,7 +86,7 @@ bool isAbandonedWorkFile(const WorkFileWriter& writer, std::chrono::system_clock
         return false;
     if (writer.system != currentWorkFileWriter().system)
         return untouchedFor >= kYoungestAbandonedElsewhere;
-    return !isRunning(writer.process);
+    return !mayStillRun(writer.process);
 }
 
 } // namespace corvella::platform

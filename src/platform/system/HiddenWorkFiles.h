@@ -18,8 +18,8 @@ struct WorkFileWriter
 };
 
 // The name of a hidden file a process works on before it gives it a final name, as a list file or a download:
-// ".corvella-<system>-<process>-<start>-<serial>.tmp", the system as 16 hexadecimal digits. The writer tells whose
-// file it is wherever the folder is shared from, the serial keeps one process's files apart.
+// ".corvella-<system>-<process>-<start>-<serial>.tmp", each a number in base 36 (digits and lower-case letters). The
+// writer tells whose file it is wherever the folder is shared from, the serial keeps one process's files apart.
 std::string hiddenWorkFileName(const WorkFileWriter& writer, std::uint64_t serial);
 // A name of that form this process has not given before. It is short whatever the final name: a final name near the
 // file system's limit must still work.

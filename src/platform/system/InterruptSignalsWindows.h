@@ -14,4 +14,8 @@ public:
     CancellableRead& operator=(const CancellableRead&) = delete;
 };
 
+// Whether Ctrl+C ended a read that returned nothing or was aborted. The console ends a waiting read itself when Ctrl+C
+// is pressed, and runs the handler that notes it only afterwards, on a thread of its own: this waits a moment for it.
+bool interruptEndedRead();
+
 } // namespace corvella::platform

@@ -13,7 +13,8 @@ namespace corvella::platform {
 void reportFileSizeLimitAsWriteError();
 
 // Raises the process's soft limit on open files to its hard limit, as long-running tools do: a split keeps lists open
-// while it writes them, the more the more files it may open.
+// while it writes them, the more the more files it may open. Only for a program that starts no other: a program
+// started with a limit that high may not cope with it (select(), closing every descriptor there could be).
 void raiseOpenFileLimit();
 
 // How many files the process may have open at once; kNoOpenFileLimit where the system sets none (on Windows for a

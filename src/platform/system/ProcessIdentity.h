@@ -19,9 +19,12 @@ ProcessIdentity currentProcess();
 // The running process with that id; its start is 0 when there is none.
 ProcessIdentity processWithId(std::uint64_t id);
 
-// Whether the process still runs: one that has ended, even when its parent has not yet collected it, does not. A
-// process the system will not show this one (another user's) is taken to run: its end cannot be proved.
+// Whether the process still runs: one that has ended, even when its parent has not yet collected it, does not.
 bool isRunning(const ProcessIdentity& process);
+
+// Whether the process may still run: as isRunning(), but a process the system will not show this one (another user's)
+// may be the one meant, whose end cannot be proved.
+bool mayStillRun(const ProcessIdentity& process);
 
 // Text that names the system whose processes the identities of this one are: on Linux a boot of the machine and the
 // process-id namespace (a container has its own), on Windows the installation, whose process start times are

@@ -93,8 +93,14 @@ ProcessIdentity processWithId(std::uint64_t id)
 
 bool isRunning(const ProcessIdentity& process)
 {
-    if (const std::optional<ProcessState> state = stateOf(process.id))
-        return state->start == process.start && state->state != 'Z' && state->state != 'X';
+    const std::optional<ProcessState> state = stateOf(process.id);
+    return state && state->start == process.start && state->state != 'Z' && state->state != 'X';
+}
+
+bool mayStillRun(const ProcessIdentity& process)
+{
+    if (stateOf(process.id))
+        return isRunning(process);
     // Without its file in /proc only ESRCH proves the process gone: /proc may hide the processes of other users
     // (hidepid), which refuse the signal with EPERM.
     return process.id > 0 && process.id <= std::uint64_t(std::numeric_limits<pid_t>::max()) &&

@@ -4,6 +4,7 @@
 #include "platform/system/WindowsText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <windows.h>
 
@@ -44,15 +45,21 @@ ProcessIdentity processWithId(std::uint64_t id)
 
 bool isRunning(const ProcessIdentity& process)
 {
-    // A process that has ended stays open while anyone holds a handle of it; it is signalled then. Only an id the
-    // system does not know proves it gone: a refused look is a running process of another user.
+    // A process that has ended stays open while anyone holds a handle of it; it is signalled then.
+    const WindowsHandle handle = handleOf(process);
+    return handle.isValid() && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
+}
+
+bool mayStillRun(const ProcessIdentity& process)
+{
+    // Only an id the system does not know proves the process gone: a refused look is a running process of another
+    // user.
     if (process.id > std::numeric_limits<DWORD>::max())
         return false;
-    const WindowsHandle handle(
-        ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process.id)));
+    const WindowsHandle handle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process.id)));
     if (!handle.isValid())
         return ::GetLastError() != ERROR_INVALID_PARAMETER;
-    return creationTimeOf(handle.get()) == process.start && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
+    return isRunning(process);
 }
 
 // The installation's own GUID, read from the 64-bit registry view also by a 32-bit build; the computer's name where

@@ -47,7 +47,8 @@ SourceFile::~SourceFile()
 }
 
 // A pipe whose writer has closed it ends with ERROR_BROKEN_PIPE. Ctrl+C cancels a read that waits for a pipe or the
-// console, which then fails or returns nothing; either way the note decides.
+// console, which then fails or returns nothing; either way the note decides. The console may end the read before the
+// note is taken: a console read that returns nothing, or any aborted read, waits a moment for it.
 std::size_t SourceFile::read(char* buffer, std::size_t capacity)
 {
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(capacity, std::numeric_limits<DWORD>::max()));
@@ -60,7 +61,9 @@ std::size_t SourceFile::read(char* buffer, std::size_t capacity)
         if (!::ReadFile(m_handle, buffer, wanted, &got, nullptr))
             error = ::GetLastError();
     }
-    if (interruptRequested() && got == 0)
+    const bool endedEarly = error == ERROR_OPERATION_ABORTED ||
+                            (error == ERROR_SUCCESS && got == 0 && ::GetFileType(m_handle) == FILE_TYPE_CHAR);
+    if (got == 0 && (interruptRequested() || (endedEarly && interruptEndedRead())))
         throw Interrupted();
     if (error != ERROR_SUCCESS && error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
         throw inOutErrorFromCode(error, m_path);
