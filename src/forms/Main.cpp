@@ -85,7 +85,7 @@ QString shownError(const char* english)
 
 QString refusalText(const SplitRefusedError& refusal)
 {
-    const QString file = QFile::decodeName(refusal.file());
+    const QString source = QFile::decodeName(refusal.source());
     const QString name = QFile::decodeName(refusal.name());
     switch (refusal.refusal()) {
     case SplitRefusedError::Refusal::ListReplacesSource:
@@ -93,7 +93,7 @@ QString refusalText(const SplitRefusedError& refusal)
         return TfrmMain::tr(
                    "The list file %1 would replace the source file %2. Choose another destination directory or "
                    "prefix.")
-            .arg(name, file);
+            .arg(name, source);
     case SplitRefusedError::Refusal::LastListNumber:
         return TfrmMain::tr("The split stops: list file number %1 is the last there can be.").arg(refusal.listNumber());
     case SplitRefusedError::Refusal::PrefixHoldsAPath:
@@ -103,7 +103,7 @@ QString refusalText(const SplitRefusedError& refusal)
             .arg(name);
     case SplitRefusedError::Refusal::NotARegularFile:
         //: %1 is a source file: a folder, a pipe or a device.
-        return TfrmMain::tr("%1 is not a regular file.").arg(file);
+        return TfrmMain::tr("%1 is not a regular file.").arg(source);
     }
     return QFile::decodeName(refusal.what());
 }

@@ -37,24 +37,28 @@ class SplitRefusedError : public OperationError
 {
 public:
     enum class Refusal {
-        ListReplacesSource, // file() is the source, name() the list file that would replace it
+        ListReplacesSource, // source() is the source, name() the list file that would replace it
         LastListNumber,     // listNumber() is the last number a list file can have
         PrefixHoldsAPath,   // name() is the prefix, a NUL in it written \0
-        NotARegularFile,    // file() is the source
+        NotARegularFile,    // source() is the source
     };
 
-    SplitRefusedError(Refusal refusal, const std::string& message, const std::string& file = {},
+    // The message names the files, so file() stays empty: corvella-split would name them twice.
+    SplitRefusedError(Refusal refusal, const std::string& message, const std::string& source = {},
                       const std::string& name = {}, std::int32_t listNumber = 0)
-        : OperationError("ESplitRefused", message, file), m_refusal(refusal), m_name(name), m_listNumber(listNumber)
+        : OperationError("ESplitRefused", message), m_refusal(refusal), m_source(source), m_name(name),
+          m_listNumber(listNumber)
     {
     }
     Refusal refusal() const noexcept { return m_refusal; }
+    const char* source() const noexcept { return m_source.what(); }
     const char* name() const noexcept { return m_name.what(); }
     std::int32_t listNumber() const noexcept { return m_listNumber; }
 
 private:
     Refusal m_refusal;
-    // Held by a runtime_error for its string, which copies without failing.
+    // Held by runtime_errors for their strings, which copy without failing.
+    std::runtime_error m_source;
     std::runtime_error m_name;
     std::int32_t m_listNumber;
 };
