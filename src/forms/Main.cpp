@@ -67,8 +67,9 @@ void refuseSpecialFile(const std::string& path)
         throw notARegularFile(path);
 }
 
-// The layers below the window tell their errors in English, which corvella-split prints as they are; the window shows
-// the fixed ones in the user's language. Texts that name a file or a number stay as they are.
+// The layers below the window tell their errors in English, which corvella-split prints as they are; the window tells
+// them in the user's language, the fixed ones by their text and those that name a file or a number by their kind and
+// data.
 [[maybe_unused]] constexpr const char* kTranslatedErrors[] = {
     QT_TRANSLATE_NOOP("OperationError", "File not found"),
     QT_TRANSLATE_NOOP("OperationError", "Invalid filename"),
@@ -79,9 +80,32 @@ void refuseSpecialFile(const std::string& path)
 
 QString shownError(const char* english)
 {
-    const QString translated = QCoreApplication::translate("OperationError", english);
-    // An untranslated text may name a file, whose name is in the file system's encoding.
-    return translated == QString::fromUtf8(english) ? QFile::decodeName(english) : translated;
+    return QCoreApplication::translate("OperationError", english);
+}
+
+QString refusalText(const SplitRefusedError& refusal)
+{
+    const QString source = QFile::decodeName(refusal.source());
+    const QString name = QFile::decodeName(refusal.name());
+    switch (refusal.refusal()) {
+    case SplitRefusedError::Refusal::ListReplacesSource:
+        //: %1 is the list file, %2 the source file it would replace.
+        return TfrmMain::tr(
+                   "The list file %1 would replace the source file %2. Choose another destination directory or "
+                   "prefix.")
+            .arg(name, source);
+    case SplitRefusedError::Refusal::LastListNumber:
+        return TfrmMain::tr("The split stops: list file number %1 is the last there can be.").arg(refusal.listNumber());
+    case SplitRefusedError::Refusal::PrefixHoldsAPath:
+        //: %1 is the filename prefix the user typed.
+        return TfrmMain::tr("The filename prefix \"%1\" holds a path; a prefix is the start of a file name and cannot "
+                            "hold /, \\, : or NUL.")
+            .arg(name);
+    case SplitRefusedError::Refusal::NotARegularFile:
+        //: %1 is a source file: a folder, a pipe or a device.
+        return TfrmMain::tr("%1 is not a regular file.").arg(source);
+    }
+    return QFile::decodeName(refusal.what());
 }
 
 // What the user can do about a list file that cannot be written, by what stood in the way.
@@ -106,10 +130,13 @@ QString listFileAdvice(FileFault fault)
                         "directory.");
 }
 
-// A list file that cannot be written is no fault of the program either: the file, the system's reason and what to do.
+// A list file that cannot be written is no fault of the program either: what failed on which file, the system's reason
+// and what to do.
 QString listFileFaultText(const FileOutputError& error)
 {
-    QString text = shownError(error.what());
+    const auto* notCreated = dynamic_cast<const CreateFileError*>(&error);
+    QString text = notCreated ? TfrmMain::tr("Cannot create file %1").arg(QFile::decodeName(notCreated->fileName()))
+                              : shownError(error.what());
     if (!text.contains(QFile::decodeName(error.file())))
         text += '\n' + QFile::decodeName(error.file());
     if (*error.reason())
@@ -126,9 +153,10 @@ void tellOrRaise(std::exception_ptr error, const QString& leftBehind)
     try {
         std::rethrow_exception(error);
     } catch (const SplitRefusedError& refusal) {
-        text = QFile::decodeName(refusal.what());
+        text = refusalText(refusal);
     } catch (const ConvertError& notANumber) {
-        text = QString::fromUtf8(notANumber.what());
+        //: %1 is the count the user typed.
+        text = TfrmMain::tr("'%1' is not a valid integer value").arg(QString::fromUtf8(notANumber.text()));
     } catch (const DivByZeroError& countZero) {
         text = shownError(countZero.what());
     } catch (const FileOutputError& notWritten) {
@@ -154,7 +182,7 @@ QList<QByteArray> readableSources(const QList<QByteArray>& paths)
             readable.append(path);
             break;
         case platform::FileKind::Special:
-            refused.append(QFile::decodeName(notARegularFile(path.toStdString()).what()));
+            refused.append(refusalText(notARegularFile(path.toStdString())));
             break;
         case platform::FileKind::Unknown:
             refused.append(shownError(InOutError::kFileNotFound) + '\n' + QFile::decodeName(path));

@@ -20,8 +20,10 @@ void KeptSources::refuseToReplace(const std::string& listFile, const platform::F
 {
     const auto source = m_sources.find(replaced);
     if (source != m_sources.end())
-        throw SplitRefusedError("The list file " + listFile + " would replace the source file " + source->second +
-                                ". Choose another destination directory or prefix.");
+        throw SplitRefusedError(SplitRefusedError::Refusal::ListReplacesSource,
+                                "The list file " + listFile + " would replace the source file " + source->second +
+                                    ". Choose another destination directory or prefix.",
+                                source->second, listFile);
 }
 
 void KeptSources::commit(platform::ListFileWriter& list) const

@@ -29,8 +29,10 @@ void ListCursor::startList()
     if (m_linesPerList == 0)
         throw DivByZeroError();
     if (m_position.listNumber == std::numeric_limits<std::int32_t>::max())
-        throw SplitRefusedError("The split stops: list file number " + std::to_string(m_position.listNumber) +
-                                " is the last there can be.");
+        throw SplitRefusedError(SplitRefusedError::Refusal::LastListNumber,
+                                "The split stops: list file number " + std::to_string(m_position.listNumber) +
+                                    " is the last there can be.",
+                                {}, {}, m_position.listNumber);
     ++m_position.listNumber;
     m_position.listOpen = true;
 }

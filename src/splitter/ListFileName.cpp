@@ -17,7 +17,8 @@ void refusePrefixThatHoldsAPath(const std::string& prefix)
     std::string shown;
     for (const char c : prefix)
         shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-    throw SplitRefusedError("The filename prefix \"" + shown + "\"" + kPrefixHoldsAPathMessage);
+    throw SplitRefusedError(SplitRefusedError::Refusal::PrefixHoldsAPath,
+                            "The filename prefix \"" + shown + "\"" + kPrefixHoldsAPathMessage, {}, shown);
 }
 
 std::string FormatListNumber(std::int32_t number)

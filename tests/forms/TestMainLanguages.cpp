@@ -2,21 +2,32 @@
 #include "forms/About.h"
 #include "forms/Main.h"
 #include "language/ProgramLanguage.h"
+#include "platform/desktop/DirectoryEdit.h"
+#include "support/FileContent.h"
+#include "support/FixedMachine.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
 #include <utility>
 
 using namespace corvella;
 
 namespace {
+
+// Errors that name the files they concern, each made happen by what a user can do.
+enum class FileError { NotARegularFile, ListReplacesSource, CannotCreateListFile };
 
 QString buttonText(QWidget* window, const char* name)
 {
@@ -60,6 +71,8 @@ private Q_SLOTS:
     void windowsSpeakTheLanguage();
     void accessKeysStayApartInEveryLanguage_data();
     void accessKeysStayApartInEveryLanguage();
+    void errorsNameTheirFilesInTheLanguage_data();
+    void errorsNameTheirFilesInTheLanguage();
 };
 
 void TestMainLanguages::windowsSpeakTheLanguage_data()
@@ -155,6 +168,89 @@ void TestMainLanguages::accessKeysStayApartInEveryLanguage()
             taken.insert(key);
         }
     }
+}
+
+void TestMainLanguages::errorsNameTheirFilesInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+
+    // English is what corvella-split prints too, character for character.
+    QTest::newRow("English, not a regular file")
+        << int(wlEnglish) << int(FileError::NotARegularFile) << "%1 is not a regular file.";
+    QTest::newRow("English, list replaces source")
+        << int(wlEnglish) << int(FileError::ListReplacesSource)
+        << "The list file %1 would replace the source file %2. Choose another destination directory or prefix.";
+    QTest::newRow("English, cannot create")
+        << int(wlEnglish) << int(FileError::CannotCreateListFile) << "Cannot create file %1";
+    QTest::newRow("German, not a regular file")
+        << int(wlGerman) << int(FileError::NotARegularFile) << "%1 ist keine reguläre Datei.";
+    QTest::newRow("German, list replaces source")
+        << int(wlGerman) << int(FileError::ListReplacesSource)
+        << "Die Listendatei %1 würde die Quelldatei %2 ersetzen. Wählen Sie ein anderes Zielverzeichnis oder Präfix.";
+    QTest::newRow("German, cannot create")
+        << int(wlGerman) << int(FileError::CannotCreateListFile) << "Datei %1 kann nicht erstellt werden";
+    QTest::newRow("Japanese, not a regular file")
+        << int(wlJapanese) << int(FileError::NotARegularFile) << "%1 は通常のファイルではありません。";
+    QTest::newRow("Japanese, list replaces source")
+        << int(wlJapanese) << int(FileError::ListReplacesSource)
+        << "リスト ファイル %1 が元のファイル %2 "
+           "を置き換えてしまいます。別の保存先フォルダーまたはプレフィックスを選んで"
+           "ください。";
+    QTest::newRow("Japanese, cannot create")
+        << int(wlJapanese) << int(FileError::CannotCreateListFile) << "ファイル %1 を作成できません";
+}
+
+// The layers below the window tell these errors in English; the window tells them in the user's language, with the
+// files in their places.
+void TestMainLanguages::errorsNameTheirFilesInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QTemporaryDir registryFolder;
+    RegistryAt registry(registryFolder.filePath(QStringLiteral("registry.ini")));
+    ScriptedMessageBox messages;
+    ScriptedFileDialog files;
+    ShowProgramInLanguage(TauAutoUpgraderLanguage(language));
+    TfrmMain window({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto click = [&](const char* button) {
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+
+    const QString source = folder.filePath(QStringLiteral("source.txt"));
+    QVERIFY(writeContent(source, "a@example.org\n"));
+    const QString lists = folder.filePath(QStringLiteral("lists"));
+    QVERIFY(QDir().mkdir(lists));
+    const QString listFile = lists + QStringLiteral("/email1-0000001.txt");
+    QString expected;
+    if (FileError(error) == FileError::NotARegularFile) {
+        files.setNextFileNames({lists});
+        click("btnAdd");
+        expected = message.arg(lists);
+    } else {
+        files.setNextFileNames({source});
+        click("btnAdd");
+        QCOMPARE(messages.takeTexts(), QStringList());
+        window.findChild<platform::DirectoryEdit*>(QStringLiteral("DestDirectory"))->setText(lists);
+        if (FileError(error) == FileError::ListReplacesSource) {
+            // The same file under the first list's name: the split would write over its own source.
+            QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(listFile).constData()), 0);
+            expected = message.arg(listFile, source);
+        } else {
+            QVERIFY(QDir().mkdir(listFile));
+            expected = message.arg(listFile);
+        }
+        click("SplitNormal");
+    }
+    const QStringList told = messages.takeTexts();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].section(u'\n', 0, 0), expected);
 }
 
 QTEST_MAIN(TestMainLanguages)

@@ -247,6 +247,34 @@ Gids: %4</translation>
         <source>Total: %1</source>
         <translation>Totaal: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Die lyslêer %1 sou die bronlêer %2 vervang. Kies &apos;n ander bestemmingsgids of voorvoegsel.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Die verdeling stop: lyslêer nommer %1 is die laaste wat kan bestaan.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Die lêernaamvoorvoegsel &quot;%1&quot; bevat &apos;n pad; &apos;n voorvoegsel is die begin van &apos;n lêernaam en kan nie /, \, : of NUL bevat nie.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 is nie &apos;n gewone lêer nie.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan nie lêer %1 skep nie</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; is nie &apos;n geldige heelgetal nie</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Directory: %4</source>
         <source>Total: %1</source>
         <translation>المجموع: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>سيحلّ ملف القائمة %1 محلّ الملف المصدر %2. اختر مجلد وجهة آخر أو بادئة أخرى.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>توقّف التقسيم: رقم ملف القائمة %1 هو آخر رقم ممكن.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>تحتوي بادئة اسم الملف &quot;%1&quot; على مسار؛ البادئة هي بداية اسم الملف ولا يمكن أن تحتوي على / أو \ أو : أو NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>تعذّر إنشاء الملف %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; ليست قيمة عددية صحيحة صالحة</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

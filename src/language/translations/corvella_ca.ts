@@ -247,6 +247,34 @@ Carpeta: %4</translation>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>El fitxer de llista %1 substituiria el fitxer d&apos;origen %2. Trieu una altra carpeta de destinació o un altre prefix.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>La divisió s&apos;atura: el número de fitxer de llista %1 és l&apos;últim possible.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>El prefix de nom de fitxer «%1» conté un camí; un prefix és l&apos;inici d&apos;un nom de fitxer i no pot contenir /, \, : ni NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 no és un fitxer normal.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No es pot crear el fitxer %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>«%1» no és un valor enter vàlid</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Složka: %4</translation>
         <source>Total: %1</source>
         <translation>Celkem: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Soubor seznamu %1 by nahradil zdrojový soubor %2. Vyberte jinou cílovou složku nebo předponu.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Rozdělování končí: číslo souboru seznamu %1 je poslední možné.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Předpona názvu souboru „%1“ obsahuje cestu; předpona je začátek názvu souboru a nesmí obsahovat /, \, : ani NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 není běžný soubor.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nelze vytvořit soubor %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>„%1“ není platné celé číslo</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Mappe: %4</translation>
         <source>Total: %1</source>
         <translation>I alt: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Listefilen %1 ville erstatte kildefilen %2. Vælg en anden destinationsmappe eller et andet præfiks.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Opdelingen stopper: listefil nummer %1 er den sidste, der kan være.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Filnavnepræfikset &quot;%1&quot; indeholder en sti; et præfiks er begyndelsen på et filnavn og kan ikke indeholde /, \, : eller NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan ikke oprette filen %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; er ikke en gyldig heltalsværdi</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

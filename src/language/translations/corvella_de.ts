@@ -247,6 +247,34 @@ Verzeichnis: %4</translation>
         <source>Total: %1</source>
         <translation>Gesamt: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Die Listendatei %1 würde die Quelldatei %2 ersetzen. Wählen Sie ein anderes Zielverzeichnis oder Präfix.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Das Aufteilen endet: Listendatei Nummer %1 ist die letzte, die es geben kann.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Das Dateinamenpräfix „%1“ enthält einen Pfad; ein Präfix ist der Anfang eines Dateinamens und darf weder /, \, : noch NUL enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>„%1“ ist kein gültiger ganzzahliger Wert</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

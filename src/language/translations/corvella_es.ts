@@ -247,6 +247,34 @@ Carpeta: %4</translation>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>El archivo de lista %1 reemplazaría el archivo de origen %2. Elija otra carpeta de destino u otro prefijo.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>La división se detiene: el número de archivo de lista %1 es el último posible.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>El prefijo de nombre de archivo «%1» contiene una ruta; un prefijo es el comienzo de un nombre de archivo y no puede contener /, \, : ni NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

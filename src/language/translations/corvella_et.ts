@@ -247,6 +247,34 @@ Kaust: %4</translation>
         <source>Total: %1</source>
         <translation>Kokku: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Loendifail %1 asendaks lähtefaili %2. Valige teine sihtkaust või eesliide.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Jagamine peatub: loendifaili number %1 on viimane võimalik.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Failinime eesliide „%1“ sisaldab teed; eesliide on failinime algus ega tohi sisaldada märke /, \, : ega NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 ei ole tavaline fail.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Faili %1 ei saa luua</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>„%1“ ei ole sobiv täisarv</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Karpeta: %4</translation>
         <source>Total: %1</source>
         <translation>Guztira: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>%1 zerrenda-fitxategiak %2 jatorrizko fitxategia ordeztuko luke. Aukeratu beste helburu-karpeta bat edo beste aurrizki bat.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Zatiketa gelditu egin da: %1 da zerrenda-fitxategiek izan dezaketen azken zenbakia.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>&quot;%1&quot; fitxategi-izenaren aurrizkiak bide-izen bat du; aurrizkia fitxategi-izen baten hasiera da, eta ezin du /, \, : edo NUL karaktererik izan.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 ez da fitxategi arrunta.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Ezin da %1 fitxategia sortu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; ez da baliozko zenbaki oso bat</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Kansio: %4</translation>
         <source>Total: %1</source>
         <translation>Yhteensä: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Luettelotiedosto %1 korvaisi lähdetiedoston %2. Valitse toinen kohdekansio tai etuliite.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Jako pysähtyy: luettelotiedoston numero %1 on viimeinen mahdollinen.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Tiedostonimen etuliite ”%1” sisältää polun; etuliite on tiedostonimen alku, eikä siinä voi olla merkkejä /, \, : tai NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Tiedostoa %1 ei voi luoda</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>”%1” ei ole kelvollinen kokonaisluku</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

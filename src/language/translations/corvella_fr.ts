@@ -247,6 +247,34 @@ Dossier&#xa0;: %4</translation>
         <source>Total: %1</source>
         <translation>Total&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Le fichier de liste %1 remplacerait le fichier source %2. Choisissez un autre dossier de destination ou un autre préfixe.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Le découpage s’arrête&#xa0;: le numéro de fichier de liste %1 est le dernier possible.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Le préfixe de nom de fichier «&#xa0;%1&#xa0;» contient un chemin&#xa0;; un préfixe est le début d’un nom de fichier et ne peut contenir ni /, ni \, ni :, ni NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur entière valide</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Mappa: %4</translation>
         <source>Total: %1</source>
         <translation>Összesen: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>A(z) %1 listafájl felülírná a(z) %2 forrásfájlt. Válasszon másik célmappát vagy előtagot.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>A felosztás leáll: a(z) %1 az utolsó lehetséges listafájlszám.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>A(z) „%1” fájlnév-előtag elérési utat tartalmaz; az előtag a fájlnév eleje, és nem tartalmazhat /, \, : vagy NUL karaktert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>A(z) %1 nem szabályos fájl.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>A(z) %1 fájl nem hozható létre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>A(z) „%1” nem érvényes egész szám</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Folder: %4</translation>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Berkas daftar %1 akan menggantikan berkas sumber %2. Pilih folder tujuan atau awalan lain.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Pemisahan berhenti: nomor berkas daftar %1 adalah nomor terakhir yang mungkin.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Awalan nama berkas &quot;%1&quot; berisi jalur; awalan adalah awal nama berkas dan tidak boleh berisi /, \, : atau NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 bukan berkas biasa.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Tidak dapat membuat berkas %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; bukan nilai bilangan bulat yang valid</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Mappa: %4</translation>
         <source>Total: %1</source>
         <translation>Samtals: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Listaskráin %1 myndi koma í stað upprunaskrárinnar %2. Veldu aðra úttaksmöppu eða annað forskeyti.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Skiptingin stöðvast: listaskrá númer %1 er sú síðasta sem getur verið til.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Forskeyti skráarheitis „%1“ inniheldur slóð; forskeyti er upphaf skráarheitis og má ekki innihalda /, \, : eða NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 er ekki venjuleg skrá.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Ekki er hægt að búa til skrána %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>„%1“ er ekki gild heiltala</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

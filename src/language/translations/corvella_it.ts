@@ -247,6 +247,34 @@ Cartella: %4</translation>
         <source>Total: %1</source>
         <translation>Totale: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Il file della lista %1 sostituirebbe il file di origine %2. Scegli un&apos;altra cartella di destinazione o un altro prefisso.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>La divisione si ferma: il numero di file della lista %1 è l&apos;ultimo possibile.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Il prefisso del nome file &quot;%1&quot; contiene un percorso; un prefisso è l&apos;inizio di un nome file e non può contenere /, \, : o NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Directory: %4</source>
         <source>Total: %1</source>
         <translation>合計: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>リスト ファイル %1 が元のファイル %2 を置き換えてしまいます。別の保存先フォルダーまたはプレフィックスを選んでください。</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>分割を中止しました。リスト ファイルの番号 %1 が使用できる最後の番号です。</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>ファイル名のプレフィックス「%1」にパスが含まれています。プレフィックスはファイル名の先頭部分で、/、\、: および NUL は使用できません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>ファイル %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>「%1」は有効な整数値ではありません</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Folder: %4</translation>
         <source>Total: %1</source>
         <translation>Jumlah: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Fail senarai %1 akan menggantikan fail sumber %2. Pilih folder destinasi atau awalan lain.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Pemecahan berhenti: nombor fail senarai %1 ialah nombor terakhir yang boleh ada.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Awalan nama fail &quot;%1&quot; mengandungi laluan; awalan ialah permulaan nama fail dan tidak boleh mengandungi /, \, : atau NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 bukan fail biasa.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Tidak dapat mencipta fail %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; bukan nilai integer yang sah</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Map: %4</translation>
         <source>Total: %1</source>
         <translation>Totaal: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Het lijstbestand %1 zou het bronbestand %2 vervangen. Kies een andere doelmap of een ander voorvoegsel.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Het splitsen stopt: lijstbestandsnummer %1 is het laatst mogelijke.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Het bestandsnaamvoorvoegsel &apos;%1&apos; bevat een pad; een voorvoegsel is het begin van een bestandsnaam en mag geen /, \, : of NUL bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan bestand %1 niet maken</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Pasta: %4</translation>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>O ficheiro de lista %1 substituiria o ficheiro de origem %2. Escolha outra pasta de destino ou outro prefixo.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>A divisão foi interrompida: o número de ficheiro de lista %1 é o último possível.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>O prefixo de nome de ficheiro «%1» contém um caminho; um prefixo é o início de um nome de ficheiro e não pode conter /, \, : nem NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o ficheiro %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>«%1» não é um valor inteiro válido</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Dosar: %4</translation>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Fișierul listă %1 ar înlocui fișierul sursă %2. Alegeți alt dosar de destinație sau alt prefix.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Împărțirea se oprește: numărul de fișier listă %1 este ultimul posibil.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Prefixul numelui de fișier „%1” conține o cale; un prefix este începutul unui nume de fișier și nu poate conține /, \, : sau NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 nu este un fișier obișnuit.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nu se poate crea fișierul %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>„%1” nu este o valoare întreagă validă</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Mapp: %4</translation>
         <source>Total: %1</source>
         <translation>Totalt: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Listfilen %1 skulle ersätta källfilen %2. Välj en annan målmapp eller ett annat prefix.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Delningen stoppas: listfil nummer %1 är den sista som kan finnas.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Filnamnsprefixet ”%1” innehåller en sökväg; ett prefix är början på ett filnamn och kan inte innehålla /, \, : eller NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 är inte en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Det går inte att skapa filen %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>”%1” är inte ett giltigt heltalsvärde</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Directory: %4</source>
         <source>Total: %1</source>
         <translation>Усього: %1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>Файл списку %1 замінив би вихідний файл %2. Виберіть іншу теку призначення або інший префікс.</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>Розбиття зупинено: номер файлу списку %1 — останній можливий.</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>Префікс імені файлу «%1» містить шлях; префікс — це початок імені файлу, і в ньому не може бути /, \, : чи NUL.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не вдається створити файл %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>«%1» не є допустимим цілим числом</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Directory: %4</source>
         <source>Total: %1</source>
         <translation>总计：%1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>列表文件 %1 会替换源文件 %2。请选择其他目标文件夹或前缀。</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>拆分已停止：列表文件编号 %1 已是可用的最后一个编号。</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>文件名前缀“%1”包含路径；前缀是文件名的开头，不能包含 /、\、: 或 NUL。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>无法创建文件 %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>“%1”不是有效的整数值</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -247,6 +247,34 @@ Directory: %4</source>
         <source>Total: %1</source>
         <translation>總計：%1</translation>
     </message>
+    <message>
+        <source>The list file %1 would replace the source file %2. Choose another destination directory or prefix.</source>
+        <extracomment>%1 is the list file, %2 the source file it would replace.</extracomment>
+        <translation>清單檔案 %1 會取代來源檔案 %2。請選擇其他目的資料夾或前置詞。</translation>
+    </message>
+    <message>
+        <source>The split stops: list file number %1 is the last there can be.</source>
+        <translation>分割已停止：清單檔案編號 %1 已是可用的最後一個編號。</translation>
+    </message>
+    <message>
+        <source>The filename prefix &quot;%1&quot; holds a path; a prefix is the start of a file name and cannot hold /, \, : or NUL.</source>
+        <extracomment>%1 is the filename prefix the user typed.</extracomment>
+        <translation>檔案名稱前置詞「%1」包含路徑；前置詞是檔案名稱的開頭，不能包含 /、\、: 或 NUL。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <extracomment>%1 is a source file: a folder, a pipe or a device.</extracomment>
+        <translation>%1 不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>無法建立檔案 %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the count the user typed.</extracomment>
+        <translation>「%1」不是有效的整數值</translation>
+    </message>
 </context>
 <context>
     <name>corvella::platform::DirectoryEdit</name>

@@ -106,9 +106,15 @@ class CreateFileError : public FileOutputError
 {
 public:
     explicit CreateFileError(const std::string& fileName, const FileFailure& failure = {})
-        : FileOutputError("EFCreateError", "Cannot create file " + fileName, {}, failure)
+        : FileOutputError("EFCreateError", "Cannot create file " + fileName, {}, failure), m_fileName(fileName)
     {
     }
+    // The file the message names, for a window that tells the error in another language.
+    const char* fileName() const noexcept { return m_fileName.what(); }
+
+private:
+    // Held by a runtime_error for its string, which copies without failing.
+    std::runtime_error m_fileName;
 };
 
 class WriteError : public FileOutputError
