@@ -34,7 +34,7 @@ std::size_t mostUnnamedLists()
 
 ListSplitter::ListSplitter(SplitSettings settings, std::size_t blockSize)
     : m_settings(std::move(settings)), m_linesPerList(std::llabs(static_cast<std::int64_t>(m_settings.count))),
-      m_blockSize(blockSize), m_listNumber(m_settings.numberBefore)
+      m_blockSize(blockSize), m_mostUnnamed(mostUnnamedLists()), m_listNumber(m_settings.numberBefore)
 {
 }
 
@@ -45,7 +45,7 @@ void ListSplitter::splitFile(const std::string& path, ProgressSink& progress)
     const SourceThreads threads = source.threads();
     const platform::ListFolder folder(m_settings.destination);
     const ListSink::Destination lists{folder,    m_settings.destination, m_settings.prefix, m_settings.kept,
-                                      m_written, mostUnnamedLists()};
+                                      m_written, m_mostUnnamed};
     // A count of 0 fails at the first line, as one stream finds it.
     if (threads == SourceThreads::SideBySide && m_linesPerList != 0)
         m_listNumber = TwoStreamSplit(source.file(), m_blockSize, lists, m_linesPerList, progress).split(m_listNumber);

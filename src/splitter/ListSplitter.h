@@ -50,6 +50,8 @@ private:
     SplitSettings m_settings;
     const std::int64_t m_linesPerList;
     const std::size_t m_blockSize;
+    // How many complete lists a block may hold open while they wait for their names, by the open-file limit.
+    const std::size_t m_mostUnnamed;
     // The number of the last list begun.
     std::int32_t m_listNumber;
     WrittenLists m_written;

@@ -65,6 +65,13 @@ std::optional<ProcessState> stateOf(std::uint64_t id)
     return result;
 }
 
+// Whether the process in that state is the one meant, and has not ended (even when its parent has not yet collected
+// it).
+bool runs(const ProcessState& state, const ProcessIdentity& process)
+{
+    return state.start == process.start && state.state != 'Z' && state.state != 'X';
+}
+
 bool waitByPolling(const ProcessIdentity& process, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -94,13 +101,13 @@ ProcessIdentity processWithId(std::uint64_t id)
 bool isRunning(const ProcessIdentity& process)
 {
     const std::optional<ProcessState> state = stateOf(process.id);
-    return state && state->start == process.start && state->state != 'Z' && state->state != 'X';
+    return state && runs(*state, process);
 }
 
 bool mayStillRun(const ProcessIdentity& process)
 {
-    if (stateOf(process.id))
-        return isRunning(process);
+    if (const std::optional<ProcessState> state = stateOf(process.id))
+        return runs(*state, process);
     // Without its file in /proc only ESRCH proves the process gone: /proc may hide the processes of other users
     // (hidepid), which refuse the signal with EPERM.
     return process.id > 0 && process.id <= std::uint64_t(std::numeric_limits<pid_t>::max()) &&

@@ -21,13 +21,24 @@ std::uint64_t creationTimeOf(HANDLE process)
     return (std::uint64_t(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
+WindowsHandle openProcess(std::uint64_t id)
+{
+    return WindowsHandle(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(id)));
+}
+
 // The process itself, once it is known to be the one meant and not a later one with its id; none when it is gone.
 WindowsHandle handleOf(const ProcessIdentity& process)
 {
-    WindowsHandle handle(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process.id)));
+    WindowsHandle handle = openProcess(process.id);
     if (handle.isValid() && creationTimeOf(handle.get()) != process.start)
         return WindowsHandle();
     return handle;
+}
+
+// A process that has ended stays open while anyone holds a handle of it; it is signalled then.
+bool stillRuns(HANDLE process)
+{
+    return ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
 }
 
 } // namespace
@@ -45,9 +56,8 @@ ProcessIdentity processWithId(std::uint64_t id)
 
 bool isRunning(const ProcessIdentity& process)
 {
-    // A process that has ended stays open while anyone holds a handle of it; it is signalled then.
     const WindowsHandle handle = handleOf(process);
-    return handle.isValid() && ::WaitForSingleObject(handle.get(), 0) == WAIT_TIMEOUT;
+    return handle.isValid() && stillRuns(handle.get());
 }
 
 bool mayStillRun(const ProcessIdentity& process)
@@ -56,10 +66,10 @@ bool mayStillRun(const ProcessIdentity& process)
     // user.
     if (process.id > std::numeric_limits<DWORD>::max())
         return false;
-    const WindowsHandle handle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process.id)));
+    const WindowsHandle handle = openProcess(process.id);
     if (!handle.isValid())
         return ::GetLastError() != ERROR_INVALID_PARAMETER;
-    return isRunning(process);
+    return creationTimeOf(handle.get()) == process.start && stillRuns(handle.get());
 }
 
 // The installation's own GUID, read from the 64-bit registry view also by a 32-bit build; the computer's name where
